@@ -1,0 +1,71 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Scene.h"
+
+namespace nl {
+
+Engine::Engine(Platform& p) : platform(p) {}
+
+Engine::~Engine() { Shutdown(); }
+
+void Engine::Frame(double dt) {
+    if (dt < 0) dt = 0;
+    time.unscaledDeltaTime = dt;
+    time.unscaledTime += dt;
+    double scaled = std::min(dt, time.maximumDeltaTime) * time.timeScale;
+    time.deltaTime = scaled;
+    time.time += scaled;
+    ++time.frameCount;
+
+    Scene* s = scene();
+    if (s) {
+        // 1. Input becomes UI events (presses call button handlers here).
+        s->ForEachSystem([s](SceneSystem& sys) { sys.OnInput(*s); });
+
+        // 2. Fixed steps on scaled time. Behaviours that have not started start first.
+        s->RunStarts();
+        fixedAccumulator_ += scaled;
+        time.inFixedStep = true;
+        const double frameDelta = time.deltaTime;
+        while (fixedAccumulator_ >= time.fixedDeltaTime - 1e-9 && scene() == s) {
+            fixedAccumulator_ -= time.fixedDeltaTime;
+            time.fixedTime += time.fixedDeltaTime;
+            time.deltaTime = time.fixedDeltaTime;
+            s->RunFixedUpdate();
+            s->ForEachSystem([s, this](SceneSystem& sys) { sys.OnFixedStep(*s, time.fixedDeltaTime); });
+        }
+        time.inFixedStep = false;
+        time.deltaTime = frameDelta;
+
+        // 3. Start, then Update.
+        s->RunStarts();
+        s->RunUpdate();
+        s->ForEachSystem([s](SceneSystem& sys) { sys.OnUpdate(*s); });
+
+        // 4. Routines whose wait is over.
+        s->scheduler().Tick();
+
+        // 5. Late work.
+        s->RunLateUpdate();
+        s->ForEachSystem([s](SceneSystem& sys) { sys.OnLateUpdate(*s); });
+
+        // 6. End of frame.
+        s->EndOfFrame();
+    }
+    input.EndFrame();
+    if (scenes.loadPending()) {
+        bool before = scenes.activeScene() != nullptr;
+        scenes.EndOfFrame();
+        if (before && !scenes.loadPending()) fixedAccumulator_ = 0;
+    }
+    settings.Tick(time.unscaledTime);
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    scenes.UnloadActive();
+    settings.Flush();
+}
+
+}  // namespace nl

@@ -1,0 +1,66 @@
+#pragma once
+// What the player did this frame, filled by the platform layer (or the headless driver)
+// before the frame runs. Game code reads it; the UI system turns pointers into events.
+#include <array>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace nl {
+
+enum class PointerPhase { Down, Move, Up };
+
+struct PointerEvent {
+    int id = 0;  // finger id; the mouse is pointer -1
+    PointerPhase phase = PointerPhase::Down;
+    glm::vec2 position{0.0f};  // screen pixels, origin top-left
+};
+
+enum class Key {
+    W, A, S, D, Up, Down, Left, Right, LeftShift, LeftCtrl, E, Q, R, F, C, Space, Escape, Enter, Tab,
+    F1, F2, F3, F11, Num1, Num2, Num3, Count
+};
+
+enum class GamepadButton { A, B, X, Y, Start, Back, LeftShoulder, RightShoulder, DPadUp, DPadDown, DPadLeft, DPadRight, Count };
+
+enum class InputDevice { Touch, Mouse, Keyboard, Gamepad };
+
+class Input {
+public:
+    // Pointer events of this frame, in order.
+    std::vector<PointerEvent> pointerEvents;
+
+    bool GetKey(Key k) const { return keys_[size_t(k)]; }
+    bool GetKeyDown(Key k) const { return keys_[size_t(k)] && !prevKeys_[size_t(k)]; }
+    bool GetKeyUp(Key k) const { return !keys_[size_t(k)] && prevKeys_[size_t(k)]; }
+    void SetKey(Key k, bool down) { keys_[size_t(k)] = down; }
+
+    bool GetButton(GamepadButton b) const { return pad_[size_t(b)]; }
+    bool GetButtonDown(GamepadButton b) const { return pad_[size_t(b)] && !prevPad_[size_t(b)]; }
+    void SetButton(GamepadButton b, bool down) { pad_[size_t(b)] = down; }
+
+    glm::vec2 leftStick{0.0f};   // x right, y forward, each -1..1
+    glm::vec2 rightStick{0.0f};  // look, -1..1
+    glm::vec2 mouseDelta{0.0f};  // pixels moved this frame while the mouse is captured
+    bool mouseCaptured = false;
+    bool gamepadConnected = false;
+
+    // The device used last; touch widgets hide while a keyboard or gamepad is in use.
+    InputDevice lastDevice = InputDevice::Touch;
+
+    glm::vec2 screenSize{1280.0f, 720.0f};
+
+    // Called by the engine once the frame has consumed the events.
+    void EndFrame() {
+        pointerEvents.clear();
+        mouseDelta = glm::vec2(0.0f);
+        prevKeys_ = keys_;
+        prevPad_ = pad_;
+    }
+
+private:
+    std::array<bool, size_t(Key::Count)> keys_{}, prevKeys_{};
+    std::array<bool, size_t(GamepadButton::Count)> pad_{}, prevPad_{};
+};
+
+}  // namespace nl
