@@ -1,10 +1,28 @@
 #include "app/App.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Headless.h"
+#include "app/Options.h"
+#include "app/Windowed.h"
 
 namespace nl {
-int RunApp(int, char**) {
-    std::puts("nightlatch: not yet");
-    return 0;
+
+int RunApp(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    Options o = ParseOptions(args);
+    if (!o.error.empty()) {
+        std::fprintf(stderr, "nightlatch: %s\n%s", o.error.c_str(), UsageText().c_str());
+        return 2;
+    }
+    if (o.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (o.headless) return RunHeadless(o);
+    return RunWindowed(o);
 }
+
 }  // namespace nl

@@ -27,6 +27,10 @@ public:
 
     Scene* scene() const { return scenes.activeScene(); }
 
+    // The platform quality preset the graphics setting picks (0 low, 1 high); the
+    // renderer maps it to render scale, shadows and effects.
+    int qualityLevel = 1;
+
     // One frame of dt seconds of real time:
     //  1. input: the UI system turns pointer events into presses and drags
     //  2. fixed steps while the scaled time holds one: FixedUpdate, physics, triggers

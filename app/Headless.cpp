@@ -1,0 +1,38 @@
+#include "app/Headless.h"
+
+#include <cstdio>
+
+#include "app/PlayScript.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/GameScenes.h"
+
+namespace nl {
+
+int RunHeadless(const Options& o) {
+    HeadlessPlatform platform;
+    if (!o.playFile.empty()) {
+        PlayScript script;
+        std::string error;
+        if (!script.LoadFile(o.playFile, &error)) {
+            std::fprintf(stderr, "nightlatch: %s\n", error.c_str());
+            return 2;
+        }
+        PlayRunner runner(o);
+        return runner.Run(script);
+    }
+    Engine engine(platform);
+    engine.settings.Open(o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir);
+    RegisterGameScenes(engine.scenes);
+    int start = o.startScene.empty() ? 0 : engine.scenes.BuildIndexOf(o.startScene);
+    if (start < 0) {
+        std::fprintf(stderr, "nightlatch: no scene named \"%s\"\n", o.startScene.c_str());
+        return 2;
+    }
+    engine.scenes.LoadNow(start);
+    for (int i = 0; i < o.screenshotFrame && !platform.quitRequested(); ++i) engine.Frame(1.0 / 60.0);
+    engine.Shutdown();
+    return 0;
+}
+
+}  // namespace nl

@@ -1,0 +1,25 @@
+#pragma once
+// Command-line flags of the nightlatch executable.
+#include <string>
+#include <vector>
+
+namespace nl {
+
+struct Options {
+    bool headless = false;
+    std::string playFile;        // --play FILE (headless driver script)
+    std::string dataDir;         // --data-dir DIR (default: the per-user data folder)
+    bool fresh = false;          // --fresh: start with no stored settings (tests)
+    std::string startScene;      // --scene NAME: start at a scene instead of the menu
+    std::string screenshotFile;  // --screenshot FILE
+    int screenshotFrame = 60;    // --frames N: frame at which the screenshot is taken
+    int width = 1280, height = 720;  // --size WxH
+    bool fullscreen = false;     // --fullscreen
+    bool help = false;
+    std::string error;           // set when the flags can't be understood
+};
+
+Options ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace nl

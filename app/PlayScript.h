@@ -1,0 +1,58 @@
+#pragma once
+// The headless driver's scripts: one command a line, played through the inputs a player
+// has (see plays/README.md for the format).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+
+namespace nl {
+
+class Engine;
+class HeadlessPlatform;
+
+struct PlayCommand {
+    int line = 0;
+    std::string verb;               // "start", "press", "wait", "expect", ...
+    std::vector<std::string> args;  // words; a "quoted text" is one word without its quotes
+};
+
+class PlayScript {
+public:
+    bool LoadFile(const std::string& path, std::string* error);
+    bool Parse(const std::string& text, const std::string& name, std::string* error);
+    const std::vector<PlayCommand>& commands() const { return commands_; }
+    const std::string& name() const { return name_; }
+
+private:
+    std::vector<PlayCommand> commands_;
+    std::string name_;
+};
+
+// Runs a script on a real engine with the game's scenes. Exit code 0 when every check
+// passed; 1 with a message naming the script line when one failed.
+class PlayRunner {
+public:
+    explicit PlayRunner(const Options& options);
+    ~PlayRunner();
+    int Run(const PlayScript& script);
+
+    // For in-process tests: the engine of the current run (null outside Run).
+    Engine* engine() const { return engine_.get(); }
+    const std::string& failure() const { return failure_; }
+
+private:
+    bool Execute(const PlayCommand& c);
+    bool Fail(const PlayCommand& c, const std::string& why);
+    void Boot();
+    void Frames(long n);
+
+    Options options_;
+    std::unique_ptr<HeadlessPlatform> platform_;
+    std::unique_ptr<Engine> engine_;
+    std::string scriptName_;
+    std::string failure_;
+};
+
+}  // namespace nl
