@@ -177,6 +177,7 @@ void PlayRunner::Boot() {
         engine_->settings.Open(dir);
     options_.fresh = false;  // a restart keeps what the first run stored
     RegisterGameScenes(engine_->scenes);
+    if (extraScenes) extraScenes(engine_->scenes);
 }
 
 void PlayRunner::Frames(long n) {
