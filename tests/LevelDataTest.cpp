@@ -1,0 +1,167 @@
+// The level text format: what a malformed level says, and what rooms, gaps and groups become.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "game/chapters/EmbeddedLevels.h"
+#include "game/chapters/LevelData.h"
+
+namespace nl {
+namespace {
+
+struct BadLevel {
+    const char* text;
+    const char* error;  // the whole message must contain this
+};
+
+TEST(LevelData, MalformedLevelsNameTheLineAndTheField) {
+    const BadLevel cases[] = {
+        {"box A 0 0 0 1 1", "t.txt:1: box A: missing sz (wants: name x y z sx sy sz)"},
+        {"box A 0 0 0 1 x 1", "t.txt:1: box A: field 'sy' wants a number, got 'x'"},
+        {"box A 0 0 0 1 1 1 colour=#fff", "t.txt:1: box A: unknown field 'colour' (known: yaw, pitch, roll, color,"},
+        {"box A 0 0 0 1 1 1 color=red", "box A: field 'color' wants a colour #rrggbb, got 'red'"},
+        {"box A 0 0 0 1 1 1 solid=maybe", "field 'solid' wants yes or no, got 'maybe'"},
+        {"box A 0 0 0 1 1 1 yaw=10 20", "box A: value '20' after the key=value fields"},
+        {"box A 0 0 0 1 1 1 9", "box A: too many values: '9'"},
+        {"box A 0 0 0 1 1 1 yaw=1 yaw=2", "field 'yaw' is given twice"},
+        {"box A 0 0 0 0 1 1", "box A: sizes must be above 0"},
+        {"box A/B 0 0 0 1 1 1", "name 'A/B' may hold only letters"},
+        {"box A 0 0 0 1 1 1 tex=marble", "no texture 'marble' (known: noise,"},
+        {"\n# a comment\n  teleport X 1 2", "t.txt:3: teleport X: unknown item (known: fog,"},
+        {"box A 0 0 0 1 1 1\nbox A 1 0 0 1 1 1", "t.txt:2: box A: the name is already used on line 1"},
+        {"group G 0 0 0\n  box A 0 0 0 1 1 1", "t.txt:1: group G is not closed with 'end'"},
+        {"end", "t.txt:1: end: closes no group"},
+        {"group G 0 0\nend", "t.txt:1: group G: missing z"},
+        {"room R 0 0 4 4\ngap 9 9", "t.txt:2: gap: the point (9, 9) is in no wall"},
+        {"group G\nroom R 0 0 4 4\nend", "t.txt:2: room R: must stand outside any group (group G is open)"},
+        {"room R 0 0 4 4 walls=north", "field 'walls' takes the sides n, e, s, w (or none)"},
+        {"room R 0 0 0.2 4", "room R: is too small for its walls"},
+        {"wall W 0 0 3 3", "wall W: must run along x (z0 = z1) or along z (x0 = x1)"},
+        {"zone Door1 0 0 0 1 1 1 size=2", "t.txt:1: zone Door1: unknown field 'size'"},
+        {"lamp L 0 2 0 cone=200", "lamp L: field 'cone' is a full angle below 180"},
+        {"camera C 0 1 0 fov=0", "camera C: field 'fov' lies between 1 and 179"},
+        {"fog #000 10 5", "fog: the end of the fog must lie beyond its start"},
+        {"spot S 0 0 0 yaw=", "spot S: field 'yaw=' wants key=value"},
+    };
+    for (const BadLevel& c : cases) {
+        LevelData level;
+        level.items.resize(3);
+        std::string error;
+        EXPECT_FALSE(ParseLevel(c.text, "t.txt", &level, &error)) << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << "level: " << c.text << "\nsaid: " << error;
+        EXPECT_TRUE(level.items.empty()) << c.text;
+    }
+}
+
+const LevelItem& Get(const LevelData& l, const std::string& path) {
+    const LevelItem* it = l.Find(path);
+    if (!it) throw std::runtime_error("no item " + path);
+    return *it;
+}
+
+std::vector<std::string> ChildNames(const LevelData& l, const std::string& group) {
+    int gi = l.IndexOf(&Get(l, group));
+    std::vector<std::string> names;
+    for (const LevelItem& it : l.items)
+        if (it.parent == gi) names.push_back(it.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(LevelData, ADoorGapInASharedWallCutsBothRooms) {
+    const char* text =
+        "room A 0 0 4 3 h=2.5 t=0.1 wall=#ff0000\n"
+        "room B 0 3 4 6 h=2.5 t=0.1 ceil=none walls=nsw\n"
+        "gap 1 3 w=1 h=2 # a door between them\n"
+        "gap 2 0 w=1 h=1 sill=1\n";
+    LevelData l;
+    std::string error;
+    ASSERT_TRUE(ParseLevel(text, "t.txt", &l, &error)) << error;
+
+    // A's north wall (z 2.9..3) around the door: x 0..0.5, 1.5..4 and a lintel over it.
+    EXPECT_EQ(ChildNames(l, "A"), (std::vector<std::string>{"Ceiling", "Floor", "WallE", "WallN", "WallN.2", "WallN.top",
+                                                            "WallS", "WallS.2", "WallS.sill", "WallS.top", "WallW"}));
+    const LevelItem& left = Get(l, "A/WallN");
+    EXPECT_FLOAT_EQ(left.position.x, 0.25f);
+    EXPECT_FLOAT_EQ(left.position.z, 2.95f);
+    EXPECT_FLOAT_EQ(left.size.x, 0.5f);
+    EXPECT_FLOAT_EQ(left.size.y, 2.5f);
+    EXPECT_NEAR(left.size.z, 0.1f, 1e-6f);
+    EXPECT_EQ(left.color, glm::vec3(1, 0, 0));
+    const LevelItem& lintel = Get(l, "A/WallN.top");
+    EXPECT_FLOAT_EQ(lintel.position.y, 2.0f);
+    EXPECT_FLOAT_EQ(lintel.size.y, 0.5f);
+    EXPECT_FLOAT_EQ(lintel.size.x, 1.0f);
+    // The window: a sill below and a lintel above the opening from 1 to 2 m.
+    EXPECT_FLOAT_EQ(Get(l, "A/WallS.sill").size.y, 1.0f);
+    EXPECT_FLOAT_EQ(Get(l, "A/WallS.top").position.y, 2.0f);
+
+    // B has no ceiling and no east wall; its south wall (z 3..3.1) has the same door.
+    EXPECT_EQ(ChildNames(l, "B"), (std::vector<std::string>{"Floor", "WallN", "WallS", "WallS.2", "WallS.top", "WallW"}));
+    EXPECT_FLOAT_EQ(Get(l, "B/WallS.2").position.x, 2.75f);
+    EXPECT_FLOAT_EQ(Get(l, "B/WallS.2").position.z, 3.05f);
+    EXPECT_FLOAT_EQ(Get(l, "B/Floor").position.y, -0.1f);
+    EXPECT_FALSE(Get(l, "A/Ceiling").nav);  // the nav mesh walks floors, not roofs
+}
+
+TEST(LevelData, GroupsPlaceTheirChildrenAndZonesCarryTheirTags) {
+    const char* text =
+        "fog #102030 2 12\n"
+        "group Door 2 0 6 yaw=90\n"
+        "  box Leaf 0.45 0 0 0.9 2 0.05 color=#5b3a22 nav=no\n"
+        "  group Knob 0.8 0.95 0\n"
+        "    sphere Ball 0 0 0 0.07 solid=no\n"
+        "  end\n"
+        "end\n"
+        "zone Door2 2 0 6 1.4 2 2.2\n"
+        "zone Door2 5 0 5 1 2 1 name=SecondDoor2 active=no\n"
+        "lamp Bulb 1 2.4 1 color=#fff0c0 shadows=yes\n"
+        "camera Cam 0 1.6 0 pitch=20 on=yes\n"
+        "spot Start 1 0 2 yaw=180\n";
+    LevelData l;
+    std::string error;
+    ASSERT_TRUE(ParseLevel(text, "t.txt", &l, &error)) << error;
+    EXPECT_FLOAT_EQ(l.fogEnd, 12.0f);
+    EXPECT_NEAR(l.fogColor.g, 0x20 / 255.0f, 1e-6f);
+
+    const LevelItem& leaf = Get(l, "Door/Leaf");
+    EXPECT_FALSE(leaf.nav);
+    EXPECT_TRUE(leaf.solid);
+    // Yaw 90 turns the leaf's +x into -z: the leaf's middle lies 0.45 m south of the hinge.
+    glm::vec3 at = glm::vec3(l.WorldMatrix(l.IndexOf(&leaf)) * glm::vec4(0, 0, 0, 1));
+    EXPECT_NEAR(at.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(at.z, 5.55f, 1e-5f);
+    glm::vec3 ball = glm::vec3(l.WorldMatrix(l.IndexOf(&Get(l, "Door/Knob/Ball"))) * glm::vec4(0, 0, 0, 1));
+    EXPECT_NEAR(ball.z, 6.0f - 0.8f, 1e-5f);
+    EXPECT_NEAR(ball.y, 0.95f, 1e-5f);
+    EXPECT_EQ(Get(l, "Door/Knob/Ball").shape, LevelShape::Sphere);
+
+    const LevelItem& z = Get(l, "ZoneDoor2");
+    EXPECT_EQ(z.kind, LevelItemKind::Zone);
+    EXPECT_EQ(z.tag, "Door2");
+    EXPECT_TRUE(z.active);
+    EXPECT_EQ(Get(l, "SecondDoor2").tag, "Door2");
+    EXPECT_FALSE(Get(l, "SecondDoor2").active);
+    EXPECT_TRUE(Get(l, "Bulb").shadows);
+    EXPECT_FLOAT_EQ(Get(l, "Bulb").rotation.x, 90.0f);  // lamps point down by default
+    EXPECT_TRUE(Get(l, "Cam").enabled);
+    EXPECT_FLOAT_EQ(Get(l, "Start").rotation.y, 180.0f);
+    EXPECT_EQ(l.Find("Door/Nothing"), nullptr);
+}
+
+// Every chapter's level is built into the binary and reads without a fault.
+TEST(LevelData, EveryEmbeddedLevelParses) {
+    std::vector<std::string_view> names = EmbeddedLevelNames();
+    ASSERT_NE(std::find(names.begin(), names.end(), "home"), names.end());
+    for (std::string_view n : names) {
+        LevelData l;
+        std::string error;
+        EXPECT_TRUE(ParseLevel(FindEmbeddedLevel(n), std::string(n), &l, &error)) << error;
+        EXPECT_FALSE(l.items.empty()) << n;
+    }
+    EXPECT_TRUE(FindEmbeddedLevel("no such chapter").empty());
+}
+
+}  // namespace
+}  // namespace nl
