@@ -26,6 +26,7 @@
 #include "game/shell/GraphicPref.h"
 #include "game/shell/MouseSensivity.h"
 #include "game/shell/PauseMenu.h"
+#include "tests/TestEngine.h"
 
 namespace nl::testing_pause {
 
@@ -46,8 +47,7 @@ struct PauseGame {
     DilNumber* dns = nullptr;
 
     explicit PauseGame(const std::string& name) {
-        dir = (std::filesystem::path(::testing::TempDir()) / ("nl-pause-" + name)).string();
-        std::filesystem::remove_all(dir);
+        dir = test::TempDir("pause-" + name);
     }
     ~PauseGame() {
         Quit();

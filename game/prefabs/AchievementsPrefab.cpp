@@ -5,7 +5,6 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UISystem.h"
 #include "game/meta/Basarimlar.h"
 #include "game/prefabs/PauseMenuPrefab.h"
 #include "game/prefabs/PrefabUi.h"
@@ -60,7 +59,6 @@ const EntryArt kArt[Basarimlar::kEntryCount] = {
 
 AchievementsPrefab AchievementsPrefab::Build(Scene& scene, GameObject* canvas, DilNumber* dns,
                                              const PauseMenuPrefab* pauseMenu, const AudioClip* sound) {
-    scene.System<UISystem>();
     if (!sound) sound = PrefabUi::ChimeClip();
     AchievementsPrefab a;
 

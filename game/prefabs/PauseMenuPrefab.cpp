@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UISystem.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/shell/GraphicPref.h"
 #include "game/shell/GraphicSetting.h"
@@ -16,7 +15,6 @@ namespace nl {
 
 PauseMenuPrefab PauseMenuPrefab::Build(Scene& scene, GameObject* canvas, DilNumber* dns,
                                        const std::array<ScreenEffect*, 5>& ambientOcclusion, const AudioClip* click) {
-    scene.System<UISystem>();
     if (!click) click = PrefabUi::ClickClip();
     PauseMenuPrefab p;
 
