@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/chapters/ChapterShell.h"
+#include "game/chapters/home/HomeScene.h"
 #include "game/chapters/menu/MenuScene.h"
 
 namespace nl {
@@ -13,7 +14,12 @@ void RegisterGameScenes(SceneManager& scenes) {
     const Chapter order[] = {Chapter::Home,      Chapter::SchoolExitor, Chapter::ABlock, Chapter::BBlock,
                              Chapter::Basement1, Chapter::Basement2,    Chapter::Dream,  Chapter::Upstair,
                              Chapter::Vent,      Chapter::Roof};
-    for (Chapter c : order) scenes.Register(ChapterShell::SceneName(c), [c](Scene& s) { ChapterShell::Build(s, c); });
+    for (Chapter c : order) {
+        if (c == Chapter::Home)
+            scenes.Register(ChapterShell::SceneName(c), [](Scene& s) { HomeScene::Build(s); });
+        else
+            scenes.Register(ChapterShell::SceneName(c), [c](Scene& s) { ChapterShell::Build(s, c); });
+    }
 }
 
 }  // namespace nl

@@ -1,0 +1,310 @@
+#include "game/chapters/home/HomeScene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/chapters/ChapterShell.h"
+#include "game/chapters/LevelBuilder.h"
+#include "game/chapters/home/Home.h"
+#include "game/chapters/menu/MenuScene.h"
+#include "game/meta/Basarimlar.h"
+#include "game/prefabs/AchievementsPrefab.h"
+#include "game/prefabs/PauseMenuPrefab.h"
+#include "game/prefabs/PrefabUi.h"
+#include "game/shell/DilNumber.h"
+#include "game/shell/EndsPrefabs.h"
+#include "game/shell/LoadingPanel.h"
+#include "game/shell/PauseMenu.h"
+#include "game/text/AchievementText.h"
+#include "game/text/HomeText.h"
+
+namespace nl {
+
+namespace {
+
+constexpr glm::vec4 kHandColor{0.92f, 0.9f, 0.82f, 0.9f};
+constexpr glm::vec4 kSaul{0.96f, 0.9f, 0.68f, 1.0f};  // warm, the father
+constexpr glm::vec4 kJane{1.0f, 0.52f, 0.5f, 1.0f};   // pale red, the daughter
+constexpr glm::vec4 kLabel{0.95f, 0.93f, 0.88f, 1.0f};
+
+// Canvases, bottom first: the HUD (10), the story panels (40), the credits (60); the
+// loading panel of the shell lies over everything (100).
+constexpr int kStorySortOrder = 40;
+constexpr int kCreditsSortOrder = 60;
+
+GameObject* MakeCanvas(Scene& s, const std::string& name, int sortOrder) {
+    GameObject* o = s.CreateObject(name);
+    o->AddComponent<Canvas>()->sortOrder = sortOrder;
+    o->AddComponent<RectTransform>()->Stretch();
+    return o;
+}
+
+Text* Label(Scene& s, GameObject* parent, const std::string& name, float ax, float ay, float x, float y, float w,
+            float h, const std::string& text, float size) {
+    GameObject* o = PrefabUi::Element(s, name, parent, ax, ay, x, y, w, h);
+    Text* t = PrefabUi::AddText(o, text, size);
+    t->color = kLabel;
+    return t;
+}
+
+// A sound object: its clip plays while it is active (looping ones until it is switched off).
+GameObject* SoundObject(Scene& s, GameObject* parent, const std::string& name, bool loop, bool active) {
+    GameObject* o = s.CreateObject(name, parent);
+    auto* src = o->AddComponent<AudioSource>();
+    src->playOnAwake = true;
+    src->loop = loop;
+    if (!active) o->SetActive(false);
+    return o;
+}
+
+// A door that swings about its hinge (the object's origin) while "Do1" is set.
+Animator* SwingingDoor(GameObject* hinge, float openYaw) {
+    if (!hinge) return nullptr;
+    auto* a = hinge->AddComponent<Animator>();
+    glm::quat closed = hinge->transform.localRotation;
+    a->onChanged = [hinge, closed, openYaw](const Animator::Change& c) {
+        if (c.kind != "bool" || c.name != "Do1") return;
+        hinge->transform.localRotation = c.value != 0 ? closed * EulerDegrees({0, openYaw, 0}) : closed;
+    };
+    return a;
+}
+
+Camera* CameraOf(GameObject* o) { return o ? o->GetComponentInChildren<Camera>() : nullptr; }
+
+}  // namespace
+
+const char* HomeScene::YoutubeLink() { return MenuScene::kVideoUrl; }
+const char* HomeScene::InstagramLink() { return MenuScene::kPhotosUrl; }
+
+void HomeScene::Build(Scene& scene) {
+    ChapterShell shell = ChapterShell::Build(scene, ChapterShell::Chapter::Home);
+    DilNumber* dns = shell.dns;
+    LevelBuilder::Built level = LevelBuilder::BuildEmbedded(scene, "home");
+
+    // ------------------------------------------------------------ the player
+    GameObject* player = scene.CreateObject("Player");
+    if (GameObject* start = level.Get("PlayerStart")) {
+        player->transform.localPosition = start->transform.position();
+        player->transform.localRotation = start->transform.rotation();
+    }
+    GameObject* eye = scene.CreateObject("PlayerCamera", player);
+    eye->transform.localPosition = {0.0f, 1.6f, 0.0f};
+    Camera* playerCam = eye->AddComponent<Camera>();
+    playerCam->enabled = false;  // the opening's camera shows first
+    auto* home = player->AddComponent<Home>();
+    home->SesKaynak = player->AddComponent<AudioSource>();
+
+    // The teapot in the hand: low at the right of the view.
+    GameObject* kattleHandle = scene.CreateObject("KattleHandle", eye);
+    kattleHandle->transform.localPosition = {0.28f, -0.42f, 0.55f};
+    kattleHandle->SetActive(false);
+
+    // ------------------------------------------------------------ HUD
+    GameObject* hud = MakeCanvas(scene, "HudCanvas", 10);
+    GameObject* controls = PrefabUi::Fill(scene, "HudControls", hud);
+    GameObject* actionPlace = PrefabUi::Element(scene, "ActionPlace", hud, 1.0f, 0.5f, -560, 40, 190, 190);
+    GameObject* subBack = PrefabUi::Element(scene, "SubtitleBacking", hud, 0.5f, 1.0f, 0, -215, 1240, 170);
+    Text* subtitle = Label(scene, subBack, "SubtitleText", 0.5f, 0.5f, 0, 0, 1200, 160, "", 50);
+    auto hand = [&](const std::string& name) {
+        GameObject* o = PrefabUi::Element(scene, name, actionPlace, 0.5f, 0.5f, 0, 0, 190, 190);
+        auto* b = o->AddComponent<Button>();
+        b->targetGraphic = PrefabUi::AddImage(o, kHandColor, "hand");
+        o->SetActive(false);
+        return b;
+    };
+    Button* doorToiletHand = hand("DoorToiletHand");
+    Button* doorKhickenHand = hand("DoorKhickenHand");
+    Button* kattleStoveHand = hand("KattleStoveHand");
+    Button* kattleDeskHand = hand("KattleDeskHand");
+    Button* sitChairHand = hand("SitChairHand");
+    Button* exitDoorHand = hand("ExitDoorHand");
+    Button* handWashHand = hand("HandWashHand");
+    Button* phoneHand = hand("PhoneHand");
+
+    PauseMenuPrefab pause = PauseMenuPrefab::Build(scene, hud, dns, {});
+    AchievementsPrefab ach = AchievementsPrefab::Build(scene, hud, dns, &pause);
+    Basarimlar* bs = ach.basarimlar;
+
+    // ------------------------------------------------------------ story panels
+    GameObject* story = MakeCanvas(scene, "StoryCanvas", kStorySortOrder);
+    // The opening: black, the title, then the house.
+    GameObject* giris = PrefabUi::Fill(scene, "GirisPanel", story);
+    Image* girisBack = PrefabUi::AddImage(giris, glm::vec4(0, 0, 0, 1));
+    Text* girisTitle = Label(scene, giris, "GirisTitle", 0.5f, 0.45f, 0, 0, 1400, 200, "NIGHTLATCH", 120);
+    girisTitle->bold = true;
+    girisTitle->color = glm::vec4(0.75f, 0.08f, 0.06f, 1.0f);
+    auto* girisAnim = giris->AddComponent<Animator>();
+    girisAnim->onChanged = [girisBack](const Animator::Change& c) {
+        if (c.kind == "bool" && c.name == "gp") girisBack->color.a = c.value != 0 ? 1.0f : 0.0f;
+    };
+    giris->SetActive(false);
+    // The phone call: black bars above and below the picture.
+    GameObject* cutPanel = PrefabUi::Fill(scene, "CutScenePanel", story);
+    GameObject* barTop = PrefabUi::Element(scene, "BarTop", cutPanel, 0.5f, 0.0f, 0, 70, 1920, 140);
+    GameObject* barBottom = PrefabUi::Element(scene, "BarBottom", cutPanel, 0.5f, 1.0f, 0, -70, 1920, 140);
+    PrefabUi::AddImage(barTop, glm::vec4(0, 0, 0, 1))->raycastTarget = false;
+    PrefabUi::AddImage(barBottom, glm::vec4(0, 0, 0, 1))->raycastTarget = false;
+    auto* cutAnim = cutPanel->AddComponent<Animator>();
+    cutPanel->SetActive(false);
+
+    // ------------------------------------------------------------ credits
+    GameObject* creditsCanvas = MakeCanvas(scene, "CreditsCanvas", kCreditsSortOrder);
+    GameObject* credit = PrefabUi::Fill(scene, "CreditPanel", creditsCanvas);
+    PrefabUi::AddImage(credit, glm::vec4(0.01f, 0.01f, 0.015f, 1.0f));
+    Text* title = Label(scene, credit, "CreditTitle", 0.5f, 0.14f, 0, 0, 1400, 170, "NIGHTLATCH", 110);
+    title->bold = true;
+    title->color = glm::vec4(0.75f, 0.08f, 0.06f, 1.0f);
+    Text* thanks = Label(scene, credit, "CreditThanks", 0.5f, 0.28f, 0, 0, 1400, 90,
+                         std::string(HomeText::kCreditsThanks[Lang::English]), 52);
+    PrefabUi::Translate(thanks->gameObject, thanks, dns, HomeText::kCreditsThanks);
+    Text* endings = Label(scene, credit, "CreditEndings", 0.5f, 0.42f, 0, 0, 900, 70,
+                          std::string(HomeText::kCreditsEndings[Lang::English]), 44);
+    PrefabUi::Translate(endings->gameObject, endings, dns, HomeText::kCreditsEndings);
+    // One slot per ending, in the order of their achievements, each with its lock.
+    struct Slot {
+        const char* name;
+        const char* lock;
+        int title;
+    };
+    const Slot slots[] = {{"CreditGood", "CreditGoodKilit", 25},
+                          {"CreditBad", "CreditBadKilit", 26},
+                          {"CreditAlt1", "CreditAlt1Kilit", 27},
+                          {"CreditAlt2", "CreditAlt2Kilit", 28}};
+    std::array<GameObject*, 4> locks{};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* slot = PrefabUi::Element(scene, slots[i].name, credit, 0.5f, 0.56f, -510.0f + 340.0f * i, 0, 300, 170);
+        PrefabUi::AddImage(slot, glm::vec4(0.14f, 0.13f, 0.12f, 1.0f));
+        const Msg& m = kBasarimTitle[slots[i].title];
+        Text* t = Label(scene, slot, "Title", 0.5f, 0.5f, 0, 0, 280, 150, std::string(m[Lang::English]), 48);
+        t->bold = true;
+        PrefabUi::Translate(t->gameObject, t, dns, m);
+        GameObject* lock = PrefabUi::Fill(scene, slots[i].lock, slot);
+        PrefabUi::AddImage(lock, glm::vec4(0.0f, 0.0f, 0.0f, 0.82f));
+        GameObject* icon = PrefabUi::Element(scene, "Icon", lock, 0.5f, 0.5f, 0, 0, 90, 90);
+        PrefabUi::AddImage(icon, glm::vec4(0.7f, 0.65f, 0.55f, 1.0f), AchievementsPrefab::kLockedSprite);
+        lock->SetActive(false);
+        locks[i] = lock;
+    }
+    Button* mainMenu = PrefabUi::AddButton(scene, "CreditMainMenu", credit, 0.5f, 0.8f, 0, 0, 520, 130, dns,
+                                           &HomeText::kCreditsMainMenu);
+    mainMenu->Bind(pause.pauseMenu, &PauseMenu::MainmenuVoid, "MainmenuVoid");
+    mainMenu->gameObject->SetActive(false);
+    Button* youtube = PrefabUi::AddButton(scene, "CreditYoutubeButton", credit, 1.0f, 1.0f, -250, -100, 130, 130, dns,
+                                          nullptr, "\u25B6");  // ▶
+    Button* instagram = PrefabUi::AddButton(scene, "CreditInstagramButton", credit, 1.0f, 1.0f, -100, -100, 130, 130,
+                                            dns, nullptr, "\u25A3");  // ▣
+    youtube->interactable = false;
+    instagram->interactable = false;
+    youtube->Bind(home, &Home::Youtubevoid, "Youtubevoid");
+    instagram->Bind(home, &Home::Instagramvoid, "Instagramvoid");
+    credit->SetActive(false);
+
+    // ------------------------------------------------------------ sounds
+    GameObject* sounds = scene.CreateObject("Sounds");
+    GameObject* girisSound = SoundObject(scene, sounds, "GirisPanelSound", true, false);
+    GameObject* flush = SoundObject(scene, sounds, "ToiletflushSound", false, false);
+    GameObject* ringing = SoundObject(scene, sounds, "PhonehSound", true, false);
+    GameObject* busy = SoundObject(scene, sounds, "PhoneBusySound", true, false);
+    GameObject* washing = SoundObject(scene, sounds, "HandWashSound", false, false);
+    GameObject* kettle = SoundObject(scene, level.Find("KattleStove1") ? level.Find("KattleStove1") : sounds,
+                                     "KattleSound", true, true);
+
+    // ------------------------------------------------------------ cameras
+    GameObject* cutCamGO = level.Get("CutSceneCamGO");
+    Animator* cutScene1 = cutCamGO ? cutCamGO->AddComponent<Animator>() : nullptr;
+    GameObject* chairCamGO = level.Get("CutSceneCam2");
+    Animator* cutScene2 = chairCamGO ? chairCamGO->AddComponent<Animator>() : nullptr;
+
+    // ------------------------------------------------------------ the chapter
+    home->GirisPanel = giris;
+    home->GirisPanelSound = girisSound;
+    home->ToiletflushSound = flush;
+    home->PhonehSound = ringing;
+    home->DoorToilet = SwingingDoor(level.Get("DoorToilet"), 90.0f);    // into the hall
+    home->DoorKhicken = SwingingDoor(level.Get("DoorKhicken"), -90.0f); // into the kitchen
+    home->CutScenePanelAnim = cutAnim;
+    home->CutScenePanel = cutPanel;
+    home->UIgo = {controls, actionPlace, pause.pauseButton, nullptr};
+    home->CreditPanel = credit;
+    home->CreditGoodKilit = locks[0];
+    home->CreditBadKilit = locks[1];
+    home->CreditAlt1Kilit = locks[2];
+    home->CreditAlt2Kilit = locks[3];
+    home->CreditMainMenu = mainMenu->gameObject;
+    home->CreditLinkButtons = {youtube, instagram};
+    home->DoorToiletHand = doorToiletHand->gameObject;
+    home->DoorKhickenHand = doorKhickenHand->gameObject;
+    home->KattleStoveHand = kattleStoveHand->gameObject;
+    home->KattleDeskHand = kattleDeskHand->gameObject;
+    home->SitChairHand = sitChairHand->gameObject;
+    home->ExitDoorHand = exitDoorHand->gameObject;
+    home->HandWashHand = handWashHand->gameObject;
+    home->PhoneHand = phoneHand->gameObject;
+    home->LOadingPanelGO = shell.loading ? shell.loading->LoadingPanelGO : nullptr;
+    home->KattleStove1 = level.Get("KattleStove1");
+    home->KattleDesk = level.Get("KattleDesk");
+    home->KattleHandle = kattleHandle;
+    home->PhoneOff = level.Get("PhoneOff");
+    home->PhoneOn = level.Get("PhoneOn");
+    home->PhoneBusySound = busy;
+    home->KattleSound = kettle;
+    home->ChairMark = level.Get("ChairMark");
+    home->CutSceneCam = CameraOf(level.Get("CutSceneCam"));
+    home->HandWashHandCam = level.Get("HandWashHandCam");
+    home->CutSceneCamGO = cutCamGO;
+    home->CutSceneCam2 = CameraOf(chairCamGO);
+    home->CutSceneCam3 = level.Get("CutSceneCam3");
+    home->PlayerCam = playerCam;
+    home->CutSecene1Anim = cutScene1;
+    home->CutSecene1Anim2 = cutScene2;
+    home->GirisPANELAnim = girisAnim;
+    home->HandWashHandCollider = level.Get("ZoneDoor4");
+    if (home->HandWashHandCollider) home->HandWashHandCollider->SetActive(false);
+    home->HandWashSound = washing;
+    home->UiGO = {controls, actionPlace};
+    home->youtubeLink = YoutubeLink();
+    home->InstagramLink = InstagramLink();
+    home->dns = dns;
+    home->mss = pause.mouseSensivity;
+    home->Sublitles = subtitle;
+    home->SublitleColorJANE = kJane;
+    home->SublitleColorSAUL = kSaul;
+    home->bs = bs;
+    home->ep = shell.eps;
+
+    doorToiletHand->Bind(home, &Home::DoorToiletVoid, "DoorToiletVoid");
+    doorKhickenHand->Bind(home, &Home::DoorKhickenVoid, "DoorKhickenVoid");
+    kattleStoveHand->Bind(home, &Home::KattleStoveVoid, "KattleStoveVoid");
+    kattleDeskHand->Bind(home, &Home::KattleDeskVoid, "KattleDeskVoid");
+    sitChairHand->Bind(home, &Home::SitChairVoid, "SitChairVoid");
+    exitDoorHand->Bind(home, &Home::ExitDoorVoid, "ExitDoorVoid");
+    phoneHand->Bind(home, &Home::PhoneVoid, "PhoneVoid");
+    // Washing the hands is the chapter's hygiene event.
+    handWashHand->onClick = [home, bs] {
+        home->HandWashhandVoid();
+        if (bs) bs->BasHijyenVoid();
+    };
+    handWashHand->handlerName = "HandWashhandVoid";
+
+    // The opening starts when the player continues from the loading panel.
+    if (shell.loading && shell.loading->ClicktoContineButton) {
+        if (auto* cont = shell.loading->ClicktoContineButton->GetComponent<Button>()) {
+            auto uncover = cont->onClick;
+            cont->onClick = [uncover, home] {
+                if (uncover) uncover();
+                home->GirisVoid();
+            };
+        }
+    }
+}
+
+}  // namespace nl
