@@ -103,7 +103,7 @@ std::string Word(Args& a, const char* key, std::string def = {}) {
     return n ? std::string(n->value) : def;
 }
 
-const char* const kTextures[] = {"noise", "stripes", "tiles", "wood", "checker", "plaster", "carpet"};
+const char* const kTextures[] = {"noise", "stripes", "tiles", "planks"};
 
 std::string Texture(Args& a, const char* key) {
     std::string t = Word(a, key);
