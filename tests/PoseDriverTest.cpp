@@ -9,6 +9,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/CycleDriver.h"
 #include "engine/anim/PathDriver.h"
 #include "engine/anim/PoseDriver.h"
 #include "engine/core/Engine.h"
@@ -167,6 +168,39 @@ TEST_F(DoorRoom, CameraPathRunsThroughItsKeysOnItsTriggerAndStaysAtTheEnd) {
     }
     EXPECT_FALSE(path->playing());
     EXPECT_FALSE(camAnim->TriggerSet("cam"));
+}
+
+TEST_F(DoorRoom, LegsSwingOppositeAtTheWalkingSpeedAndSettleWhenItStops) {
+    GameObject* body = engine.scene()->CreateObject("Zombie");
+    auto* anim = body->AddComponent<Animator>();
+    GameObject* legs[2];
+    CycleDriver* swing[2];
+    for (int k = 0; k < 2; ++k) {
+        legs[k] = engine.scene()->CreateObject(k ? "LegR" : "LegL", body);
+        swing[k] = legs[k]->AddComponent<CycleDriver>();
+        swing[k]->animator = anim;
+        swing[k]->parameter = "hiz";
+        swing[k]->motion = PoseMotion::Swing({0, 0.5f, 0}, 30.0f, {1, 0, 0});  // about the hip
+        swing[k]->phaseOffset = k * 0.5f;
+    }
+    Run(0.5);
+    EXPECT_EQ(swing[0]->amount(), 0.0f);
+
+    anim->SetFloat("hiz", 2.0f);  // two steps a second, full stride from 1
+    float lowest = 0, highest = 0;
+    for (int i = 0; i < 120; ++i) {
+        Run(1.0 / 60.0);
+        EXPECT_NEAR(swing[0]->amount(), -swing[1]->amount(), 1e-4f);
+        if (i >= 30) lowest = std::min(lowest, swing[0]->amount()), highest = std::max(highest, swing[0]->amount());
+    }
+    EXPECT_GT(highest, 0.95f);
+    EXPECT_LT(lowest, -0.95f);
+    EXPECT_NEAR(legs[0]->transform.localEulerAngles().x, 30.0f * swing[0]->amount(), 0.05f);
+
+    anim->SetFloat("hiz", 0.0f);
+    Run(0.5);
+    EXPECT_NEAR(swing[0]->amount(), 0.0f, 1e-4f);
+    ExpectNear(legs[0]->transform.localPosition, {0, 0, 0});
 }
 
 TEST(TransformTrack, SmoothPathPassesThroughEveryKeyAndStaysBetweenThem) {

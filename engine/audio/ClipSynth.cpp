@@ -944,6 +944,103 @@ std::vector<float> Static(Rng& r) {
     return LoopJoin(t.x, overlap);
 }
 
+std::vector<float> PadlockOpen(Rng& r) {
+    Track t(0.45);
+    Modes(t, 0, {{2200, 0.7f, 0.006f}, {3600, 0.5f, 0.004f}});
+    Burst(t, 0, 0.002, HighPass1(2000), 0.4f, r);
+    // the shackle springs up
+    Modes(t, 0.05, {{950, 0.6f, 0.05f}, {2600, 0.3f, 0.03f}, {4100, 0.2f, 0.02f}});
+    Thump(t, 0.05, 300, 250, 0.02, 0.3f);
+    return t.x;
+}
+
+std::vector<float> DialTick(Rng& r) {
+    Track t(0.05);
+    Modes(t, 0, {{3500, 1.0f, 0.002f}, {6200, 0.5f, 0.0015f}, {1900, 0.3f, 0.003f}});
+    Burst(t, 0, 0.001, HighPass1(3000), 0.3f, r);
+    return t.x;
+}
+
+std::vector<float> LadderStep(Rng& r) {
+    Track t(0.55);
+    Modes(t, 0, {{520, 0.7f, 0.1f}, {1340, 0.5f, 0.07f}, {2210, 0.3f, 0.05f}, {3150, 0.15f, 0.03f}});
+    Thump(t, 0, 140, 90, 0.03, 0.6f);
+    Burst(t, 0, 0.006, LowPass1(2500), 0.6f, r);
+    return t.x;
+}
+
+std::vector<float> Earthquake(Rng& r) {
+    const double len = 4.0;
+    Track t(len);
+    Biquad low(Biquad::Low, 90, 1.2f);
+    Wander sway(2, r);
+    Sine sub;
+    HighPass1 debris(2500);
+    t.Add(0, len, [&](double s) {
+        double env = Smooth(float(s / 0.8)) * Smooth(float((len - s) / 1.5));
+        double rumble = 3.0 * low(r.Noise()) * (0.7 + 0.3 * sway()) + 0.4 * sub(38 + 6 * sway());
+        float crackle = r.Chance(0.004f) ? r.Noise() : 0.0f;  // grit falling, things rattling
+        return env * (rumble + 1.5 * debris(crackle));
+    });
+    for (int i = 0; i < 12; ++i) {
+        float f = r.Range(600, 1800);
+        Modes(t, r.Range(0.5f, 3.2f), {{f, 0.15f, 0.02f}, {f * 1.7f, 0.08f, 0.015f}});
+    }
+    for (auto& x : t.x) x = Drive(x, 1.5f);
+    return t.x;
+}
+
+std::vector<float> EarRing(Rng& r) {
+    const double len = 3.0;
+    Track t(len);
+    LowPass1 muffled(250);
+    t.Add(0, len, [&](double s) {
+        double env = Smooth(float(s / 0.05)) * std::exp(-s / 1.2);
+        double tone = std::sin(kTwoPi * 4200 * s) + 0.5 * std::sin(kTwoPi * 4207 * s);
+        return env * (0.5 * tone + 0.6 * muffled(r.Noise()));
+    });
+    return t.x;
+}
+
+std::vector<float> Pour(Rng& r) {
+    const double len = 2.5;
+    Track t(len);
+    Biquad glug(Biquad::Band, 900, 4.0f);
+    Biquad splash(Biquad::Band, 2500, 1.0f);
+    Wander centre(12, r);
+    unsigned tick = 0;
+    t.Add(0, len, [&](double s) {
+        if (++tick % 16 == 0) glug.Set(float(1000 + 400 * centre()), 4.0f);
+        double env = Smooth(float(s / 0.1)) * Smooth(float((len - s) / 0.3));
+        float n = r.Noise();
+        return env * (1.2f * glug(n) + 0.3f * splash(n));
+    });
+    for (int i = 0; i < 50; ++i) Bubble(t, r.Range(0.05f, float(len - 0.3)), r.Range(300, 900), 1.7f, 0.02, r.Range(0.1f, 0.25f));
+    return t.x;
+}
+
+std::vector<float> ChestOpen(Rng& r) {
+    Track t(1.3);
+    Modes(t, 0, {{1600, 0.7f, 0.008f}, {2900, 0.45f, 0.005f}, {800, 0.3f, 0.015f}});  // the hasp
+    Creak(t, 0.12, 0.9, 60, 130, {{400, 1.0f, 0.03f}, {900, 0.6f, 0.02f}, {1700, 0.35f, 0.012f}}, 0.5f, r);
+    Modes(t, 1.08, {{150, 0.7f, 0.06f}, {330, 0.5f, 0.04f}, {620, 0.3f, 0.02f}});  // the lid falls back
+    Burst(t, 1.08, 0.01, LowPass1(1500), 0.6f, r);
+    return t.x;
+}
+
+std::vector<float> BulbPop(Rng& r) {
+    Track t(0.6);
+    Burst(t, 0, 0.005, HighPass1(800), 1.0f, r);
+    Thump(t, 0, 200, 120, 0.02, 0.5f);
+    for (int i = 0; i < 10; ++i) {  // glass shards
+        float f = r.Range(3000, 7500);
+        Modes(t, r.Range(0.01f, 0.35f), {{f, r.Range(0.1f, 0.3f), 0.01f}, {f * 1.46f, 0.1f, 0.006f}});
+    }
+    HighPass1 hp(2000);
+    t.Add(0, 0.12, [&](double s) { return (r.Chance(0.15f) ? 1.0 : 0.0) * std::exp(-s / 0.04) * hp(r.Noise()); });
+    return t.x;
+}
+
 struct Recipe {
     ClipSynth::Entry entry;
     std::vector<float> (*make)(Rng&);
@@ -999,6 +1096,14 @@ const std::vector<Recipe>& Recipes() {
         {{"zap", false, "electric arc"}, Zap, 0.8f},
         {{"tape", false, "tape going into a player and the motor running"}, Tape, 0.7f},
         {{"static", true, "television static"}, Static, 0.5f},
+        {{"padlock_open", false, "padlock shackle springing open"}, PadlockOpen, 0.7f},
+        {{"dial_tick", false, "combination dial clicking round"}, DialTick, 0.6f},
+        {{"ladder_step", false, "foot on a metal ladder rung"}, LadderStep, 0.75f},
+        {{"earthquake", false, "the building shaking"}, Earthquake, 0.9f},
+        {{"ear_ring", false, "ears ringing after a blast"}, EarRing, 0.6f},
+        {{"pour", false, "liquid poured from a can"}, Pour, 0.7f},
+        {{"chest_open", false, "wooden chest lid creaking open"}, ChestOpen, 0.8f},
+        {{"bulb_pop", false, "light bulb bursting"}, BulbPop, 0.8f},
     };
     return recipes;
 }
