@@ -40,6 +40,7 @@
 #include "game/progress/SaveGame.h"
 #include "game/shell/DilAyar.h"
 #include "game/shell/DilNumber.h"
+#include "game/shell/GraphicPref.h"
 #include "game/shell/StagePref.h"
 #include "game/shell/ZorlukSetting.h"
 
@@ -586,6 +587,25 @@ TEST(Menu, WebLinksAndExit) {
     EXPECT_FALSE(g.platform().quitRequested());
     ASSERT_TRUE(g.Tap("ExitButton0"));
     EXPECT_TRUE(g.platform().quitRequested());
+}
+
+TEST(Menu, GraphicsLevelIsStoredWhileSettingsAreOpen) {
+    ShellGame g;
+    g.Start("0menu");
+    g.Run(0.3);
+    EXPECT_EQ(g.settings().GetInt("gl", -1), 2);
+    ASSERT_TRUE(g.Tap("SettingButton0"));
+    EXPECT_FALSE(g.Interactable("HightButton"));
+    ASSERT_TRUE(g.Tap("LowButton"));
+    EXPECT_EQ(g.settings().GetInt("gl", -1), 0);
+    EXPECT_EQ(g.engine().qualityLevel, 0);
+    ASSERT_TRUE(g.Tap("SettingOffButton"));
+    ASSERT_TRUE(g.Tap("SettingButton0"));
+    ASSERT_TRUE(g.Tap("MediumButton"));
+    ASSERT_TRUE(g.Tap("SettingOffButton"));
+    g.Get<GraphicPref>()->GraphicLevel = 2;  // outside the panel: memory only
+    g.Run(0.2);
+    EXPECT_EQ(g.settings().GetInt("gl", -1), 1);
 }
 
 TEST(Menu, PanelsCoverTheMenuButtons) {
