@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Collider.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -36,7 +36,7 @@ public:
 
     void Load() {
         t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf("1Home"));
-        home = scene().Find("Player")->GetComponent<Home>();
+        home = scene().Find("ActionCol")->GetComponent<Home>();
         ASSERT_NE(home, nullptr);
     }
     // Loads, continues from the loading panel and lets the opening play out.
@@ -60,23 +60,29 @@ public:
 
     void Run(double seconds) { t.Frames(int(std::lround(seconds * 60))); }
 
-    // The zone with the tag, as the physics step hands it to the player's call-backs.
-    Collider& Zone(const std::string& tag) {
-        GameObject* z = Find("Zone" + tag);
-        EXPECT_NE(z, nullptr) << "no zone " << tag;
-        auto* c = z->GetComponent<Collider>();
-        if (!c) {
-            c = z->AddComponent<Collider>();
-            c->isTrigger = true;
-        }
-        return *c;
-    }
-    // One physics step inside the zone (only while the zone is switched on).
+    // Stands the player where the zone with the tag reaches his hands, facing its object,
+    // and lets a physics step report it.
     void Stand(const std::string& tag) {
-        Collider& z = Zone(tag);
-        if (z.gameObject->activeInHierarchy()) home->OnTriggerStay(z);
+        struct Place {
+            const char* tag;
+            float x, z, yaw;
+        };
+        static const Place kPlaces[] = {
+            {"Door1", -1.2f, 6.7f, 180}, {"Door2", 2.5f, 5.3f, 0},   {"Nesne1", 1.3f, 8.5f, 0},
+            {"Nesne2", 3.8f, 4.5f, 180}, {"Nesne3", 3.8f, 1.5f, 0},  {"Nesne4", 5.1f, 1.5f, 0},
+            {"Door3", -1.5f, 1.2f, 180}, {"Door4", -1.9f, 7.8f, -90}};
+        for (const Place& p : kPlaces)
+            if (tag == p.tag) return Teleport(p.x, p.z, p.yaw);
+        ADD_FAILURE() << "no place for " << tag;
     }
-    void Leave(const std::string& tag) { home->OnTriggerExit(Zone(tag)); }
+    // Back to the middle of the hall, where no zone reaches.
+    void Leave(const std::string&) { Teleport(-1.5f, 3.0f, 0); }
+    void Teleport(float x, float z, float yaw) {
+        GameObject* p = Find("Player");
+        p->transform.localPosition = {x, 1.0f, z};
+        p->transform.SetLocalEulerAngles({0, yaw, 0});
+        t.Frames(2);  // one physics step at least
+    }
     // Steps into the zone and presses what it shows, as a finger would.
     ::testing::AssertionResult Use(const std::string& tag, const std::string& button) {
         Stand(tag);
@@ -276,18 +282,19 @@ TEST(HomeChair, SittingPlaysTheCutSceneAndThePhoneRingsAfterTwoSeconds) {
     EXPECT_FALSE(g.Shown("ChairMark"));
     g.Stand("Nesne3");
     EXPECT_FALSE(g.Shown("SitChairHand"));
-    g.Run(0.15);
+    // Times from the press; the checks above took 0.05 s.
+    g.Run(0.1);  // 0.15 s
     EXPECT_TRUE(g.CameraOn(h.CutSceneCam2));
     EXPECT_FALSE(g.CameraOn(h.PlayerCam));
     EXPECT_TRUE(g.Bool(h.CutSecene1Anim2, "cs"));
     EXPECT_FALSE(g.Shown("ActionPlace"));
-    g.Run(1.9);  // 2.05 s in
+    g.Run(1.8);  // 1.95 s
     EXPECT_FALSE(g.Shown("PhonehSound"));
-    g.Run(0.1);
+    g.Run(0.3);  // 2.25 s
     EXPECT_TRUE(g.Shown("PhonehSound"));
-    g.Run(7.9);  // 10.05 s in
+    g.Run(7.7);  // 9.95 s
     EXPECT_TRUE(g.CameraOn(h.CutSceneCam2));
-    g.Run(0.1);
+    g.Run(0.3);  // 10.25 s
     EXPECT_FALSE(g.CameraOn(h.CutSceneCam2));
     EXPECT_TRUE(g.CameraOn(h.PlayerCam));
     EXPECT_TRUE(g.Shown("ActionPlace"));
@@ -464,6 +471,20 @@ TEST(HomeSeams, ThePhoneAnsweredDuringTheChairSceneRingsNoMoreAndKeepsItsCamera)
     EXPECT_FALSE(h.callRunning());
     EXPECT_TRUE(g.CameraOn(h.PlayerCam));
     EXPECT_EQ(h.CutScenePanelAnim->Count("cso"), 2u);  // on at the start, off at the end: one call
+}
+
+TEST(HomeLevel, EveryPlaceOfTheStoryReachesEveryOtherOnTheNavMesh) {
+    HomeGame g;
+    g.Load();
+    NavSystem& nav = g.scene().System<NavSystem>();
+    ASSERT_TRUE(nav.built());
+    const char* places[] = {"PlayerStart", "ZoneDoor4",  "ZoneDoor1",  "ZoneDoor2", "ZoneNesne1",
+                            "ZoneNesne2",  "ZoneNesne3", "ZoneNesne4", "ZoneDoor3"};
+    for (const char* from : places)
+        for (const char* to : places) {
+            NavPath p = nav.FindPath(g.Find(from)->transform.position(), g.Find(to)->transform.position());
+            EXPECT_TRUE(p.ok()) << from << " to " << to << ": " << p.error();
+        }
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ TEST(LevelData, ADoorGapInASharedWallCutsBothRooms) {
     EXPECT_FLOAT_EQ(Get(l, "B/WallS.2").position.x, 2.75f);
     EXPECT_FLOAT_EQ(Get(l, "B/WallS.2").position.z, 3.05f);
     EXPECT_FLOAT_EQ(Get(l, "B/Floor").position.y, -0.1f);
-    EXPECT_FALSE(Get(l, "A/Ceiling").nav);  // the nav mesh walks floors, not roofs
+    EXPECT_FALSE(Get(l, "A/Ceiling").solid);  // the nav mesh walks floors, not roofs
+    EXPECT_TRUE(Get(l, "A/Floor").solid);
 }
 
 TEST(LevelData, GroupsPlaceTheirChildrenAndZonesCarryTheirTags) {

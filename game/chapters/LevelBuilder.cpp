@@ -4,14 +4,50 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "game/chapters/EmbeddedLevels.h"
 
 namespace nl {
 
+namespace {
+
+// A shape's object stands at the middle of its bottom face, turned, and scaled to its
+// size, so one unit mesh and one unit collider serve every shape.
+void MakeShape(GameObject* o, const LevelItem& it) {
+    o->transform.localScale = it.size;
+    if (!it.solid) return;
+    // Solid pieces that take part in the walkable geometry are static; the others (a door
+    // leaf that swings, a ceiling) follow their transform and stay out of the nav mesh.
+    if (it.shape == LevelShape::Sphere) {
+        auto* c = o->AddComponent<SphereCollider>();
+        c->center = {0.0f, 0.5f, 0.0f};
+        c->radius = 0.5f;
+        c->kinematic = !it.nav;
+    } else {
+        auto* c = o->AddComponent<BoxCollider>();
+        c->center = {0.0f, 0.5f, 0.0f};
+        c->size = glm::vec3(1.0f);
+        c->kinematic = !it.nav;
+    }
+}
+
+void MakeZone(GameObject* o, const LevelItem& it) {
+    o->tag = it.tag;
+    auto* c = o->AddComponent<BoxCollider>();
+    c->isTrigger = true;
+    c->center = {0.0f, it.size.y / 2, 0.0f};
+    c->size = it.size;
+}
+
+}  // namespace
+
 LevelBuilder::Built LevelBuilder::Build(Scene& scene, LevelData level) {
     Built b;
     b.data = std::move(level);
+    scene.System<NavSystem>();  // baked from the level's solid pieces once the scene has loaded
     const std::vector<LevelItem>& items = b.data.items;
     b.objects.resize(items.size(), nullptr);
     for (size_t i = 0; i < items.size(); ++i) {
@@ -20,7 +56,8 @@ LevelBuilder::Built LevelBuilder::Build(Scene& scene, LevelData level) {
         GameObject* o = scene.CreateObject(it.name, parent);
         o->transform.localPosition = it.position;
         o->transform.localRotation = EulerDegrees(it.rotation);
-        if (it.kind == LevelItemKind::Zone) o->tag = it.tag;
+        if (it.kind == LevelItemKind::Shape) MakeShape(o, it);
+        if (it.kind == LevelItemKind::Zone) MakeZone(o, it);
         if (it.kind == LevelItemKind::Camera) {
             auto* c = o->AddComponent<Camera>();
             c->enabled = it.enabled;

@@ -312,7 +312,7 @@ private:
                 a.Fail("field 'walls' takes the sides n, e, s, w (or none), got " + Quoted(walls));
         int gi = Add(a, g);
 
-        auto piece = [&](const char* name, glm::vec3 pos, glm::vec3 size, glm::vec3 color, const std::string& tex, bool nav) {
+        auto piece = [&](const char* name, glm::vec3 pos, glm::vec3 size, glm::vec3 color, const std::string& tex, bool solid) {
             LevelItem s;
             s.kind = LevelItemKind::Shape;
             s.name = name;
@@ -322,7 +322,8 @@ private:
             s.size = size;
             s.color = color;
             s.texture = tex;
-            s.nav = nav;
+            s.solid = solid;  // nothing reaches a ceiling: it needs no collider
+            s.nav = solid;
             out_->items.push_back(s);
         };
         glm::vec3 mid((x0 + x1) / 2, 0, (z0 + z1) / 2);

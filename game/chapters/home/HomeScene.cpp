@@ -7,6 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterMover.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -91,17 +93,32 @@ void HomeScene::Build(Scene& scene) {
     LevelBuilder::Built level = LevelBuilder::BuildEmbedded(scene, "home");
 
     // ------------------------------------------------------------ the player
+    // The body (a capsule mover) with the first-person camera, and ahead of it the reach
+    // of the hands, "ActionCol", which the zones answer to and where the chapter sits.
     GameObject* player = scene.CreateObject("Player");
+    player->tag = "Player";
+    glm::vec3 feet{0.0f};
     if (GameObject* start = level.Get("PlayerStart")) {
-        player->transform.localPosition = start->transform.position();
+        feet = start->transform.position();
         player->transform.localRotation = start->transform.rotation();
     }
+    player->transform.localPosition = feet + glm::vec3(0.0f, 1.0f, 0.0f);
+    auto* mover = player->AddComponent<CharacterMover>();
+    mover->height = 2.0f;
+    mover->radius = 0.4f;
+    mover->stepOffset = 0.35f;
+    GameObject* actionCol = scene.CreateObject("ActionCol", player);
+    actionCol->tag = "actioncol";
+    auto* reach = actionCol->AddComponent<BoxCollider>();
+    reach->isTrigger = true;
+    reach->size = glm::vec3(1.0f, 1.8f, 1.7f);
+    reach->center = glm::vec3(0.0f, 0.0f, 0.45f);
     GameObject* eye = scene.CreateObject("PlayerCamera", player);
-    eye->transform.localPosition = {0.0f, 1.6f, 0.0f};
+    eye->transform.localPosition = {0.0f, 0.7f, 0.0f};
     Camera* playerCam = eye->AddComponent<Camera>();
     playerCam->enabled = false;  // the opening's camera shows first
-    auto* home = player->AddComponent<Home>();
-    home->SesKaynak = player->AddComponent<AudioSource>();
+    auto* home = actionCol->AddComponent<Home>();
+    home->SesKaynak = actionCol->AddComponent<AudioSource>();
 
     // The teapot in the hand: low at the right of the view.
     GameObject* kattleHandle = scene.CreateObject("KattleHandle", eye);

@@ -1,0 +1,128 @@
+// A tiny level built into a scene: its objects, colliders, zones and the nav mesh between
+// its rooms.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Collider.h"
+#include "engine/core/Log.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/chapters/LevelBuilder.h"
+#include "tests/TestEngine.h"
+
+namespace nl {
+namespace {
+
+// Two rooms side by side with a doorway and a door that swings, a table, a ball, a zone.
+const char* kTinyLevel =
+    "room A 0 0 4 4 h=2.5\n"
+    "room B 4 0 8 4 h=2.5 ceil=none\n"
+    "gap 4 2 w=1.2 h=2.1\n"
+    "group Door 4 0 1.4 yaw=-90\n"
+    "  box Leaf 0.6 0 0 1.2 2.1 0.05 nav=no\n"
+    "end\n"
+    "box Table 2 0 3 1.2 0.75 0.8 yaw=90 color=#5c3a22\n"
+    "sphere Ball 6 0 1 0.4 solid=no\n"
+    "zone Door1 4 0 2 1.5 2 2\n"
+    "zone Nesne1 6 0 3 1 2 1 active=no\n"
+    "spot Start 1 0 1 yaw=90\n";
+
+struct Toucher : Behaviour {
+    std::string lastTag;
+    int stays = 0;
+    void OnTriggerStay(Collider& other) override {
+        lastTag = other.tag();
+        ++stays;
+    }
+};
+
+TEST(LevelBuilder, ATinyLevelMakesItsObjectsCollidersZonesAndNavMesh) {
+    test::TestEngine t;
+    LevelBuilder::Built built;
+    Toucher* toucher = nullptr;
+    t.Load("tiny", [&](Scene& s) {
+        LevelData l;
+        std::string error;
+        ASSERT_TRUE(ParseLevel(kTinyLevel, "tiny.txt", &l, &error)) << error;
+        built = LevelBuilder::Build(s, std::move(l));
+        GameObject* body = s.CreateObject("Body");
+        body->transform.localPosition = {1, 1, 1};
+        body->AddComponent<CharacterMover>();
+        toucher = body->AddComponent<Toucher>();
+    });
+    ASSERT_TRUE(built.ok());
+
+    // Objects by name and path, placed and scaled as the level says.
+    GameObject* table = built.Get("Table");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->transform.localScale, glm::vec3(1.2f, 0.75f, 0.8f));
+    EXPECT_EQ(built.Get("A/Floor")->transform.parent(), &built.Get("A")->transform);
+    EXPECT_EQ(built.Find("Door/Leaf")->transform.parent(), &built.Get("Door")->transform);
+    EXPECT_EQ(built.Find("No/Such"), nullptr);
+
+    // Solid pieces are static, the door leaf follows its hinge, decoration has no collider.
+    auto* tc = table->GetComponent<BoxCollider>();
+    ASSERT_NE(tc, nullptr);
+    EXPECT_FALSE(tc->kinematic);
+    EXPECT_TRUE(built.Find("Door/Leaf")->GetComponent<BoxCollider>()->kinematic);
+    EXPECT_EQ(built.Get("Ball")->GetComponent<SphereCollider>(), nullptr);
+    EXPECT_EQ(built.Get("A/Ceiling")->GetComponent<Collider>(), nullptr);
+
+    // The zone is a trigger carrying its tag; the switched-off one waits.
+    GameObject* zone = built.Get("ZoneDoor1");
+    ASSERT_NE(zone->GetComponent<BoxCollider>(), nullptr);
+    EXPECT_TRUE(zone->GetComponent<BoxCollider>()->isTrigger);
+    EXPECT_EQ(zone->tag, "Door1");
+    EXPECT_FALSE(built.Get("ZoneNesne1")->activeInHierarchy());
+
+    // The walls stand where the level drew them: a ray along the rooms' middle passes the
+    // doorway; one beside it meets the shared wall at its near face (x = 4 - 0.12).
+    PhysicsWorld& world = t.engine.scene()->System<PhysicsWorld>();
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({1, 1, 3.5f}, {1, 0, 0}, hit, 10));
+    EXPECT_NEAR(hit.point.x, 3.88f, 0.01f);
+    // In the doorway the closed door stops it; swung open, the ray reaches B's far wall.
+    ASSERT_TRUE(world.Raycast({1, 1, 2.3f}, {1, 0, 0}, hit, 10));
+    EXPECT_NEAR(hit.point.x, 3.975f, 0.01f);
+    built.Get("Door")->transform.SetLocalEulerAngles({0, 0, 0});
+    t.Frames(2);
+    ASSERT_TRUE(world.Raycast({1, 1, 2.3f}, {1, 0, 0}, hit, 10));
+    EXPECT_NEAR(hit.point.x, 7.88f, 0.01f);
+    // The table's top is 0.75 m up; the turned table spans z 2.4..3.6.
+    ASSERT_TRUE(world.Raycast({2, 2, 3.5f}, {0, -1, 0}, hit, 5));
+    EXPECT_NEAR(hit.point.y, 0.75f, 0.01f);
+
+    // A body walking into the zone is told its tag.
+    t.engine.scene()->Find("Body")->transform.localPosition = {4, 1, 2};
+    t.Frames(3);
+    EXPECT_EQ(toucher->lastTag, "Door1");
+    EXPECT_GT(toucher->stays, 0);
+
+    // The nav mesh runs from room A through the doorway into room B.
+    NavSystem& nav = t.engine.scene()->System<NavSystem>();
+    ASSERT_TRUE(nav.built());
+    NavPath path = nav.FindPath({1, 0, 1}, {7, 0, 3});
+    EXPECT_TRUE(path.ok()) << path.error();
+}
+
+TEST(LevelBuilder, AnUnreadableLevelLeavesTheSceneEmptyWithItsLine) {
+    test::TestEngine t;
+    std::string logged;
+    LogSink old = SetLogSink([&](LogLevel, const std::string& m) { logged += m + "\n"; });
+    LevelBuilder::Built built;
+    t.Load("none", [&](Scene& s) { built = LevelBuilder::BuildEmbedded(s, "no-such-chapter"); });
+    SetLogSink(old);
+    EXPECT_FALSE(built.ok());
+    EXPECT_EQ(built.Get("Anything"), nullptr);
+    EXPECT_NE(logged.find("game/chapters/no-such-chapter/level.txt: no such level is built into the game"),
+              std::string::npos)
+        << logged;
+}
+
+}  // namespace
+}  // namespace nl
