@@ -132,13 +132,13 @@ bool PlayScript::Parse(const std::string& text, const std::string& name, std::st
         c.line = n;
         c.verb = words[0];
         c.args.assign(words.begin() + 1, words.end());
-        const VerbSpec* spec = nullptr;
+        const VerbSpec* shape = nullptr;
         for (auto& v : kVerbs)
-            if (c.verb == v.verb) spec = &v;
-        if (!spec) return bad("unknown command \"" + c.verb + "\"");
-        if (c.args.size() < spec->minArgs || c.args.size() > spec->maxArgs)
-            return bad("\"" + c.verb + "\" takes " + std::to_string(spec->minArgs) +
-                       (spec->maxArgs == 99 ? " or more" : spec->maxArgs == spec->minArgs ? "" : "-" + std::to_string(spec->maxArgs)) +
+            if (c.verb == v.verb) shape = &v;
+        if (!shape) return bad("unknown command \"" + c.verb + "\"");
+        if (c.args.size() < shape->minArgs || c.args.size() > shape->maxArgs)
+            return bad("\"" + c.verb + "\" takes " + std::to_string(shape->minArgs) +
+                       (shape->maxArgs == 99 ? " or more" : shape->maxArgs == shape->minArgs ? "" : "-" + std::to_string(shape->maxArgs)) +
                        " argument(s)");
         double num = 0;
         int ival = 0;

@@ -20,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game/GameScenes.h"
 #include "game/chapters/menu/MenuScene.h"
@@ -39,6 +40,7 @@
 #include "game/progress/SaveGame.h"
 #include "game/shell/DilAyar.h"
 #include "game/shell/DilNumber.h"
+#include "game/shell/GraphicPref.h"
 #include "game/shell/StagePref.h"
 #include "game/shell/ZorlukSetting.h"
 
@@ -587,6 +589,25 @@ TEST(Menu, WebLinksAndExit) {
     EXPECT_TRUE(g.platform().quitRequested());
 }
 
+TEST(Menu, GraphicsLevelIsStoredWhileSettingsAreOpen) {
+    ShellGame g;
+    g.Start("0menu");
+    g.Run(0.3);
+    EXPECT_EQ(g.settings().GetInt("gl", -1), 2);
+    ASSERT_TRUE(g.Tap("SettingButton0"));
+    EXPECT_FALSE(g.Interactable("HightButton"));
+    ASSERT_TRUE(g.Tap("LowButton"));
+    EXPECT_EQ(g.settings().GetInt("gl", -1), 0);
+    EXPECT_EQ(g.engine().qualityLevel, 0);
+    ASSERT_TRUE(g.Tap("SettingOffButton"));
+    ASSERT_TRUE(g.Tap("SettingButton0"));
+    ASSERT_TRUE(g.Tap("MediumButton"));
+    ASSERT_TRUE(g.Tap("SettingOffButton"));
+    g.Get<GraphicPref>()->GraphicLevel = 2;  // outside the panel: memory only
+    g.Run(0.2);
+    EXPECT_EQ(g.settings().GetInt("gl", -1), 1);
+}
+
 TEST(Menu, PanelsCoverTheMenuButtons) {
     ShellGame g;
     g.Start("0menu");
@@ -620,6 +641,58 @@ TYPED_TEST(DeleteSwitch, ErasesStoredSettingsAtSceneStartOnlyWhenSet) {
         g.Start("DeleteRoom");
         g.Run(0.1);
         EXPECT_EQ(g.settings().HasKey("eppf0"), !on);
+    }
+}
+
+}  // namespace
+}  // namespace nl
+
+namespace nl {
+namespace {
+
+// Every button the view shows lies on the screen and can be reached by a finger.
+void ExpectShownButtonsReachable(ShellGame& g, const std::string& view) {
+    SCOPED_TRACE(view);
+    GameObject* root = g.Obj(view);
+    ASSERT_TRUE(root && root->activeInHierarchy());
+    auto inView = [root](GameObject* o) {
+        for (; o; o = o->parent())
+            if (o == root) return true;
+        return false;
+    };
+    auto& ui = g.scene().System<UISystem>();
+    const glm::vec2 screen = g.engine().input.screenSize;
+    int shown = 0;
+    for (GameObject* o : g.scene().Objects()) {
+        auto* b = o->GetComponent<Button>();
+        if (!b || !o->activeInHierarchy() || !inView(o)) continue;
+        ++shown;
+        auto* rt = o->GetComponent<RectTransform>();
+        ASSERT_NE(rt, nullptr) << o->name;
+        const float scale = ui.ScaleOf(*o);
+        const Rect r = rt->CanvasRect();
+        EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x * scale <= screen.x + 0.5f && r.max.y * scale <= screen.y + 0.5f)
+            << o->name << " leaves the screen";
+        EXPECT_EQ(ui.PressTargetAt(ui.ScreenCenterOf(*o)), o) << o->name << " is covered";
+    }
+    EXPECT_GT(shown, 0);
+}
+
+TEST(MenuLayout, EveryViewShowsReachableButtons) {
+    for (glm::vec2 screen : {glm::vec2(1920, 1080), glm::vec2(2400, 1080), glm::vec2(1280, 720)}) {
+        ShellGame g;
+        g.engine().input.screenSize = screen;
+        g.Preset({{"ngp", 1}});
+        g.Start("0menu");
+        g.Run(0.3);
+        ExpectShownButtonsReachable(g, "IntroGO");
+        ASSERT_TRUE(g.Tap("NewGamePlusButton"));
+        ExpectShownButtonsReachable(g, "NewGamaPanel");
+        ASSERT_TRUE(g.Tap("NewGameYesButton"));
+        ExpectShownButtonsReachable(g, "DiffucilyPanel");
+        ASSERT_TRUE(g.Tap("DifficultyBackButton"));
+        ASSERT_TRUE(g.Tap("SettingButton1"));
+        ExpectShownButtonsReachable(g, "Settingpanel");
     }
 }
 

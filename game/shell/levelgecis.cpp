@@ -22,6 +22,7 @@
 #include "game/progress/SaveGame.h"
 #include "game/shell/DilAyar.h"
 #include "game/shell/DilNumber.h"
+#include "game/shell/GraphicPref.h"
 #include "game/shell/StagePref.h"
 #include "game/shell/ZorlukSetting.h"
 #include "game/text/MenuText.h"

@@ -21,6 +21,7 @@ class DilAyar;
 class DilNumber;
 class ExitorFrontDoorPrefab;
 class GameObject;
+class GraphicPref;
 class GunsPrefaps;
 class Medkit;
 class PassDoorsPref;
@@ -73,7 +74,7 @@ public:
     DilNumber* dns = nullptr;
     StagePref* sps = nullptr;  // read
     StagePref* spp = nullptr;  // written
-    Behaviour* gps = nullptr;  // the graphics store, written while the settings panel is open
+    GraphicPref* gps = nullptr;  // written while the settings panel is open
     ZorlukSetting* zss = nullptr;
     AmmoPrefab* aps = nullptr;
     AmmoPrefapScript* apps = nullptr;

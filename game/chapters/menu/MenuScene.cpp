@@ -6,13 +6,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/combat/AmmoPrefab.h"
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/combat/GunsPrefaps.h"
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"
-#include "game/prefabs/UiKit.h"
-#include "game/prefabs/UiSounds.h"
+#include "game/prefabs/PrefabUi.h"
 #include "game/progress/AblockPref.h"
 #include "game/progress/BBlockPreff.h"
 #include "game/progress/BasementPosition.h"
@@ -24,16 +26,75 @@
 #include "game/shell/DilAyar.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/EndsPrefabs.h"
+#include "game/shell/GraphicPref.h"
 #include "game/shell/NewGamePlus.h"
 #include "game/shell/NewGamePlusControl.h"
 #include "game/shell/StagePref.h"
 #include "game/shell/ZorlukSetting.h"
 #include "game/shell/levelgecis.h"
 #include "game/text/MenuText.h"
+#include "game/text/PauseText.h"
 
 namespace nl {
 
 namespace {
+
+// Palette: near-black panels, grey buttons, pale text, blood red for what starts a game.
+constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.78f};
+constexpr glm::vec4 kPanel{0.07f, 0.07f, 0.08f, 0.97f};
+constexpr glm::vec4 kButton{0.15f, 0.15f, 0.17f, 0.94f};
+constexpr glm::vec4 kStart{0.30f, 0.06f, 0.06f, 0.95f};
+constexpr glm::vec4 kText{0.86f, 0.85f, 0.82f, 1.0f};
+constexpr glm::vec4 kAccent{0.72f, 0.07f, 0.07f, 1.0f};
+
+struct UiPlace {
+    float ax = 0.5f, ay = 0.5f;  // anchor in the parent (0..1, y down)
+    float x = 0, y = 0;          // offset of the centre from the anchor
+    float w = 100, h = 100;
+};
+
+GameObject* MakeCanvas(Scene& scene, const std::string& name) {
+    GameObject* o = scene.CreateObject(name);
+    o->AddComponent<Canvas>();
+    o->AddComponent<RectTransform>()->Stretch();
+    return o;
+}
+
+GameObject* Group(Scene& scene, GameObject* parent, const std::string& name) {
+    return PrefabUi::Fill(scene, name, parent);
+}
+
+// A full-size coloured layer; it takes touches (and so covers what is beneath) unless told not to.
+GameObject* FullPanel(Scene& scene, GameObject* parent, const std::string& name, glm::vec4 color,
+                      bool blocksPointers = true) {
+    GameObject* o = PrefabUi::Fill(scene, name, parent);
+    PrefabUi::AddImage(o, color)->raycastTarget = blocksPointers;
+    return o;
+}
+
+GameObject* Box(Scene& scene, GameObject* parent, const std::string& name, UiPlace at, glm::vec4 color) {
+    GameObject* o = PrefabUi::Element(scene, name, parent, at.ax, at.ay, at.x, at.y, at.w, at.h);
+    PrefabUi::AddImage(o, color);
+    return o;
+}
+
+Text* Label(Scene& scene, GameObject* parent, const std::string& name, const std::string& text, UiPlace at,
+            float fontSize, glm::vec4 color = kText) {
+    GameObject* o = PrefabUi::Element(scene, name, parent, at.ax, at.ay, at.x, at.y, at.w, at.h);
+    Text* t = PrefabUi::AddText(o, text, fontSize);
+    t->color = color;
+    return t;
+}
+
+// A button whose label is a child element named labelName (the menu sets most labels itself).
+Button* MakeButton(Scene& scene, GameObject* parent, const std::string& name, UiPlace at, const std::string& labelName,
+                   const std::string& labelText, float fontSize, glm::vec4 color = kButton) {
+    GameObject* o = Box(scene, parent, name, at, color);
+    auto* b = o->AddComponent<Button>();
+    b->targetGraphic = o->GetComponent<Image>();
+    Label(scene, o, labelName, labelText, UiPlace{0.5f, 0.5f, 0, 0, at.w - 24, at.h - 12}, fontSize);
+    return b;
+}
 
 // Symbols used where a label carries no words, so every language reads it.
 constexpr const char* kYes = "\u2713";     // ✓
@@ -103,7 +164,7 @@ void MenuScene::Build(Scene& scene) {
 
     GameObject* soundGO = scene.CreateObject("MenuSound");
     auto* sound = soundGO->AddComponent<AudioSource>();
-    const AudioClip* click = UiSounds::Click();
+    const AudioClip* click = PrefabUi::ClickClip();
     das->sesKaynak = sound;
     das->clickSound = click;
     menu->seskaynek = sound;
@@ -132,22 +193,22 @@ void MenuScene::Build(Scene& scene) {
     ngpc->ngps = ngp;
 
     // --- Canvas -----------------------------------------------------------------------------
-    GameObject* canvas = UiKit::MakeCanvas(scene, "MenuCanvas", 0);
-    UiKit::FullPanel(scene, canvas, "Background", glm::vec4(0.025f, 0.025f, 0.03f, 1.0f), false);
+    GameObject* canvas = MakeCanvas(scene, "MenuCanvas");
+    FullPanel(scene, canvas, "Background", glm::vec4(0.025f, 0.025f, 0.03f, 1.0f), false);
 
     // Title view: the game's name over the column of menu buttons, web links in the corner.
-    GameObject* intro = UiKit::Group(scene, canvas, "IntroGO");
+    GameObject* intro = Group(scene, canvas, "IntroGO");
     menu->IntroGO = intro;
-    Text* title = UiKit::Label(scene, intro, "TitleText", "NIGHTLATCH", UiPlace{0.5f, 0.0f, 0, 210, 1500, 190}, 150,
-                               UiKit::kAccent);
+    Text* title = Label(scene, intro, "TitleText", "NIGHTLATCH", UiPlace{0.5f, 0.0f, 0, 210, 1500, 190}, 150,
+                               kAccent);
     title->bold = true;
-    UiKit::Box(scene, intro, "TitleRule", UiPlace{0.5f, 0.0f, 0, 320, 720, 4}, glm::vec4(0.45f, 0.05f, 0.05f, 0.9f))
+    Box(scene, intro, "TitleRule", UiPlace{0.5f, 0.0f, 0, 320, 720, 4}, glm::vec4(0.45f, 0.05f, 0.05f, 0.9f))
         ->GetComponent<Image>()
         ->raycastTarget = false;
 
     auto menuButton = [&](const char* name, UiPlace at, const char* labelName, const Msg& label, void (levelgecis::*h)(),
                           const char* handlerName) {
-        Button* b = UiKit::MakeButton(scene, intro, name, at, labelName, English(label), 56);
+        Button* b = MakeButton(scene, intro, name, at, labelName, English(label), 56);
         b->Bind(menu, h, handlerName);
         return b;
     };
@@ -167,9 +228,9 @@ void MenuScene::Build(Scene& scene) {
                                &levelgecis::ContineVoid, "ContineVoid");
     Button* new1 = menuButton("NewGameButton1", MenuSlot(1, 5), "NewGameText1", kMenuNewGame,
                               &levelgecis::NewGamePanelVoid, "NewGamePanelVoid");
-    GameObject* plusPoz = UiKit::Group(scene, intro, "NewGamePlusPoz");
-    Button* plus = UiKit::MakeButton(scene, plusPoz, "NewGamePlusButton", MenuSlot(2, 5), "NewGamePlusText1",
-                                     English(kMenuNewGamePlus), 56, glm::vec4(0.30f, 0.06f, 0.06f, 0.94f));
+    GameObject* plusPoz = Group(scene, intro, "NewGamePlusPoz");
+    Button* plus = MakeButton(scene, plusPoz, "NewGamePlusButton", MenuSlot(2, 5), "NewGamePlusText1",
+                                     English(kMenuNewGamePlus), 56, kStart);
     plus->Bind(menu, &levelgecis::NewGamePlusPanelVoid, "NewGamePlusPanelVoid");
     Button* set1 = menuButton("SettingButton1", MenuSlot(3, 5), "SettingText1", kMenuSetting, &levelgecis::SettingVoid,
                               "SettingVoid");
@@ -198,37 +259,37 @@ void MenuScene::Build(Scene& scene) {
     ngpc->ExitPoz = {exit0->gameObject, exit1->gameObject};
 
     // Web links, bottom right.
-    UiKit::MakeButton(scene, intro, "YoutubeButton", UiPlace{1.0f, 1.0f, -250, -100, 130, 130}, "YoutubeLabel", kPlay,
+    MakeButton(scene, intro, "YoutubeButton", UiPlace{1.0f, 1.0f, -250, -100, 130, 130}, "YoutubeLabel", kPlay,
                       64)
         ->Bind(menu, &levelgecis::YoutubeUrlVoid, "YoutubeUrlVoid");
-    UiKit::MakeButton(scene, intro, "InstagramButton", UiPlace{1.0f, 1.0f, -100, -100, 130, 130}, "InstagramLabel",
+    MakeButton(scene, intro, "InstagramButton", UiPlace{1.0f, 1.0f, -100, -100, 130, 130}, "InstagramLabel",
                       kPhotos, 64)
         ->Bind(menu, &levelgecis::InstagranUrlVoid, "InstagranUrlVoid");
 
     // New-game panel: the warning and yes (on to the difficulty) or no.
-    GameObject* ngPanel = UiKit::FullPanel(scene, canvas, "NewGamaPanel", UiKit::kBackdrop);
+    GameObject* ngPanel = FullPanel(scene, canvas, "NewGamaPanel", kBackdrop);
     menu->NewGamaPanel = ngPanel;
-    GameObject* ngBox = UiKit::Box(scene, ngPanel, "NewGameBox", UiPlace{0.5f, 0.5f, 0, 0, 1180, 600}, UiKit::kPanel);
-    menu->NewGameAciklama = UiKit::Label(scene, ngBox, "NewGameAciklama", English(kNewGameWarning),
+    GameObject* ngBox = Box(scene, ngPanel, "NewGameBox", UiPlace{0.5f, 0.5f, 0, 0, 1180, 600}, kPanel);
+    menu->NewGameAciklama = Label(scene, ngBox, "NewGameAciklama", English(kNewGameWarning),
                                          UiPlace{0.5f, 0.0f, 0, 190, 1060, 300}, 50);
-    UiKit::MakeButton(scene, ngBox, "NewGameYesButton", UiPlace{0.5f, 1.0f, -220, -110, 340, 120}, "NewGameYesLabel",
-                      kYes, 72, glm::vec4(0.30f, 0.06f, 0.06f, 0.95f))
+    MakeButton(scene, ngBox, "NewGameYesButton", UiPlace{0.5f, 1.0f, -220, -110, 340, 120}, "NewGameYesLabel",
+                      kYes, 72, kStart)
         ->Bind(menu, &levelgecis::DifficulyVoid, "DifficulyVoid");
-    UiKit::MakeButton(scene, ngBox, "NewGameNoButton", UiPlace{0.5f, 1.0f, 220, -110, 340, 120}, "NewGameNoLabel", kNo,
+    MakeButton(scene, ngBox, "NewGameNoButton", UiPlace{0.5f, 1.0f, 220, -110, 340, 120}, "NewGameNoLabel", kNo,
                       72)
         ->Bind(menu, &levelgecis::NewGamePanelOffVoid, "NewGamePanelOffVoid");
     ngPanel->SetActive(false);
 
     // Difficulty panel: title and description of the choice, four difficulties, back and start.
-    GameObject* dPanel = UiKit::FullPanel(scene, canvas, "DiffucilyPanel", UiKit::kBackdrop);
+    GameObject* dPanel = FullPanel(scene, canvas, "DiffucilyPanel", kBackdrop);
     menu->DiffucilyPanel = dPanel;
-    GameObject* dBox = UiKit::Box(scene, dPanel, "DifficultyBox", UiPlace{0.5f, 0.5f, 0, 0, 1560, 900}, UiKit::kPanel);
+    GameObject* dBox = Box(scene, dPanel, "DifficultyBox", UiPlace{0.5f, 0.5f, 0, 0, 1560, 900}, kPanel);
     Text* dTitle =
-        UiKit::Label(scene, dBox, "DifficualyBaslikText", English(kNormalTitle), UiPlace{0.5f, 0.0f, 0, 110, 1400, 110},
-                     80, UiKit::kAccent);
+        Label(scene, dBox, "DifficualyBaslikText", English(kNormalTitle), UiPlace{0.5f, 0.0f, 0, 110, 1400, 110},
+                     80, kAccent);
     dTitle->bold = true;
     menu->DifficualyBaslikText = dTitle;
-    menu->DifficualyAciklamaText = UiKit::Label(scene, dBox, "DifficualyAciklamaText", English(kNormalDescription),
+    menu->DifficualyAciklamaText = Label(scene, dBox, "DifficualyAciklamaText", English(kNormalDescription),
                                                 UiPlace{0.5f, 0.0f, 0, 250, 1400, 150}, 46);
     auto skulls = [](int n) {
         std::string s;
@@ -241,7 +302,7 @@ void MenuScene::Build(Scene& scene) {
     const std::array<const char*, 4> dHandlerNames = {"EasyVoid", "NormalVoid", "HardVoid", "NightmareVoid"};
     std::array<Button*, 4> dButtons{};
     for (int i = 0; i < 4; ++i) {
-        dButtons[size_t(i)] = UiKit::MakeButton(scene, dBox, dNames[size_t(i)],
+        dButtons[size_t(i)] = MakeButton(scene, dBox, dNames[size_t(i)],
                                                 UiPlace{0.5f, 0.0f, -540.0f + 360.0f * float(i), 480, 320, 170},
                                                 std::string(dNames[size_t(i)]) + "Label", skulls(i + 1), 56);
         dButtons[size_t(i)]->Bind(menu, dHandlers[size_t(i)], dHandlerNames[size_t(i)]);
@@ -250,15 +311,15 @@ void MenuScene::Build(Scene& scene) {
     menu->normalbutton = dButtons[1];
     menu->hardbutton = dButtons[2];
     menu->nightmarebutton = dButtons[3];
-    UiKit::MakeButton(scene, dBox, "DifficultyBackButton", UiPlace{0.5f, 1.0f, -360, -120, 340, 130},
+    MakeButton(scene, dBox, "DifficultyBackButton", UiPlace{0.5f, 1.0f, -360, -120, 340, 130},
                       "DifficultyBackLabel", kBack, 72)
         ->Bind(menu, &levelgecis::DifficulyOffVoid, "DifficulyOffVoid");
-    Button* okNew = UiKit::MakeButton(scene, dBox, "NewgameOkButton", UiPlace{0.5f, 1.0f, 300, -120, 460, 130},
-                                      "NewgameOkLabel", kPlay, 72, glm::vec4(0.30f, 0.06f, 0.06f, 0.95f));
+    Button* okNew = MakeButton(scene, dBox, "NewgameOkButton", UiPlace{0.5f, 1.0f, 300, -120, 460, 130},
+                                      "NewgameOkLabel", kPlay, 72, kStart);
     okNew->Bind(menu, &levelgecis::NewGameVoid, "NewGameVoid");
-    Button* okPlus = UiKit::MakeButton(scene, dBox, "NewgamePlusOkButton", UiPlace{0.5f, 1.0f, 300, -120, 460, 130},
+    Button* okPlus = MakeButton(scene, dBox, "NewgamePlusOkButton", UiPlace{0.5f, 1.0f, 300, -120, 460, 130},
                                        "NewgamePlusOkLabel", std::string(kPlay) + " +", 72,
-                                       glm::vec4(0.30f, 0.06f, 0.06f, 0.95f));
+                                       kStart);
     okPlus->Bind(menu, &levelgecis::NewGamePlusVoid, "NewGamePlusVoid");
     okPlus->gameObject->SetActive(false);
     menu->NewgameOkButton = okNew->gameObject;
@@ -266,7 +327,7 @@ void MenuScene::Build(Scene& scene) {
     dPanel->SetActive(false);
 
     // Settings panel: the seven languages (named in their own language) and the graphics level.
-    GameObject* sPanel = UiKit::FullPanel(scene, canvas, "Settingpanel", UiKit::kPanel);
+    GameObject* sPanel = FullPanel(scene, canvas, "Settingpanel", kPanel);
     menu->Settingpanel = sPanel;
     struct LangButton {
         const char* name;
@@ -289,31 +350,54 @@ void MenuScene::Build(Scene& scene) {
         const float x = firstRow ? -660.0f + 440.0f * float(i) : -440.0f + 440.0f * float(i - 4);
         const float y = firstRow ? 260.0f : 420.0f;
         const LangButton& l = langs[i];
-        UiKit::MakeButton(scene, sPanel, l.name, UiPlace{0.5f, 0.0f, x, y, 400, 130}, std::string(l.name) + "Label",
+        MakeButton(scene, sPanel, l.name, UiPlace{0.5f, 0.0f, x, y, 400, 130}, std::string(l.name) + "Label",
                           l.label, 54)
             ->Bind(das, l.handler, l.handlerName);
     }
-    Button* graphic = UiKit::MakeButton(scene, sPanel, "GraphicButton", UiPlace{0.5f, 0.0f, 0, 640, 640, 130},
-                                        "GraphicText", English(kMenuGraphic), 56);
-    menu->GraphicText = graphic->gameObject->Find("GraphicText")->GetComponent<Text>();
-    // GRAPHICS: the graphics store (GraphicPref) goes here: create it on GameManager, set
-    // menu->gps to it, and bind this button to its handler.
-    (void)graphic;
-    UiKit::MakeButton(scene, sPanel, "SettingOffButton", UiPlace{1.0f, 0.0f, -110, 110, 150, 150}, "SettingOffLabel",
+    // Graphics level: its caption and the three levels, kept by the graphics store.
+    menu->GraphicText = Label(scene, sPanel, "GraphicText", English(kMenuGraphic), UiPlace{0.5f, 0.0f, 0, 600, 800, 80},
+                              52);
+    auto* gps = gm->AddComponent<GraphicPref>();
+    gps->gps = gps;
+    gps->SesKaynak = sound;
+    gps->click = click;
+    menu->gps = gps;
+    struct LevelButton {
+        const char* name;
+        const Msg* caption;
+        void (GraphicPref::*handler)();
+        const char* handlerName;
+        float x;
+    };
+    const LevelButton levels[] = {
+        {"LowButton", &kPauseLow, &GraphicPref::LowButton, "LowButton", -440},
+        {"MediumButton", &kPauseMedium, &GraphicPref::MediumButton, "MediumButton", 0},
+        {"HightButton", &kPauseHigh, &GraphicPref::HightButton, "HightButton", 440},
+    };
+    std::array<Button*, 3> levelButtons{};
+    for (int i = 0; i < 3; ++i) {
+        const LevelButton& l = levels[i];
+        levelButtons[size_t(i)] =
+            PrefabUi::AddButton(scene, l.name, sPanel, 0.5f, 0.0f, l.x, 720, 400, 120, dns, l.caption);
+        levelButtons[size_t(i)]->gameObject->Find("Caption")->GetComponent<Text>()->fontSize = 50;
+        levelButtons[size_t(i)]->Bind(gps, l.handler, l.handlerName);
+    }
+    gps->GraphicButtons = {levelButtons[1], levelButtons[2], levelButtons[0]};  // medium, high, low
+    MakeButton(scene, sPanel, "SettingOffButton", UiPlace{1.0f, 0.0f, -110, 110, 150, 150}, "SettingOffLabel",
                       kNo, 80)
         ->Bind(menu, &levelgecis::SettingOffVoid, "SettingOffVoid");
     sPanel->SetActive(false);
 
     // Please-wait panel: a dim veil for 1.5 s after a language choice. It lets touches through,
     // so a second choice can follow at once.
-    GameObject* wait = UiKit::FullPanel(scene, canvas, "PleaseWaitPanel", glm::vec4(0.0f, 0.0f, 0.0f, 0.55f), false);
-    UiKit::Label(scene, wait, "PleaseWaitText", ". . .", UiPlace{0.5f, 0.5f, 0, 0, 600, 160}, 96);
+    GameObject* wait = FullPanel(scene, canvas, "PleaseWaitPanel", glm::vec4(0.0f, 0.0f, 0.0f, 0.55f), false);
+    Label(scene, wait, "PleaseWaitText", ". . .", UiPlace{0.5f, 0.5f, 0, 0, 600, 160}, 96);
     wait->SetActive(false);
     das->PleaseWaitPanel = wait;
 
     // The menu's loading panel, over everything.
-    GameObject* loading = UiKit::FullPanel(scene, canvas, "LoadingPanelGO", glm::vec4(0.01f, 0.01f, 0.012f, 1.0f));
-    UiKit::Label(scene, loading, "MenuLoadingText", ". . .", UiPlace{0.5f, 0.5f, 0, 0, 600, 160}, 96);
+    GameObject* loading = FullPanel(scene, canvas, "LoadingPanelGO", glm::vec4(0.01f, 0.01f, 0.012f, 1.0f));
+    Label(scene, loading, "MenuLoadingText", ". . .", UiPlace{0.5f, 0.5f, 0, 0, 600, 160}, 96);
     loading->SetActive(false);
     menu->LoadingPanelGO = loading;
 }
