@@ -115,9 +115,8 @@ HudPrefab HudPrefab::Build(Scene& s) {
 
     h.medkitUseButton = IconButton(s, "MedkitUseButton", c, 0.0f, 1.0f, 110, -560, 140, "medkit", false);
 
-    // Top left: the pause button's place, health, the hint button.
-    h.pausePlace = Element(s, "PauseButtonPlace", c, 0.0f, 0.0f, 90, 90, 120, 120);
-    GameObject* health = Element(s, "HealthText", c, 0.0f, 0.0f, 330, 90, 300, 100);
+    // Top left: health and the hint button.
+    GameObject* health = Element(s, "HealthText", c, 0.0f, 0.0f, 240, 90, 300, 100);
     h.healthText = Label(health, 56, TextAlign::MiddleLeft);
     h.healthText->bold = true;
     h.healthText->text = "100%";
@@ -131,8 +130,9 @@ HudPrefab HudPrefab::Build(Scene& s) {
     GameObject* iconText = Element(s, "IconText", c, 0.0f, 0.0f, 400, 390, 480, 100);
     h.iconText = Label(iconText, 36, TextAlign::MiddleLeft);
 
-    // Top right: ammunition.
-    h.mermiPanel = Element(s, "MermiPanel", c, 1.0f, 0.0f, -230, 90, 360, 110);
+    // Top right: the pause button's place and the ammunition beside it.
+    h.pausePlace = Element(s, "PauseButtonPlace", c, 1.0f, 0.0f, -90, 90, 120, 120);
+    h.mermiPanel = Element(s, "MermiPanel", c, 1.0f, 0.0f, -400, 90, 360, 110);
     Picture(h.mermiPanel, kPanel, {}, false);
     GameObject* ammo = Element(s, "AmmoText", h.mermiPanel, 0.5f, 0.5f, 0, 0, 340, 100);
     h.ammoText = Label(ammo, 52);
@@ -140,7 +140,7 @@ HudPrefab HudPrefab::Build(Scene& s) {
     h.mermiPanel->SetActive(false);
 
     // Top centre: the achievement pop-up's place.
-    h.achievementPlace = Element(s, "AchievementPlace", c, 0.5f, 0.0f, 0, 130, 760, 170);
+    h.achievementPlace = Element(s, "AchievementPlace", c, 0.5f, 0.0f, 0, 110, 900, 150);
 
     // Bottom right: attack, reload and weapon switch.
     h.baseballFireButton = IconButton(s, "BaseballBateFireButton", c, 1.0f, 1.0f, -240, -250, 230, "bat", true);

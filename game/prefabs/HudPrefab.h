@@ -2,7 +2,8 @@
 // The on-screen controls and read-outs of a chapter, laid out for a phone in landscape
 // (1920x1080 reference units, y down): the movement stick bottom left with the crouch
 // button beside it, the look area over the right of the screen, weapon buttons bottom
-// right, health and the hint button top left, the ammunition read-out top right, the
+// right, health and the hint button top left, the pause button's place (where the pause
+// menu prefab puts it) and the ammunition read-out top right, the
 // action-button place right of centre with its caption, the subtitle line at the bottom
 // on a dark plate, and the places where the pause button and the achievement pop-up go.
 // The death view's panel, blood overlay and hit flash lie over everything.
