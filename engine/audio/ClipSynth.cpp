@@ -1089,7 +1089,7 @@ const std::vector<Recipe>& Recipes() {
         {{"bat_swing", false, "swing of a baseball bat"}, BatSwing, 0.7f},
         {{"hit_flesh", false, "blow landing on a body"}, HitFlesh, 0.9f},
         {{"page", false, "paper page rustling"}, Page, 0.6f},
-        {{"chime", false, "achievement chime"}, Chime, 0.6f},
+        {{"achievement", false, "achievement chime"}, Chime, 0.6f},
         {{"pickup", false, "item picked up"}, Pickup, 0.6f},
         {{"metal_thump", false, "thump on sheet metal (vent)"}, MetalThump, 0.8f},
         {{"generator", true, "generator engine running"}, Generator, 0.7f},

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Clips.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -60,49 +61,8 @@ Button* PrefabUi::AddButton(Scene& scene, const std::string& name, GameObject* p
     return b;
 }
 
-namespace {
+const AudioClip* PrefabUi::ClickClip() { return Clips::Get("click"); }
 
-AudioClip MakeClick() {
-    AudioClip c;
-    c.name = "click";
-    c.sampleRate = 22050;
-    const int n = c.sampleRate * 30 / 1000;
-    unsigned seed = 12345;
-    for (int i = 0; i < n; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        float noise = float((seed >> 16) & 0x7fff) / 16383.5f - 1.0f;
-        float env = std::exp(-float(i) / (n * 0.2f));
-        float tone = std::sin(2.0f * 3.14159265f * 1800.0f * float(i) / c.sampleRate);
-        c.samples.push_back(0.4f * env * (0.6f * tone + 0.4f * noise));
-    }
-    return c;
-}
-
-AudioClip MakeChime() {
-    AudioClip c;
-    c.name = "achievement";
-    c.sampleRate = 22050;
-    const int n = c.sampleRate * 7 / 10;
-    for (int i = 0; i < n; ++i) {
-        float t = float(i) / c.sampleRate;
-        float f = t < 0.18f ? 660.0f : 990.0f;  // a rising fifth
-        float start = t < 0.18f ? 0.0f : 0.18f;
-        float env = std::exp(-(t - start) * 5.0f) * std::min(1.0f, (t - start) * 200.0f);
-        c.samples.push_back(0.35f * env * std::sin(2.0f * 3.14159265f * f * t));
-    }
-    return c;
-}
-
-}  // namespace
-
-const AudioClip* PrefabUi::ClickClip() {
-    static const AudioClip clip = MakeClick();
-    return &clip;
-}
-
-const AudioClip* PrefabUi::ChimeClip() {
-    static const AudioClip clip = MakeChime();
-    return &clip;
-}
+const AudioClip* PrefabUi::ChimeClip() { return Clips::Get("achievement"); }
 
 }  // namespace nl
