@@ -21,6 +21,8 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
+    // Physics layer (0..31): ray cast masks and which colliders meet which.
+    int layer = 0;
     Transform transform{this};
 
     Scene* scene() const { return scene_; }
@@ -32,6 +34,8 @@ public:
     void SetParent(GameObject* parent);
     GameObject* parent() const { return transform.parent() ? transform.parent()->gameObject : nullptr; }
     bool destroyed() const { return destroyed_; }
+    // Destroy was asked for; the object goes at the end of the frame.
+    bool destroyRequested() const { return destroyRequested_; }
     bool CompareTag(const std::string& t) const { return tag == t; }
 
     template <class T, class... Args>
@@ -73,6 +77,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool destroyRequested_ = false;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

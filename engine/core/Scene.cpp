@@ -27,6 +27,15 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
 void Scene::Destroy(GameObject* object) {
     if (!object || object->destroyed_) return;
     pendingDestroy_.push_back(object);
+    MarkDestroyRequested(object);
+}
+
+void Scene::MarkDestroyRequested(GameObject* o) {
+    if (o->destroyRequested_) return;
+    // Children go with their parent; systems that must not use a doomed object (the
+    // physics world between its steps) test the flag.
+    o->destroyRequested_ = true;
+    for (Transform* c : o->transform.children()) MarkDestroyRequested(c->gameObject);
 }
 
 GameObject* Scene::Find(const std::string& path) const {

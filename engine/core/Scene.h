@@ -74,6 +74,7 @@ private:
     friend class GameObject;
     void AddSystem(std::type_index t, std::unique_ptr<SceneSystem> s);
     void DestroyNow(GameObject* o);
+    void MarkDestroyRequested(GameObject* o);
     template <class F>
     void ForEachLiveBehaviour(F&& f);
 
