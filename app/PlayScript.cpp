@@ -14,6 +14,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/PhysicsCollider.h"
 #include "game/GameScenes.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/FixedTouchField2.h"
@@ -312,6 +315,8 @@ bool PlayRunner::Execute(const PlayCommand& c) {
         return true;
     }
     if (c.verb == "look") return Look(c, std::stof(a[0]), std::stof(a[1]));
+    if (c.verb == "walk") return WalkTo(c, glm::vec3(0.0f), a[0]);
+    if (c.verb == "walkto") return WalkTo(c, glm::vec3(std::stof(a[0]), std::stof(a[1]), std::stof(a[2])), "");
     if (c.verb == "hold") return Hold(c);
     if (c.verb == "release") return Release(c);
     if (c.verb == "expect") {
@@ -451,6 +456,156 @@ bool PlayRunner::Release(const PlayCommand& c) {
     held_.erase(it);
     engine_->input.pointerEvents.push_back({h.finger, PointerPhase::Up, h.at});
     Frames(1);
+    return true;
+}
+
+namespace {
+
+// The trigger zone with the tag nearest to `from`, or null.
+PhysicsCollider* ZoneTagged(Scene* s, const std::string& tag, glm::vec3 from) {
+    PhysicsCollider* best = nullptr;
+    float bestDist = 0;
+    for (GameObject* o : s->Objects()) {
+        if (!o->activeInHierarchy() || o->tag != tag) continue;
+        auto* c = o->GetComponent<PhysicsCollider>();
+        if (!c || !c->isTrigger || !c->enabled) continue;
+        float d = glm::distance(c->ComputeShape().center, from);
+        if (!best || d < bestDist) best = c, bestDist = d;
+    }
+    return best;
+}
+
+// The player's interaction collider (tagged "actioncol" under the body), else the body.
+PhysicsCollider* ReachOf(CharacterControl& cc) {
+    for (Transform* t : cc.gameObject->transform.children())
+        if (t->gameObject->CompareTag("actioncol") && t->gameObject->activeInHierarchy())
+            if (auto* c = t->gameObject->GetComponent<PhysicsCollider>()) return c;
+    return cc.gameObject->GetComponent<PhysicsCollider>();
+}
+
+float PathLength(glm::vec3 from, const std::vector<glm::vec3>& corners, size_t next) {
+    float len = 0;
+    glm::vec3 p = from;
+    for (size_t i = next; i < corners.size(); ++i) {
+        len += glm::distance(glm::vec2(p.x, p.z), glm::vec2(corners[i].x, corners[i].z));
+        p = corners[i];
+    }
+    return len;
+}
+
+std::string Where(glm::vec3 p) { return "(" + Number(p.x) + ", " + Number(p.y) + ", " + Number(p.z) + ")"; }
+
+}  // namespace
+
+// Walks as a thumb on the stick and a finger on the look area would: the body turns
+// towards the next corner of the nav-mesh path while the stick pushes towards it.
+bool PlayRunner::WalkTo(const PlayCommand& c, glm::vec3 goal, const std::string& zoneTag) {
+    constexpr double kStuckSeconds = 3.0;
+    constexpr float kTurnPerFrame = 9.0f;  // degrees
+    constexpr float kArrive = 0.35f;       // metres from the last corner
+    Scene* s = engine_->scene();
+    CharacterControl* cc = FirstShown<CharacterControl>(s);
+    if (!cc) return Fail(c, "there is no player in scene " + Quote(s ? s->name() : "(none)"));
+    auto* mover = cc->gameObject->GetComponent<CharacterMover>();
+    if (!mover) return Fail(c, "the player has no character mover");
+    JoyStick* stick = FirstShown<JoyStick>(s);
+    FixedTouchField2* area = FirstShown<FixedTouchField2>(s);
+    if (!stick || !area) return Fail(c, "the movement stick or the look area is not on the screen");
+    if (!cc->enabled || !cc->canMove) return Fail(c, "the player cannot move now");
+    auto& ui = s->System<UISystem>();
+    Transform& body = cc->gameObject->transform;
+    auto feet = [&] { return body.position() - glm::vec3(0.0f, mover->height * 0.5f - mover->center.y, 0.0f); };
+
+    PhysicsCollider* zone = nullptr;
+    PhysicsCollider* reach = ReachOf(*cc);
+    if (!zoneTag.empty()) {
+        zone = ZoneTagged(s, zoneTag, feet());
+        if (!zone) return Fail(c, "there is no trigger zone tagged " + Quote(zoneTag) + " in scene " + Quote(s->name()));
+        if (!reach) return Fail(c, "the player has no collider to feel zones with");
+    }
+    auto arrivedInZone = [&] { return zone && reach && zone->ComputeShape().Overlaps(reach->ComputeShape()); };
+    if (arrivedInZone()) return true;
+
+    NavSystem& nav = s->System<NavSystem>();
+    if (zone) {
+        glm::vec3 center = zone->ComputeShape().center;
+        Aabb box = zone->ComputeShape().Bounds();
+        if (!nav.SamplePosition(glm::vec3(center.x, box.min.y, center.z), goal, 2.5f))
+            return Fail(c, "the zone " + Quote(zoneTag) + " is not near walkable ground");
+    }
+    NavPath path = nav.FindPath(feet(), goal);
+    if (!path.ok()) return Fail(c, "cannot walk to " + Where(goal) + ": " + path.error());
+
+    // Thumb on the stick, finger on the look area.
+    const glm::vec2 stickAt = ui.ScreenCenterOf(*stick->gameObject);
+    if (ui.PressTargetAt(stickAt) != stick->gameObject) {
+        GameObject* hit = ui.HitTest(stickAt);
+        return Fail(c, "the movement stick is covered by " + (hit ? Quote(hit->name) : std::string("nothing")));
+    }
+    auto* art = area->gameObject->GetComponent<RectTransform>();
+    Rect ar = art->CanvasRect();
+    glm::vec2 lookAt = (ar.min + ar.size() * area->freePoint) * ui.ScaleOf(*area->gameObject);
+    if (ui.PressTargetAt(lookAt) != area->gameObject) return Fail(c, "the look area is covered");
+    const glm::vec2 stickHalf = stick->gameObject->GetComponent<RectTransform>()->CanvasRect().size() * 0.5f *
+                                ui.ScaleOf(*stick->gameObject);
+    auto& events = engine_->input.pointerEvents;
+    events.push_back({kWalkFinger, PointerPhase::Down, stickAt});
+    events.push_back({kLookFinger, PointerPhase::Down, lookAt});
+    auto letGo = [&] {
+        events.push_back({kWalkFinger, PointerPhase::Up, stickAt});
+        events.push_back({kLookFinger, PointerPhase::Up, lookAt});
+        Frames(3);  // the body stops at the next physics step
+    };
+
+    size_t next = 1;
+    float best = PathLength(feet(), path.corners, next);
+    long frame = 0, lastProgress = 0;
+    const long limit = long((best / std::max(0.5f, cc->walkingSpeed * 0.25f) + 20.0) * 60.0);
+    while (true) {
+        if (engine_->scene() != s) return Fail(c, "the scene changed while walking");
+        glm::vec3 at = feet();
+        if (zone ? arrivedInZone() : glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)) < kArrive) break;
+        if (!cc->enabled || !cc->canMove) {
+            letGo();
+            return Fail(c, "the player was stopped at " + Where(at));
+        }
+        // Follow the path again now and then: sliding along a jamb drifts off it.
+        if (frame > 0 && frame % 30 == 0) {
+            NavPath again = nav.FindPath(at, goal);
+            if (again.ok()) path = again, next = 1;
+        }
+        while (next + 1 < path.corners.size() &&
+               glm::distance(glm::vec2(at.x, at.z), glm::vec2(path.corners[next].x, path.corners[next].z)) < kArrive)
+            ++next;
+        glm::vec3 target = next < path.corners.size() ? path.corners[next] : goal;
+        glm::vec2 to(target.x - at.x, target.z - at.z);
+        float dist = glm::length(to);
+        float remaining = PathLength(at, path.corners, next);
+        if (remaining < best - 0.1f) best = remaining, lastProgress = frame;
+        if (frame - lastProgress > long(kStuckSeconds * 60)) {
+            letGo();
+            return Fail(c, "stuck at " + Where(at) + " for " + Number(kStuckSeconds) + " s, " + Number(remaining) +
+                               " m short of " + Where(goal));
+        }
+        if (frame > limit) {
+            letGo();
+            return Fail(c, "did not arrive in time; at " + Where(at) + ", " + Number(remaining) + " m to go");
+        }
+        // Turn towards the corner ...
+        float yawErr = WrapDegrees(glm::degrees(std::atan2(to.x, to.y)) - YawOf(body));
+        float turn = std::clamp(yawErr, -kTurnPerFrame, kTurnPerFrame);
+        lookAt.x += turn / cc->Sensitivity();
+        events.push_back({kLookFinger, PointerPhase::Move, lookAt});
+        // ... and push the stick towards it, gently on the last metre.
+        glm::vec3 f = body.forward(), r = body.right();
+        glm::vec2 dir = dist > 1e-4f ? to / dist : glm::vec2(0.0f);
+        glm::vec2 local(dir.x * r.x + dir.y * r.z, dir.x * f.x + dir.y * f.z);
+        if (next + 1 >= path.corners.size()) local *= std::clamp(dist / 1.5f, 0.3f, 1.0f);
+        events.push_back({kWalkFinger, PointerPhase::Move, stickAt + glm::vec2(local.x * stickHalf.x, -local.y * stickHalf.y)});
+        Frames(1);
+        ++frame;
+    }
+    letGo();
     return true;
 }
 
