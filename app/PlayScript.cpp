@@ -535,6 +535,14 @@ bool PlayRunner::WalkTo(const PlayCommand& c, glm::vec3 goal, const std::string&
     }
     NavPath path = nav.FindPath(feet(), goal);
     if (!path.ok()) return Fail(c, "cannot walk to " + Where(goal) + ": " + path.error());
+    if (!zone) {
+        // The path ends on the walkable ground nearest the place asked for.
+        glm::vec3 end = path.corners.back();
+        float off = glm::distance(glm::vec2(end.x, end.z), glm::vec2(goal.x, goal.z));
+        if (off > 0.6f)
+            return Fail(c, "cannot walk to " + Where(goal) + ": the nearest walkable ground is " + Number(off) + " m away");
+        goal = end;
+    }
 
     // Thumb on the stick, finger on the look area.
     const glm::vec2 stickAt = ui.ScreenCenterOf(*stick->gameObject);

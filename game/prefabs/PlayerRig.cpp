@@ -1,6 +1,8 @@
 #include "game/prefabs/PlayerRig.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
