@@ -1,12 +1,110 @@
 #include "app/Windowed.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/InputMapper.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/Renderer.h"
+#include "game/GameScenes.h"
 
 namespace nl {
 
-int RunWindowed(const Options&) {
-    std::fprintf(stderr, "nightlatch: this build has no window mode; run with --headless\n");
-    return 2;
+int RunWindowed(const Options& o, const std::function<void(SceneManager&)>& extraScenes) {
+    const bool screenshot = !o.screenshotFile.empty();
+    SdlWindow::Config config;
+    config.width = o.width;
+    config.height = o.height;
+    config.fullscreen = o.fullscreen;
+    config.vsync = !screenshot;
+    std::string error;
+    auto window = SdlWindow::Open(config, &error);
+    if (!window) {
+        std::fprintf(stderr,
+                     "nightlatch: %s\n"
+                     "nightlatch: to run without a display use --headless (see --help)\n",
+                     error.c_str());
+        return 1;
+    }
+    Renderer renderer;
+    if (!renderer.Init(&SdlWindow::GetProcAddress, window->desktopGl(), &error)) {
+        std::fprintf(stderr, "nightlatch: the renderer can't start: %s\n", error.c_str());
+        return 1;
+    }
+    LogInfo("window: " + window->contextDescription() + " (" + renderer.glVersion() + ")");
+
+    SdlPlatform platform;
+    Engine engine(platform);
+    const std::string dir = o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir;
+    if (o.fresh)
+        engine.settings.OpenFresh(dir);
+    else
+        engine.settings.Open(dir);
+    RegisterGameScenes(engine.scenes);
+    if (extraScenes) extraScenes(engine.scenes);
+    int start = o.startScene.empty() ? 0 : engine.scenes.BuildIndexOf(o.startScene);
+    if (start < 0) {
+        std::fprintf(stderr, "nightlatch: no scene named \"%s\"\n", o.startScene.c_str());
+        return 2;
+    }
+    engine.scenes.LoadNow(start);
+
+    InputMapper input;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    bool background = false;
+    int exitCode = 0;
+    for (long frame = 1;; ++frame) {
+        WindowEvents ev = window->Poll(input, background && !screenshot ? 100 : 0);
+        if (ev.wentToBackground && !screenshot) {
+            // Make what the game holds durable now: a backgrounded app may never return.
+            if (!background) engine.settings.Flush();
+            background = true;
+        }
+        if (ev.terminating) engine.settings.Flush();
+        if (ev.cameToForeground) background = false;
+        if (ev.quit) break;
+        if (background && !screenshot) {
+            // Paused: no game time passes, nothing is drawn.
+            last = Clock::now();
+            --frame;
+            continue;
+        }
+
+        auto now = Clock::now();
+        double dt = screenshot ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+        last = now;
+        glm::ivec2 size = window->drawableSize();
+        input.Apply(engine.input);
+        engine.input.screenSize = glm::vec2(size);
+        engine.Frame(dt);
+        if (platform.quitRequested()) break;
+        renderer.Render(engine, size.x, size.y);
+
+        if (screenshot && frame >= o.screenshotFrame) {
+            std::vector<uint8_t> pixels;
+            if (!renderer.ReadPixels(size.x, size.y, &pixels) || !WritePng(o.screenshotFile, size.x, size.y, pixels, &error)) {
+                std::fprintf(stderr, "nightlatch: screenshot failed: %s\n", error.empty() ? "can't read the frame" : error.c_str());
+                exitCode = 1;
+            }
+            break;
+        }
+        window->Swap();
+
+        // Frame pacing: vsync where the display has it, else sleep off the rest of the frame.
+        int fps = engine.time.targetFrameRate;
+        if (!screenshot && fps > 0) {
+            auto target = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            if (Clock::now() < target) std::this_thread::sleep_until(target);
+        }
+    }
+    engine.Shutdown();
+    return exitCode;
 }
 
 }  // namespace nl

@@ -1,0 +1,167 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include <stb_image_write.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Gl.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenEffect.h"
+
+namespace nl {
+
+namespace {
+double NowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+bool Renderer::Init(GlGetProc getProc, bool desktopGl, std::string* error) {
+    std::string missing;
+    if (!LoadGl(getProc, &missing)) {
+        *error = "OpenGL function " + missing + " is missing";
+        return false;
+    }
+    if (const GLubyte* v = glGetString(GL_VERSION)) version_ = reinterpret_cast<const char*>(v);
+    if (const GLubyte* r = glGetString(GL_RENDERER)) version_ += std::string(" / ") + reinterpret_cast<const char*>(r);
+    if (!scene_.Init(desktopGl, error) || !post_.Init(desktopGl, error)) return false;
+    fonts_ = FontLibrary::CreateSystem();
+    ui_ = std::make_unique<UiRenderer>(fonts_.get());
+    if (!ui_->Init(desktopGl, error)) return false;
+    ready_ = true;
+    return true;
+}
+
+void Renderer::Render(Engine& engine, int width, int height) {
+    if (!ready_) return;
+    width = std::max(1, width);
+    height = std::max(1, height);
+    engine.input.screenSize = glm::vec2(float(width), float(height));
+    stats_ = RenderStats{};
+    Scene* s = engine.scene();
+    Camera* cam = s ? Camera::Rendering(*s) : nullptr;
+    double t0 = profile ? NowMs() : 0;
+
+    if (cam) {
+        stats_.hadCamera = true;
+        const RenderSettings& env = s->System<RenderSettings>();
+        PostSettings ps;
+        ps.vignette = env.baseVignette;
+        ps.grain = env.baseGrain;
+        for (auto& c : cam->gameObject->components()) {
+            auto* e = dynamic_cast<ScreenEffect*>(c.get());
+            if (!e || !e->enabled) continue;
+            float k = std::max(0.0f, e->intensity);
+            switch (e->kind) {
+                case ScreenEffectKind::ColorGrading: ps.colorGrading = std::max(ps.colorGrading, std::min(k, 1.0f)); break;
+                case ScreenEffectKind::AmbientOcclusion: ps.ambientOcclusion = std::max(ps.ambientOcclusion, std::min(k, 1.0f)); break;
+                case ScreenEffectKind::Vignette: ps.vignette = k; break;
+                case ScreenEffectKind::FilmGrain: ps.grain = k; break;
+            }
+        }
+        RenderQuality q = RenderQuality::For(engine.qualityLevel, ps.ambientOcclusion > 0);
+        stats_.quality = q;
+        int rw = std::max(1, int(std::lround(float(width) * q.renderScale)));
+        int rh = std::max(1, int(std::lround(float(height) * q.renderScale)));
+        stats_.renderWidth = rw;
+        stats_.renderHeight = rh;
+        if (!sceneTarget_.Ensure(rw, rh, true)) {
+            LogError("renderer: the driver refused a " + std::to_string(rw) + "x" + std::to_string(rh) + " render target");
+            ready_ = false;
+            return;
+        }
+        sceneTarget_.Bind();
+        scene_.Draw(*s, *cam, env, q, rw, rh);
+        stats_.scene = scene_.stats();
+        if (profile) {
+            glFinish();
+            double t1 = NowMs();
+            stats_.sceneMs = t1 - t0;
+            t0 = t1;
+        }
+
+        ps.aoSamples = q.aoSamples;
+        ps.ditherLevels = q.ditherLevels;
+        ps.grain *= q.grainScale;
+        ps.time = float(std::fmod(engine.time.unscaledTime, 1000.0));
+        ps.nearPlane = cam->nearClipPlane;
+        ps.farPlane = cam->farClipPlane;
+        ps.aoRadiusPixels = 0.5f * float(rh) / (2.0f * std::tan(glm::radians(cam->fieldOfView) * 0.5f));
+        if (rw == width && rh == height) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, width, height);
+            post_.Apply(sceneTarget_.colorTexture(), sceneTarget_.depthTexture(), rw, rh, ps);
+        } else {
+            // Effects at the internal resolution, then a nearest-neighbour blow-up.
+            postTarget_.Ensure(rw, rh, false);
+            postTarget_.Bind();
+            post_.Apply(sceneTarget_.colorTexture(), sceneTarget_.depthTexture(), rw, rh, ps);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, postTarget_.framebuffer());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, rw, rh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, width, height);
+        }
+        if (profile) {
+            glFinish();
+            double t1 = NowMs();
+            stats_.postMs = t1 - t0;
+            t0 = t1;
+        }
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (s) {
+        ui_->Draw(*s, width, height);
+        stats_.ui = ui_->stats();
+    }
+    if (profile) {
+        glFinish();
+        stats_.uiMs = NowMs() - t0;
+    }
+}
+
+bool Renderer::ReadPixels(int w, int h, std::vector<uint8_t>* rgba) {
+    if (!ready_ || w <= 0 || h <= 0) return false;
+    std::vector<uint8_t> raw(size_t(w) * size_t(h) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    if (glGetError() != GL_NO_ERROR) return false;
+    rgba->resize(raw.size());
+    const size_t row = size_t(w) * 4;
+    for (int y = 0; y < h; ++y) {
+        std::copy_n(raw.data() + size_t(h - 1 - y) * row, row, rgba->data() + size_t(y) * row);
+        for (size_t x = 3; x < row; x += 4) (*rgba)[size_t(y) * row + x] = 255;
+    }
+    return true;
+}
+
+bool WritePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba, std::string* error) {
+    if (rgba.size() < size_t(w) * size_t(h) * 4) {
+        *error = "no pixels to write";
+        return false;
+    }
+    if (!stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4)) {
+        *error = "can't write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace nl

@@ -1,0 +1,558 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+
+namespace nl {
+
+namespace {
+
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+// Per instance: the affine world matrix as three rows, colour, emission and pattern,
+// and the lights that reach the object.
+layout(location = 4) in vec4 iRow0;
+layout(location = 5) in vec4 iRow1;
+layout(location = 6) in vec4 iRow2;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iEmission;  // rgb, w pattern layer (-1 none)
+layout(location = 9) in vec4 iPattern;   // x scale, y strength, z light count
+layout(location = 10) in uvec4 iLights0;
+layout(location = 11) in uvec4 iLights1;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+flat out vec4 vEmission;
+flat out float vPatternStrength;
+flat out int vLightCount;
+flat out uvec4 vLights0;
+flat out uvec4 vLights1;
+void main() {
+    vec4 p = vec4(aPos, 1.0);
+    vec3 w = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
+    vWorld = w;
+    // Inverse transpose of rotation times scale: scale the normal by 1 / scale^2.
+    vec3 c0 = vec3(iRow0.x, iRow1.x, iRow2.x);
+    vec3 c1 = vec3(iRow0.y, iRow1.y, iRow2.y);
+    vec3 c2 = vec3(iRow0.z, iRow1.z, iRow2.z);
+    vec3 n = mat3(c0, c1, c2) * (aNormal / vec3(dot(c0, c0), dot(c1, c1), dot(c2, c2)));
+    vNormal = normalize(n);
+    vColor = aColor * iColor;
+    vEmission = iEmission;
+    vPatternStrength = iPattern.y;
+    vLightCount = int(iPattern.z);
+    vLights0 = iLights0;
+    vLights1 = iLights1;
+    // Patterns are projected along the face's main axis in world space, so every
+    // prop shows them at the same size whatever its scale.
+    vec3 an = abs(vNormal);
+    vUv = (an.x > an.y && an.x > an.z) ? w.zy : (an.y > an.z ? w.xz : w.xy);
+    vUv *= iPattern.x;
+    gl_Position = uViewProj * vec4(w, 1.0);
+}
+)";
+
+const char* kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+flat in vec4 vEmission;
+flat in float vPatternStrength;
+flat in int vLightCount;
+flat in uvec4 vLights0;
+flat in uvec4 vLights1;
+uniform vec3 uAmbient;
+uniform vec4 uLightPos[32];    // xyz position, w range
+uniform vec4 uLightColor[32];  // rgb colour times intensity, w type (0 point, 1 spot, 2 directional)
+uniform vec4 uLightDir[32];    // xyz direction the light shines
+uniform vec4 uLightSpot[32];   // x cos of the half cone, y 1 / (cos inner - cos outer)
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec4 uFogParams;       // x mode (0 off, 1 linear, 2 exp, 3 exp2), y density, z start, w end
+uniform sampler2DArray uPatterns;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 base = vColor.rgb;
+    if (vEmission.w >= 0.0) {
+        float p = texture(uPatterns, vec3(vUv, vEmission.w)).r;
+        base *= 1.0 - vPatternStrength * (1.0 - p);
+    }
+    vec3 light = uAmbient;
+    for (int k = 0; k < vLightCount; ++k) {
+        int i = int(k < 4 ? vLights0[k] : vLights1[k - 4]);
+        vec4 lc = uLightColor[i];
+        vec3 L;
+        float att = 1.0;
+        if (lc.w > 1.5) {
+            L = -uLightDir[i].xyz;
+        } else {
+            vec4 lp = uLightPos[i];
+            vec3 d = lp.xyz - vWorld;
+            float dist = length(d);
+            L = d / max(dist, 0.0001);
+            float x = dist / lp.w;
+            float edge = clamp(1.0 - x * x, 0.0, 1.0);
+            att = edge * edge / (1.0 + 8.0 * x * x);
+            if (lc.w > 0.5) {
+                vec4 s = uLightSpot[i];
+                float cone = clamp((dot(-L, uLightDir[i].xyz) - s.x) * s.y, 0.0, 1.0);
+                att *= cone * cone * (3.0 - 2.0 * cone);
+            }
+        }
+        light += lc.rgb * (att * max(dot(n, L), 0.0));
+    }
+    vec3 c = base * light + vEmission.rgb;
+    if (uFogParams.x > 0.5) {
+        float dist = length(vWorld - uCameraPos);
+        float f;
+        if (uFogParams.x < 1.5) f = (uFogParams.w - dist) / max(uFogParams.w - uFogParams.z, 0.001);
+        else if (uFogParams.x < 2.5) f = exp(-uFogParams.y * dist);
+        else { float e = uFogParams.y * dist; f = exp(-e * e); }
+        c = mix(uFogColor, c, clamp(f, 0.0, 1.0));
+    }
+    fragColor = vec4(c, vColor.a);
+}
+)";
+
+// One drawn object as the lit shader's instance attributes read it.
+struct Instance {
+    float row[3][4];
+    float color[4];
+    float emission[4];
+    float pattern[4];
+    uint8_t lights[8];
+};
+static_assert(sizeof(Instance) == 104);
+
+struct Plane {
+    glm::vec3 n;
+    float d;
+};
+
+std::array<Plane, 6> FrustumPlanes(const glm::mat4& m) {
+    std::array<Plane, 6> p;
+    glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    glm::vec4 r1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    glm::vec4 r2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    glm::vec4 r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    glm::vec4 v[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (int i = 0; i < 6; ++i) {
+        float len = glm::length(glm::vec3(v[i]));
+        p[size_t(i)] = {glm::vec3(v[i]) / len, v[i].w / len};
+    }
+    return p;
+}
+
+bool SphereVisible(const std::array<Plane, 6>& planes, glm::vec3 c, float r) {
+    for (const Plane& p : planes)
+        if (glm::dot(p.n, c) + p.d < -r) return false;
+    return true;
+}
+
+struct SceneLight {
+    glm::vec4 pos, color, dir, spot;
+    LightType type;
+    float cosHalf;  // cone half angle
+    float sinHalf;
+};
+
+// A 64x64 greyscale tile per pattern, repeating, values near 1 with darker detail.
+uint8_t Hash(int x, int y, int seed) {
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + uint32_t(seed) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return uint8_t((h ^ (h >> 16)) & 0xFF);
+}
+float ValueNoise(float x, float y, int period, int seed) {
+    int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    float fx = x - float(x0), fy = y - float(y0);
+    auto v = [&](int xi, int yi) { return float(Hash(((xi % period) + period) % period, ((yi % period) + period) % period, seed)) / 255.0f; };
+    float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    float a = v(x0, y0) + (v(x0 + 1, y0) - v(x0, y0)) * sx;
+    float b = v(x0, y0 + 1) + (v(x0 + 1, y0 + 1) - v(x0, y0 + 1)) * sx;
+    return a + (b - a) * sy;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() = default;
+
+SceneRenderer::~SceneRenderer() {
+    if (!glDeleteBuffers) return;
+    for (auto& m : primitives_) Free(m);
+    for (auto& [k, c] : custom_) Free(c.gpu);
+    if (patternTexture_) glDeleteTextures(1, &patternTexture_);
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+bool SceneRenderer::Init(bool desktopGl, std::string* error) {
+    if (!lit_.Build("lit", desktopGl, kLitVertex, kLitFragment, error)) return false;
+    auto U = [&](const char* n) { return lit_.Uniform(n); };
+    u_ = {U("uViewProj"), U("uAmbient"), U("uLightPos"), U("uLightColor"), U("uLightDir"), U("uLightSpot"),
+          U("uCameraPos"), U("uFogColor"), U("uFogParams"), U("uPatterns")};
+    glGenBuffers(1, &instanceBuffer_);
+    for (int i = 0; i < 5; ++i) primitives_[i] = Upload(MeshData::Shared(PrimitiveType(i)));
+    MakePatterns();
+    return true;
+}
+
+void SceneRenderer::MakePatterns() {
+    const int S = 64, layers = 4;
+    std::vector<uint8_t> px(size_t(S * S * layers));
+    for (int y = 0; y < S; ++y) {
+        for (int x = 0; x < S; ++x) {
+            float fx = float(x), fy = float(y);
+            // Noise: plaster and concrete.
+            float n = 0.55f * ValueNoise(fx / 8, fy / 8, 8, 1) + 0.3f * ValueNoise(fx / 4, fy / 4, 16, 2) +
+                      0.15f * float(Hash(x, y, 3)) / 255.0f;
+            // Stripes: wallpaper.
+            float st = 0.75f + 0.25f * std::cos(fx / S * 2 * 3.14159265f * 4) + 0.1f * (n - 0.5f);
+            // Tiles: 4x4 tiles with dark grout.
+            bool grout = (x % 16) < 1 || (y % 16) < 1;
+            float t = grout ? 0.25f : 0.9f + 0.1f * ValueNoise(fx / 16, fy / 16, 4, 4);
+            // Planks: boards 16 texels wide with grain and staggered ends.
+            int board = y / 16;
+            bool seam = (y % 16) == 0 || ((x + board * 23) % 64) == 0;
+            float grain = 0.8f + 0.2f * ValueNoise(fx / 16, fy / 2, 4, 5 + board);
+            float pl = seam ? 0.3f : grain;
+            float v[4] = {n, st, t, pl};
+            for (int l = 0; l < layers; ++l)
+                px[size_t((l * S + y) * S + x)] = uint8_t(std::clamp(v[l], 0.0f, 1.0f) * 255.0f);
+        }
+    }
+    glGenTextures(1, &patternTexture_);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, patternTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_R8, S, S, layers, 0, GL_RED, GL_UNSIGNED_BYTE, px.data());
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+}
+
+SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& m) {
+    GpuMesh g;
+    g.hasColors = m.colors.size() == m.positions.size() && !m.colors.empty();
+    g.radius = m.BoundingRadius();
+    g.indexCount = int(m.indices.size());
+    const size_t stride = g.hasColors ? 10 : 6;
+    std::vector<float> v(m.positions.size() * stride);
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+        float* o = &v[i * stride];
+        glm::vec3 n = i < m.normals.size() ? m.normals[i] : glm::vec3(0, 1, 0);
+        o[0] = m.positions[i].x, o[1] = m.positions[i].y, o[2] = m.positions[i].z;
+        o[3] = n.x, o[4] = n.y, o[5] = n.z;
+        if (g.hasColors) o[6] = m.colors[i].r, o[7] = m.colors[i].g, o[8] = m.colors[i].b, o[9] = m.colors[i].a;
+    }
+    glGenVertexArrays(1, &g.vao);
+    glBindVertexArray(g.vao);
+    glGenBuffers(1, &g.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &g.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(uint32_t)), m.indices.data(), GL_STATIC_DRAW);
+    const GLsizei bytes = GLsizei(stride * sizeof(float));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(3 * sizeof(float)));
+    if (g.hasColors) {
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(6 * sizeof(float)));
+    }
+    // Instance attributes; each draw points them at its part of the instance buffer.
+    for (GLuint a = 4; a <= 11; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+    return g;
+}
+
+void SceneRenderer::Free(GpuMesh& m) {
+    if (m.vao) glDeleteVertexArrays(1, &m.vao);
+    if (m.vbo) glDeleteBuffers(1, &m.vbo);
+    if (m.ibo) glDeleteBuffers(1, &m.ibo);
+    m = GpuMesh{};
+}
+
+SceneRenderer::GpuMesh* SceneRenderer::MeshFor(const MeshRenderer& r) {
+    if (r.mesh != PrimitiveType::Custom) return &primitives_[int(r.mesh)];
+    if (!r.customMesh || r.customMesh->indices.empty()) return nullptr;
+    auto it = custom_.find(r.customMesh.get());
+    if (it != custom_.end() && it->second.data.lock() == r.customMesh) return &it->second.gpu;
+    if (it != custom_.end()) {
+        Free(it->second.gpu);
+        custom_.erase(it);
+    }
+    Custom c{r.customMesh, Upload(*r.customMesh)};
+    return &custom_.emplace(r.customMesh.get(), c).first->second.gpu;
+}
+
+void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSettings& env, const RenderQuality& quality,
+                         int width, int height) {
+    stats_ = SceneStats{};
+    ++frame_;
+    const double t0 = NowMs();
+    // Custom meshes whose owners are gone give their buffers back now and then.
+    if (frame_ % 300 == 0) {
+        for (auto it = custom_.begin(); it != custom_.end();) {
+            if (it->second.data.expired()) {
+                Free(it->second.gpu);
+                it = custom_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    const glm::mat4 view = camera.ViewMatrix();
+    const glm::mat4 proj = camera.ProjectionMatrix(float(width) / float(std::max(1, height)));
+    const glm::mat4 viewProj = proj * view;
+    const auto planes = FrustumPlanes(viewProj);
+    const glm::vec3 camPos = camera.gameObject->transform.position();
+
+    clear_ = env.fog ? env.fogColor : glm::vec3(camera.backgroundColor);
+    glClearColor(clear_.r, clear_.g, clear_.b, 1.0f);
+    glClearDepthf(1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // Gather lights and renderers.
+    std::vector<SceneLight> lights;
+    struct Item {
+        const MeshRenderer* r;
+        GpuMesh* mesh;
+        glm::mat4 model;
+        glm::vec3 center;
+        float radius;
+        float depth;
+    };
+    std::vector<Item> opaque, blended;
+    for (GameObject* o : scene.Objects()) {
+        if (!o->activeInHierarchy()) continue;
+        for (auto& comp : o->components()) {
+            if (auto* r = dynamic_cast<MeshRenderer*>(comp.get())) {
+                if (!r->enabled || !r->material) continue;
+                GpuMesh* mesh = MeshFor(*r);
+                if (!mesh) continue;
+                glm::mat4 model = o->transform.WorldMatrix();
+                glm::vec3 center(model[3]);
+                float s = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                    glm::length(glm::vec3(model[2]))});
+                float radius = mesh->radius * s;
+                if (!SphereVisible(planes, center, radius)) {
+                    ++stats_.culledObjects;
+                    continue;
+                }
+                float depth = -(view * glm::vec4(center, 1.0f)).z;
+                Item it{r, mesh, model, center, radius, depth};
+                (r->material->color.a < 0.999f ? blended : opaque).push_back(it);
+            } else if (auto* l = dynamic_cast<Light*>(comp.get())) {
+                if (!l->enabled || l->intensity <= 0 || l->range <= 0) continue;
+                SceneLight sl;
+                sl.type = l->type;
+                glm::vec3 p = o->transform.position();
+                glm::vec3 f = glm::normalize(o->transform.forward());
+                if (l->type != LightType::Directional && !SphereVisible(planes, p, l->range)) continue;
+                float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
+                float cosOuter = std::cos(half);
+                float cosInner = std::cos(half * std::clamp(l->innerSpotFraction, 0.0f, 0.99f));
+                sl.cosHalf = cosOuter;
+                sl.sinHalf = std::sin(half);
+                sl.pos = glm::vec4(p, l->range);
+                sl.color = glm::vec4(l->color * l->intensity, l->type == LightType::Point ? 0.0f : l->type == LightType::Spot ? 1.0f : 2.0f);
+                sl.dir = glm::vec4(f, 0.0f);
+                sl.spot = glm::vec4(cosOuter, 1.0f / std::max(cosInner - cosOuter, 0.001f), 0, 0);
+                lights.push_back(sl);
+            }
+        }
+    }
+    // Too many lights in view: keep the ones nearest to the camera relative to their reach.
+    if (int(lights.size()) > kMaxSceneLights) {
+        auto score = [&](const SceneLight& l) {
+            return l.type == LightType::Directional ? -1.0f : glm::length(glm::vec3(l.pos) - camPos) / l.pos.w;
+        };
+        std::stable_sort(lights.begin(), lights.end(), [&](const SceneLight& a, const SceneLight& b) { return score(a) < score(b); });
+        lights.resize(kMaxSceneLights);
+    }
+    stats_.lights = int(lights.size());
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    stats_.visibleObjects = int(opaque.size() + blended.size());
+    const double t1 = NowMs();
+    stats_.gatherMs = t1 - t0;
+
+    lit_.Use();
+    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3f(u_.ambient, env.ambientLight.r, env.ambientLight.g, env.ambientLight.b);
+    glUniform3f(u_.cameraPos, camPos.x, camPos.y, camPos.z);
+    glUniform3f(u_.fogColor, env.fogColor.r, env.fogColor.g, env.fogColor.b);
+    float fogMode = !env.fog ? 0.0f : env.fogMode == FogMode::Linear ? 1.0f : env.fogMode == FogMode::Exponential ? 2.0f : 3.0f;
+    glUniform4f(u_.fogParams, fogMode, env.fogDensity, env.fogStart, env.fogEnd);
+    {
+        std::vector<glm::vec4> pos, col, dir, spot;
+        for (auto& l : lights) pos.push_back(l.pos), col.push_back(l.color), dir.push_back(l.dir), spot.push_back(l.spot);
+        if (!lights.empty()) {
+            GLsizei n = GLsizei(lights.size());
+            glUniform4fv(u_.lightPos, n, glm::value_ptr(pos[0]));
+            glUniform4fv(u_.lightColor, n, glm::value_ptr(col[0]));
+            glUniform4fv(u_.lightDir, n, glm::value_ptr(dir[0]));
+            glUniform4fv(u_.lightSpot, n, glm::value_ptr(spot[0]));
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, patternTexture_);
+    glUniform1i(u_.patterns, 0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // The view flips z (the game's forward is +z), which mirrors the screen winding.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+
+    const int maxLights = std::clamp(quality.maxLightsPerObject, 0, kMaxObjectLights);
+    auto makeInstance = [&](const Item& it) {
+        Instance in{};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) in.row[r][c] = it.model[c][r];
+        const Material& m = *it.r->material;
+        for (int i = 0; i < 4; ++i) in.color[i] = m.color[i];
+        glm::vec3 e = m.EffectiveEmission();
+        in.emission[0] = e.r, in.emission[1] = e.g, in.emission[2] = e.b;
+        in.emission[3] = m.pattern == SurfacePattern::None ? -1.0f : float(int(m.pattern) - 1);
+        in.pattern[0] = m.patternScale;
+        in.pattern[1] = m.patternStrength;
+        // Lights that reach the object: its sphere within the light's range, and for a
+        // spot, within the cone widened by the sphere. The nearest (relative to range) win.
+        float score[kMaxObjectLights];
+        int count = 0;
+        for (int i = 0; i < int(lights.size()); ++i) {
+            const SceneLight& l = lights[size_t(i)];
+            float sc = -1.0f;
+            if (l.type != LightType::Directional) {
+                glm::vec3 d = it.center - glm::vec3(l.pos);
+                float dist = glm::length(d);
+                if (dist > l.pos.w + it.radius) continue;
+                if (l.type == LightType::Spot && dist > it.radius) {
+                    float c = glm::dot(d / dist, glm::vec3(l.dir));
+                    float sinR = std::min(it.radius / dist, 1.0f);
+                    float cosR = std::sqrt(1.0f - sinR * sinR);
+                    float sinC = std::sqrt(std::max(0.0f, 1.0f - c * c));
+                    // cos(off-axis angle - angular radius) against the cone's half angle
+                    if (c * cosR + sinC * sinR < l.cosHalf) continue;
+                }
+                sc = dist / l.pos.w;
+            }
+            if (count < maxLights) {
+                in.lights[count] = uint8_t(i), score[count] = sc, ++count;
+            } else if (count > 0) {
+                int worst = 0;
+                for (int k = 1; k < count; ++k)
+                    if (score[k] > score[worst]) worst = k;
+                if (sc < score[worst]) in.lights[worst] = uint8_t(i), score[worst] = sc;
+            }
+        }
+        in.pattern[2] = float(count);
+        return in;
+    };
+
+    // Batches of one mesh each. Opaque: every object of a mesh in one draw, nearest
+    // first, the batches ordered by their nearest object (depth testing then rejects
+    // most hidden pixels early). Blended: runs of one mesh in back-to-front order.
+    struct Batch {
+        GpuMesh* mesh;
+        size_t first, count;
+        bool blended;
+    };
+    std::vector<Instance> instances;
+    instances.reserve(opaque.size() + blended.size());
+    std::vector<Batch> batches;
+    {
+        std::vector<GpuMesh*> order;
+        std::unordered_map<GpuMesh*, std::vector<const Item*>> byMesh;
+        for (const Item& it : opaque) {
+            auto& v = byMesh[it.mesh];
+            if (v.empty()) order.push_back(it.mesh);
+            v.push_back(&it);
+        }
+        for (GpuMesh* m : order) {
+            Batch b{m, instances.size(), 0, false};
+            for (const Item* it : byMesh[m]) instances.push_back(makeInstance(*it));
+            b.count = instances.size() - b.first;
+            batches.push_back(b);
+        }
+        for (const Item& it : blended) {
+            if (batches.empty() || !batches.back().blended || batches.back().mesh != it.mesh)
+                batches.push_back(Batch{it.mesh, instances.size(), 0, true});
+            instances.push_back(makeInstance(it));
+            ++batches.back().count;
+        }
+    }
+    if (!instances.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        size_t bytes = instances.size() * sizeof(Instance);
+        if (bytes > instanceCapacity_) {
+            instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
+    }
+    bool blending = false;
+    for (const Batch& b : batches) {
+        if (b.blended && !blending) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+            glDepthMask(GL_FALSE);
+            blending = true;
+        }
+        glBindVertexArray(b.mesh->vao);
+        if (!b.mesh->hasColors) glVertexAttrib4f(2, 1, 1, 1, 1);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        const GLsizei stride = sizeof(Instance);
+        const size_t base = b.first * sizeof(Instance);
+        for (int r = 0; r < 6; ++r)
+            glVertexAttribPointer(GLuint(4 + r), 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + size_t(r) * 16));
+        glVertexAttribIPointer(10, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(base + offsetof(Instance, lights)));
+        glVertexAttribIPointer(11, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(base + offsetof(Instance, lights) + 4));
+        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
+        ++stats_.drawCalls;
+    }
+    if (blending) {
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    stats_.issueMs = NowMs() - t1;
+}
+
+}  // namespace nl

@@ -1,0 +1,46 @@
+#pragma once
+// Lays a label's text out in its rectangle: lines broken at spaces, after hyphens and
+// between Chinese characters (never at a no-break space, never before closing
+// punctuation), overlong words split, explicit "\n" honoured, then each line aligned.
+// Positions are pixels from the rectangle's top-left corner.
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/GlyphSource.h"
+#include "engine/ui/Graphic.h"
+
+namespace nl {
+
+struct PlacedGlyph {
+    GlyphRef glyph;
+    char32_t codepoint = 0;
+    glm::vec2 pen{0.0f};  // pen position on the baseline
+};
+
+struct TextLine {
+    size_t first = 0, count = 0;  // range in glyphs
+    float width = 0;              // without trailing spaces
+    float baseline = 0;
+};
+
+struct TextBlock {
+    std::vector<PlacedGlyph> glyphs;
+    std::vector<TextLine> lines;
+    glm::vec2 size{0.0f};  // widest line, total height
+};
+
+struct TextStyle {
+    int pixelSize = 16;
+    bool bold = false;
+    bool wrap = true;
+    TextAlign alignment = TextAlign::UpperLeft;
+};
+
+// Whether a line may break between two neighbouring characters.
+bool CanBreakBetween(char32_t before, char32_t after);
+
+TextBlock LayoutText(std::u32string_view text, const TextStyle& style, glm::vec2 box, GlyphSource& fonts);
+
+}  // namespace nl

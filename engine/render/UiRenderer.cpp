@@ -1,0 +1,279 @@
+#include "engine/render/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Utf8.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace nl {
+
+namespace {
+
+const char* kUiVertex = R"(
+layout(location = 0) in vec4 aPos;     // xy pixels, zw texture coordinates or local offset
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aParams;  // mode, half width, half height, corner radius
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vParams;
+void main() {
+    vUv = aPos.zw;
+    vColor = aColor;
+    vParams = aParams;
+    vec2 ndc = aPos.xy / uScreen * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vParams;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    if (vParams.x > 0.5 && vParams.x < 1.5) {
+        c.a *= texture(uAtlas, vUv).r;
+    } else if (vParams.x > 1.5) {
+        // Rounded rectangle (2) or its outline (3) by signed distance, one pixel of
+        // anti-aliasing.
+        vec2 q = abs(vUv) - vParams.yz + vParams.w;
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vParams.w;
+        if (vParams.x > 2.5) d = abs(d + 3.0) - 3.0;
+        c.a *= clamp(0.5 - d, 0.0, 1.0);
+    }
+    fragColor = c;
+}
+)";
+
+constexpr int kAtlasSize = 1024;
+
+uint64_t SlotKey(GlyphRef g, bool bold, int px) {
+    return (uint64_t(g.glyph) << 32) | (uint64_t(g.face & 0xFF) << 24) | (uint64_t(bold) << 23) | uint64_t(px & 0x7FFFFF);
+}
+
+glm::vec4 TintFor(const GameObject& o, const Image& img) {
+    // A button tints its target graphic (or the image on its own object).
+    glm::vec4 c = img.color;
+    const Button* tinting = nullptr;
+    if (auto* b = o.GetComponent<Button>(); b && (!b->targetGraphic || b->targetGraphic == &img)) tinting = b;
+    for (const GameObject* p = o.parent(); p && !tinting; p = p->parent())
+        if (auto* b = p->GetComponent<Button>(); b && b->targetGraphic == &img) tinting = b;
+    if (tinting) c *= !tinting->interactable ? tinting->disabledColor : tinting->pressed ? tinting->pressedColor : tinting->normalColor;
+    return c;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(FontLibrary* fonts) : fonts_(fonts) {}
+
+UiRenderer::~UiRenderer() {
+    if (!glDeleteBuffers) return;
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (atlas_) glDeleteTextures(1, &atlas_);
+}
+
+bool UiRenderer::Init(bool desktopGl, std::string* error) {
+    if (!program_.Build("ui", desktopGl, kUiVertex, kUiFragment, error)) return false;
+    uScreen_ = program_.Uniform("uScreen");
+    uAtlas_ = program_.Uniform("uAtlas");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, rgba)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, mode)));
+    glBindVertexArray(0);
+
+    glGenTextures(1, &atlas_);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    std::vector<uint8_t> zero(size_t(kAtlasSize) * kAtlasSize, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    packer_ = AtlasPacker(kAtlasSize);
+    return true;
+}
+
+void UiRenderer::Quad(glm::vec2 a, glm::vec2 b, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 color, float mode, float radius) {
+    uint8_t c[4];
+    for (int i = 0; i < 4; ++i) c[i] = uint8_t(std::clamp(color[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+    glm::vec2 half = (b - a) * 0.5f;
+    auto v = [&](float x, float y, float u, float w) {
+        Vertex vx{x, y, u, w, {c[0], c[1], c[2], c[3]}, mode, half.x, half.y, radius};
+        verts_.push_back(vx);
+    };
+    v(a.x, a.y, uv0.x, uv0.y);
+    v(b.x, a.y, uv1.x, uv0.y);
+    v(b.x, b.y, uv1.x, uv1.y);
+    v(a.x, a.y, uv0.x, uv0.y);
+    v(b.x, b.y, uv1.x, uv1.y);
+    v(a.x, b.y, uv0.x, uv1.y);
+}
+
+void UiRenderer::Flush() {
+    if (verts_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    size_t bytes = verts_.size() * sizeof(Vertex);
+    if (bytes > vboCapacity_) {
+        vboCapacity_ = std::max(bytes, vboCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vboCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), verts_.data());
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(verts_.size()));
+    ++stats_.drawCalls;
+    verts_.clear();
+}
+
+const UiRenderer::AtlasSlot* UiRenderer::Slot(GlyphRef g, bool bold, int px) {
+    uint64_t key = SlotKey(g, bold, px);
+    if (auto it = slots_.find(key); it != slots_.end()) return &it->second;
+    const GlyphBitmap* bm = fonts_->Glyph(g, bold, px);
+    if (!bm) return nullptr;
+    AtlasSlot slot;
+    slot.size = {bm->width, bm->height};
+    slot.left = bm->left;
+    slot.top = bm->top;
+    if (bm->width > 0 && bm->height > 0) {
+        auto at = packer_.Insert(bm->width, bm->height);
+        if (!at) {
+            // Full: draw what uses the old contents, then start the atlas afresh.
+            Flush();
+            packer_.Clear();
+            slots_.clear();
+            fonts_->ClearCache();
+            bm = fonts_->Glyph(g, bold, px);
+            at = packer_.Insert(bm->width, bm->height);
+            if (!at) return nullptr;  // larger than the whole atlas
+        }
+        slot.pos = *at;
+        glBindTexture(GL_TEXTURE_2D, atlas_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at->x, at->y, bm->width, bm->height, GL_RED, GL_UNSIGNED_BYTE, bm->coverage.data());
+    }
+    return &slots_.emplace(key, slot).first->second;
+}
+
+UiRenderer::LabelLayout UiRenderer::Layout(const Text& text, glm::vec2 screen) {
+    LabelLayout out;
+    auto* rt = text.gameObject->GetComponent<RectTransform>();
+    Canvas* canvas = nullptr;
+    for (GameObject* p = text.gameObject; p; p = p->parent())
+        if (auto* c = p->GetComponent<Canvas>()) canvas = c;
+    if (!rt || !canvas || !fonts_ || !fonts_->hasFonts()) return out;
+    float scale = canvas->ScaleFor(screen);
+    Rect r = rt->CanvasRect();
+    out.min = r.min * scale;
+    out.max = r.max * scale;
+    out.pixelSize = std::max(1, int(std::lround(text.fontSize * scale)));
+    glm::vec2 box = out.max - out.min;
+    CachedLayout& c = layouts_[&text];
+    if (c.lastUsed == 0 || c.text != text.text || c.px != out.pixelSize || c.box != box || c.align != int(text.alignment) ||
+        c.wrap != text.wrap || c.bold != text.bold) {
+        c.text = text.text;
+        c.px = out.pixelSize;
+        c.box = box;
+        c.align = int(text.alignment);
+        c.wrap = text.wrap;
+        c.bold = text.bold;
+        TextStyle style{out.pixelSize, text.bold, text.wrap, text.alignment};
+        c.block = LayoutText(DecodeUtf8(text.text), style, box, *fonts_);
+    }
+    c.lastUsed = frame_ + 1;
+    out.block = &c.block;
+    return out;
+}
+
+void UiRenderer::DrawText(const Text& text, glm::vec2 screen) {
+    if (text.text.empty() || text.color.a <= 0) return;
+    LabelLayout l = Layout(text, screen);
+    if (!l.block) return;
+    ++stats_.texts;
+    const float invAtlas = 1.0f / float(kAtlasSize);
+    for (const PlacedGlyph& g : l.block->glyphs) {
+        const AtlasSlot* s = Slot(g.glyph, text.bold, l.pixelSize);
+        if (!s || s->size.x == 0) continue;
+        glm::vec2 p = glm::floor(l.min + g.pen + glm::vec2(0.5f)) + glm::vec2(float(s->left), float(-s->top));
+        glm::vec2 uv0 = glm::vec2(s->pos) * invAtlas;
+        glm::vec2 uv1 = glm::vec2(s->pos + s->size) * invAtlas;
+        Quad(p, p + glm::vec2(s->size), uv0, uv1, text.color, 1.0f, 0.0f);
+        ++stats_.glyphs;
+    }
+}
+
+void UiRenderer::Draw(Scene& scene, int width, int height) {
+    stats_ = UiStats{};
+    ++frame_;
+    screen_ = glm::vec2(float(width), float(height));
+    program_.Use();
+    glUniform2f(uScreen_, screen_.x, screen_.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glUniform1i(uAtlas_, 0);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(vao_);
+
+    UISystem& ui = scene.System<UISystem>();
+    float scale = 1.0f;
+    ui.VisitDrawOrder([&](GameObject& o) {
+        // A canvas (the root of a tree, or one nested in it) sets the scale for what follows.
+        if (o.GetComponent<Canvas>()) scale = ui.ScaleOf(o);
+        auto* rt = o.GetComponent<RectTransform>();
+        for (auto& comp : o.components()) {
+            if (auto* img = dynamic_cast<Image*>(comp.get())) {
+                if (!img->enabled || !rt) continue;
+                glm::vec4 color = TintFor(o, *img);
+                if (color.a <= 0.0f) continue;
+                Rect r = rt->CanvasRect();
+                glm::vec2 a = r.min * scale, b = r.max * scale;
+                glm::vec2 half = (b - a) * 0.5f;
+                float minHalf = std::min(std::abs(half.x), std::abs(half.y));
+                if (img->sprite == "round")
+                    Quad(a, b, -half, half, color, 2.0f, minHalf);
+                else if (img->sprite == "rounded")
+                    Quad(a, b, -half, half, color, 2.0f, std::min(minHalf, 12.0f * scale));
+                else if (img->sprite == "ring")
+                    Quad(a, b, -half, half, color, 3.0f, minHalf);
+                else
+                    Quad(a, b, {0, 0}, {0, 0}, color, 0.0f, 0.0f);
+                ++stats_.quads;
+            } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {
+                if (txt->enabled) DrawText(*txt, screen_);
+            }
+        }
+    });
+    Flush();
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    // Forget layouts of labels not drawn for a while.
+    if (frame_ % 120 == 0)
+        for (auto it = layouts_.begin(); it != layouts_.end();)
+            it = it->second.lastUsed + 120 < frame_ ? layouts_.erase(it) : std::next(it);
+}
+
+}  // namespace nl
