@@ -16,6 +16,7 @@
 #include "game/GameScenes.h"
 #include "game/chapters/home/Home.h"
 #include "game/meta/Basarimlar.h"
+#include "game/player/CharacterControl.h"
 #include "game/shell/EndsPrefabs.h"
 #include "game/shell/MouseSensivity.h"
 #include "game/text/HomeText.h"
@@ -145,6 +146,7 @@ TEST(HomeOpening, PanelThenToiletFlushThenThePlayerStandsInTheToilet) {
     EXPECT_TRUE(g.Shown("GirisPanel"));
     EXPECT_TRUE(g.Shown("GirisPanelSound"));
     EXPECT_TRUE(g.Bool(h.GirisPANELAnim, "gp"));
+    EXPECT_FALSE(h.ccs->enabled);  // nobody walks blind behind the panel and the cut scene
     g.Run(12.3);  // 12.4 s in
     EXPECT_TRUE(g.Shown("GirisPanelSound"));
     EXPECT_FALSE(g.Shown("ToiletflushSound"));
@@ -162,6 +164,7 @@ TEST(HomeOpening, PanelThenToiletFlushThenThePlayerStandsInTheToilet) {
     EXPECT_FALSE(g.Shown("GirisPanel"));
     EXPECT_TRUE(g.Shown("HudControls"));
     EXPECT_TRUE(g.Shown("ActionPlace"));
+    EXPECT_TRUE(h.ccs->enabled);
     EXPECT_FALSE(g.Shown("ZoneDoor4"));
     g.Run(0.5);
     EXPECT_TRUE(g.Shown("ZoneDoor4"));
@@ -288,6 +291,7 @@ TEST(HomeChair, SittingPlaysTheCutSceneAndThePhoneRingsAfterTwoSeconds) {
     EXPECT_FALSE(g.CameraOn(h.PlayerCam));
     EXPECT_TRUE(g.Bool(h.CutSecene1Anim2, "cs"));
     EXPECT_FALSE(g.Shown("ActionPlace"));
+    EXPECT_FALSE(h.ccs->enabled);
     g.Run(1.8);  // 1.95 s
     EXPECT_FALSE(g.Shown("PhonehSound"));
     g.Run(0.3);  // 2.25 s
@@ -298,6 +302,7 @@ TEST(HomeChair, SittingPlaysTheCutSceneAndThePhoneRingsAfterTwoSeconds) {
     EXPECT_FALSE(g.CameraOn(h.CutSceneCam2));
     EXPECT_TRUE(g.CameraOn(h.PlayerCam));
     EXPECT_TRUE(g.Shown("ActionPlace"));
+    EXPECT_TRUE(h.ccs->enabled);
     EXPECT_TRUE(g.Shown("PhonehSound"));  // it rings on until answered
 }
 
@@ -422,6 +427,7 @@ TEST(HomeEnding, ThePhoneLeftRingingForAMinuteEndsTheGameAtHome) {
     EXPECT_EQ(g.Subtitle(), En(HomeText::kNoAnswer));
     EXPECT_EQ(g.t.engine.settings.GetInt("ae1p", 0), 1);
     EXPECT_EQ(g.t.engine.settings.GetInt("etrb", 0), 1);
+    EXPECT_FALSE(h.ccs->enabled);
     // Too late to answer now: the ending does not turn into the call.
     g.Stand("Nesne4");
     h.PhoneVoid();

@@ -4,23 +4,117 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "game/chapters/LampFlicker.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "game/chapters/EmbeddedLevels.h"
 
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+
 namespace nl {
 
 namespace {
 
+// The unit shapes with their origin in the middle of the bottom face, built once.
+MeshData Lifted(PrimitiveType type, float yScale) {
+    MeshData m = MeshData::Primitive(type);
+    for (glm::vec3& p : m.positions) p.y = p.y * yScale + 0.5f;
+    return m;
+}
+
+MeshData Cone(int sides) {
+    MeshData m;
+    const float r = 0.5f;
+    const float pi = 3.14159265f;
+    auto rim = [&](int i) {
+        float a = 2.0f * pi * float(i) / float(sides);
+        return glm::vec3(r * std::sin(a), 0.0f, r * std::cos(a));
+    };
+    for (int i = 0; i < sides; ++i) {
+        glm::vec3 a = rim(i), b = rim(i + 1), tip(0.0f, 1.0f, 0.0f);
+        glm::vec3 n = glm::normalize(glm::cross(b - a, tip - a));
+        uint32_t base = uint32_t(m.positions.size());
+        m.positions.insert(m.positions.end(), {a, b, tip});
+        m.normals.insert(m.normals.end(), {n, n, n});
+        m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
+        // The base, facing down.
+        base = uint32_t(m.positions.size());
+        m.positions.insert(m.positions.end(), {glm::vec3(0.0f), b, a});
+        m.normals.insert(m.normals.end(), 3, glm::vec3(0, -1, 0));
+        m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
+    }
+    return m;
+}
+
+std::shared_ptr<const MeshData> ShapeMesh(LevelShape s) {
+    static const auto box = std::make_shared<const MeshData>(Lifted(PrimitiveType::Box, 1.0f));
+    static const auto cyl = std::make_shared<const MeshData>(Lifted(PrimitiveType::Cylinder, 0.5f));
+    static const auto sphere = std::make_shared<const MeshData>(Lifted(PrimitiveType::Sphere, 1.0f));
+    static const auto cone = std::make_shared<const MeshData>(Cone(10));
+    switch (s) {
+        case LevelShape::Box: return box;
+        case LevelShape::Cylinder: return cyl;
+        case LevelShape::Sphere: return sphere;
+        case LevelShape::Cone: return cone;
+    }
+    return box;
+}
+
+// Textures as the renderer's world-space patterns, with a repeat that suits each.
+void Pattern(const std::string& t, SurfacePattern* p, float* scale) {
+    *p = SurfacePattern::None;
+    *scale = 1.0f;
+    if (t == "noise") *p = SurfacePattern::Noise, *scale = 3.0f;
+    if (t == "stripes") *p = SurfacePattern::Stripes, *scale = 5.0f;
+    if (t == "tiles") *p = SurfacePattern::Tiles, *scale = 3.0f;
+    if (t == "planks") *p = SurfacePattern::Planks, *scale = 2.0f;
+}
+
+// Pieces that look alike share one material.
+class Materials {
+public:
+    std::shared_ptr<Material> For(const LevelItem& it) {
+        auto key = std::make_tuple(it.color.r, it.color.g, it.color.b, it.texture, it.glow);
+        auto found = cache_.find(key);
+        if (found != cache_.end()) return found->second;
+        SurfacePattern p;
+        float scale;
+        Pattern(it.texture, &p, &scale);
+        auto m = MakeMaterial(glm::vec4(it.color, 1.0f), p, scale);
+        if (it.glow > 0) {
+            m->EnableKeyword("_EMISSION");
+            m->emissionColor = glm::vec4(it.color * it.glow, 1.0f);
+        }
+        cache_.emplace(key, m);
+        return m;
+    }
+
+private:
+    std::map<std::tuple<float, float, float, std::string, float>, std::shared_ptr<Material>> cache_;
+};
+
 // A shape's object stands at the middle of its bottom face, turned, and scaled to its
 // size, so one unit mesh and one unit collider serve every shape.
-void MakeShape(GameObject* o, const LevelItem& it) {
+void MakeShape(GameObject* o, const LevelItem& it, Materials& materials) {
     o->transform.localScale = it.size;
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->mesh = PrimitiveType::Custom;
+    r->customMesh = ShapeMesh(it.shape);
+    r->material = materials.For(it);
     if (!it.solid) return;
     // Solid pieces that take part in the walkable geometry are static; the others (a door
-    // leaf that swings, a ceiling) follow their transform and stay out of the nav mesh.
+    // leaf that swings) follow their transform and stay out of the nav mesh.
     if (it.shape == LevelShape::Sphere) {
         auto* c = o->AddComponent<SphereCollider>();
         c->center = {0.0f, 0.5f, 0.0f};
@@ -32,6 +126,29 @@ void MakeShape(GameObject* o, const LevelItem& it) {
         c->size = glm::vec3(1.0f);
         c->kinematic = !it.nav;
     }
+}
+
+void MakeLamp(GameObject* o, const LevelItem& it, unsigned index) {
+    auto* l = o->AddComponent<Light>();
+    l->type = it.cone > 0 ? LightType::Spot : LightType::Point;
+    l->color = it.color;
+    l->intensity = it.intensity;
+    l->range = it.range;
+    if (it.cone > 0) l->spotAngle = it.cone;
+    if (it.flicker > 0) {
+        auto* f = o->AddComponent<LampFlicker>();
+        f->light = l;
+        f->amount = it.flicker;
+        f->intensity = it.intensity;
+        f->seed = index + 1;
+    }
+}
+
+void MakeCamera(GameObject* o, const LevelItem& it) {
+    auto* c = o->AddComponent<Camera>();
+    c->enabled = it.enabled;
+    c->fieldOfView = it.fov;
+    c->farClipPlane = 60.0f;
 }
 
 void MakeZone(GameObject* o, const LevelItem& it) {
@@ -48,6 +165,16 @@ LevelBuilder::Built LevelBuilder::Build(Scene& scene, LevelData level) {
     Built b;
     b.data = std::move(level);
     scene.System<NavSystem>();  // baked from the level's solid pieces once the scene has loaded
+    RenderSettings& look = scene.System<RenderSettings>();
+    look.ambientLight = b.data.ambient;
+    look.fog = b.data.fogEnd > 0;
+    if (look.fog) {
+        look.fogMode = FogMode::Linear;
+        look.fogColor = b.data.fogColor;
+        look.fogStart = b.data.fogStart;
+        look.fogEnd = b.data.fogEnd;
+    }
+    Materials materials;
     const std::vector<LevelItem>& items = b.data.items;
     b.objects.resize(items.size(), nullptr);
     for (size_t i = 0; i < items.size(); ++i) {
@@ -56,12 +183,13 @@ LevelBuilder::Built LevelBuilder::Build(Scene& scene, LevelData level) {
         GameObject* o = scene.CreateObject(it.name, parent);
         o->transform.localPosition = it.position;
         o->transform.localRotation = EulerDegrees(it.rotation);
-        if (it.kind == LevelItemKind::Shape) MakeShape(o, it);
-        if (it.kind == LevelItemKind::Zone) MakeZone(o, it);
-        if (it.kind == LevelItemKind::Camera) {
-            auto* c = o->AddComponent<Camera>();
-            c->enabled = it.enabled;
-            c->fieldOfView = it.fov;
+        switch (it.kind) {
+            case LevelItemKind::Shape: MakeShape(o, it, materials); break;
+            case LevelItemKind::Zone: MakeZone(o, it); break;
+            case LevelItemKind::Lamp: MakeLamp(o, it, unsigned(i)); break;
+            case LevelItemKind::Camera: MakeCamera(o, it); break;
+            case LevelItemKind::Group:
+            case LevelItemKind::Spot: break;
         }
         if (!it.active) o->SetActive(false);
         b.objects[i] = o;

@@ -7,8 +7,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterMover.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,7 +18,9 @@
 #include "game/chapters/menu/MenuScene.h"
 #include "game/meta/Basarimlar.h"
 #include "game/prefabs/AchievementsPrefab.h"
+#include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/PauseMenuPrefab.h"
+#include "game/prefabs/PlayerRig.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/EndsPrefabs.h"
@@ -92,45 +92,42 @@ void HomeScene::Build(Scene& scene) {
     DilNumber* dns = shell.dns;
     LevelBuilder::Built level = LevelBuilder::BuildEmbedded(scene, "home");
 
-    // ------------------------------------------------------------ the player
-    // The body (a capsule mover) with the first-person camera, and ahead of it the reach
-    // of the hands, "ActionCol", which the zones answer to and where the chapter sits.
-    GameObject* player = scene.CreateObject("Player");
-    player->tag = "Player";
+    // ------------------------------------------------------------ HUD and player
+    HudPrefab hud = HudPrefab::Build(scene);
+    PauseMenuPrefab pause = PauseMenuPrefab::Build(scene, hud.canvas, dns, {});
+    AchievementsPrefab ach = AchievementsPrefab::Build(scene, hud.canvas, dns, &pause);
+    Basarimlar* bs = ach.basarimlar;
     glm::vec3 feet{0.0f};
+    float yaw = 0.0f;
     if (GameObject* start = level.Get("PlayerStart")) {
         feet = start->transform.position();
-        player->transform.localRotation = start->transform.rotation();
+        yaw = start->transform.localEulerAngles().y;
     }
-    player->transform.localPosition = feet + glm::vec3(0.0f, 1.0f, 0.0f);
-    auto* mover = player->AddComponent<CharacterMover>();
-    mover->height = 2.0f;
-    mover->radius = 0.4f;
-    mover->stepOffset = 0.35f;
-    GameObject* actionCol = scene.CreateObject("ActionCol", player);
-    actionCol->tag = "actioncol";
-    auto* reach = actionCol->AddComponent<BoxCollider>();
-    reach->isTrigger = true;
-    reach->size = glm::vec3(1.0f, 1.8f, 1.7f);
-    reach->center = glm::vec3(0.0f, 0.0f, 0.45f);
-    GameObject* eye = scene.CreateObject("PlayerCamera", player);
-    eye->transform.localPosition = {0.0f, 0.7f, 0.0f};
-    Camera* playerCam = eye->AddComponent<Camera>();
+    PlayerRig rig = PlayerRig::Build(scene, shell, hud, feet, yaw, &pause);
+    Camera* playerCam = rig.camera;
     playerCam->enabled = false;  // the opening's camera shows first
-    auto* home = actionCol->AddComponent<Home>();
-    home->SesKaynak = actionCol->AddComponent<AudioSource>();
+    // The chapter sits next to the reach of the hands, which the zones answer to.
+    auto* home = rig.actionCol->AddComponent<Home>();
+    home->SesKaynak = rig.actionCol->AddComponent<AudioSource>();
+
+    // No weapon at home yet.
+    for (GameObject* o : {hud.baseballFireButton, hud.weaponSwitchButton})
+        if (o) o->SetActive(false);
+    // What the cut scenes hide: every control but the action buttons' place, in one group
+    // (it fills the canvas, so nothing moves), and the action buttons' place itself.
+    GameObject* controls = PrefabUi::Fill(scene, "HudControls", hud.canvas);
+    for (GameObject* o : hud.controls)
+        if (o != hud.actionPlace) o->SetParent(controls);
+    if (pause.pauseButton) pause.pauseButton->SetParent(controls);
+    GameObject* actionPlace = hud.actionPlace;
+    Text* subtitle = hud.subtitle;
 
     // The teapot in the hand: low at the right of the view.
-    GameObject* kattleHandle = scene.CreateObject("KattleHandle", eye);
+    GameObject* kattleHandle = scene.CreateObject("KattleHandle", rig.cameraObject);
     kattleHandle->transform.localPosition = {0.28f, -0.42f, 0.55f};
     kattleHandle->SetActive(false);
 
-    // ------------------------------------------------------------ HUD
-    GameObject* hud = MakeCanvas(scene, "HudCanvas", 10);
-    GameObject* controls = PrefabUi::Fill(scene, "HudControls", hud);
-    GameObject* actionPlace = PrefabUi::Element(scene, "ActionPlace", hud, 1.0f, 0.5f, -560, 40, 190, 190);
-    GameObject* subBack = PrefabUi::Element(scene, "SubtitleBacking", hud, 0.5f, 1.0f, 0, -215, 1240, 170);
-    Text* subtitle = Label(scene, subBack, "SubtitleText", 0.5f, 0.5f, 0, 0, 1200, 160, "", 50);
+    // The eight action buttons, all at the action place.
     auto hand = [&](const std::string& name) {
         GameObject* o = PrefabUi::Element(scene, name, actionPlace, 0.5f, 0.5f, 0, 0, 190, 190);
         auto* b = o->AddComponent<Button>();
@@ -147,9 +144,6 @@ void HomeScene::Build(Scene& scene) {
     Button* handWashHand = hand("HandWashHand");
     Button* phoneHand = hand("PhoneHand");
 
-    PauseMenuPrefab pause = PauseMenuPrefab::Build(scene, hud, dns, {});
-    AchievementsPrefab ach = AchievementsPrefab::Build(scene, hud, dns, &pause);
-    Basarimlar* bs = ach.basarimlar;
 
     // ------------------------------------------------------------ story panels
     GameObject* story = MakeCanvas(scene, "StoryCanvas", kStorySortOrder);
@@ -250,7 +244,8 @@ void HomeScene::Build(Scene& scene) {
     home->DoorKhicken = SwingingDoor(level.Get("DoorKhicken"), -90.0f); // into the kitchen
     home->CutScenePanelAnim = cutAnim;
     home->CutScenePanel = cutPanel;
-    home->UIgo = {controls, actionPlace, pause.pauseButton, nullptr};
+    home->UIgo = {controls, actionPlace, hud.crosshair ? hud.crosshair->gameObject : nullptr,
+                  hud.actionLabel ? hud.actionLabel->gameObject->parent() : nullptr};
     home->CreditPanel = credit;
     home->CreditGoodKilit = locks[0];
     home->CreditBadKilit = locks[1];
@@ -297,6 +292,7 @@ void HomeScene::Build(Scene& scene) {
     home->SublitleColorSAUL = kSaul;
     home->bs = bs;
     home->ep = shell.eps;
+    home->ccs = rig.cc;
 
     doorToiletHand->Bind(home, &Home::DoorToiletVoid, "DoorToiletVoid");
     doorKhickenHand->Bind(home, &Home::DoorKhickenVoid, "DoorKhickenVoid");
