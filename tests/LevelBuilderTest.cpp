@@ -110,6 +110,33 @@ TEST(LevelBuilder, ATinyLevelMakesItsObjectsCollidersZonesAndNavMesh) {
     EXPECT_TRUE(path.ok()) << path.error();
 }
 
+// A doorway 2.1 m high lets a 2 m body through, though the body lifted by a step would
+// reach above it.
+TEST(LevelBuilder, ABodyWalksThroughADoorwayUnderALintelBelowItsStepHeight) {
+    test::TestEngine t;
+    CharacterMover* mover = nullptr;
+    t.Load("doorway", [&](Scene& s) {
+        LevelData l;
+        std::string error;
+        ASSERT_TRUE(ParseLevel("room A 0 0 4 4 h=2.6\nroom B 4 0 8 4 h=2.6\ngap 4 2 w=1.1 h=2.1\n", "d.txt", &l, &error))
+            << error;
+        LevelBuilder::Build(s, std::move(l));
+        GameObject* body = s.CreateObject("Body");
+        body->transform.localPosition = {2, 1.0f, 2};
+        mover = body->AddComponent<CharacterMover>();
+        mover->height = 2.0f;
+        mover->radius = 0.4f;
+        mover->stepOffset = 0.35f;
+    });
+    for (int i = 0; i < 200; ++i) {
+        mover->Move({0.03f, -0.05f, 0.0f});
+        t.Frames(1);
+    }
+    glm::vec3 at = mover->gameObject->transform.position();
+    EXPECT_GT(at.x, 6.5f);
+    EXPECT_NEAR(at.y, 1.0f, 0.05f);
+}
+
 TEST(LevelBuilder, AnUnreadableLevelLeavesTheSceneEmptyWithItsLine) {
     test::TestEngine t;
     std::string logged;

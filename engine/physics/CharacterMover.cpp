@@ -162,6 +162,10 @@ unsigned CharacterMover::Move(const glm::vec3& displacement) {
 
     // Up: the step height and any rise.
     float stepDone = 0;
+    const glm::vec3 before = p;
+    const unsigned flagsBefore = flags_;
+    const bool groundedBefore = grounded_;
+    const glm::vec3 normalBefore = groundNormal_;
     if (stepUp + rise > 0) {
         glm::vec3 up(0, stepUp + rise, 0);
         auto hit = SweepAll(p, up);
@@ -172,6 +176,30 @@ unsigned CharacterMover::Move(const glm::vec3& displacement) {
     }
     // Across.
     if (walking) Slide(p, horizontal, true);
+    // Lifted by the step, the head may meet what the body passes under (a door's lintel
+    // lower than the body plus a step): then walk across at the height it stands.
+    if (walking && stepDone > 0 && rise <= 0) {
+        const glm::vec3 dir = horizontal / std::sqrt(glm::dot(horizontal, horizontal));
+        const float stepped = glm::dot(p - before, dir);
+        const glm::vec3 liftedPos = p;
+        const unsigned liftedFlags = flags_;
+        const bool liftedGrounded = grounded_;
+        const glm::vec3 liftedNormal = groundNormal_;
+        flags_ = flagsBefore;
+        grounded_ = groundedBefore;
+        groundNormal_ = normalBefore;
+        glm::vec3 flat = before;
+        Slide(flat, horizontal, true);
+        if (glm::dot(flat - before, dir) > stepped + 1e-4f) {
+            p = flat;
+            stepDone = 0;
+        } else {
+            p = liftedPos;
+            flags_ = liftedFlags;
+            grounded_ = liftedGrounded;
+            groundNormal_ = liftedNormal;
+        }
+    }
     // Down: back by the step taken, plus the fall, plus the snap distance.
     float down = stepDone + fall;
     float probe = down + snap;

@@ -1,5 +1,6 @@
 #include "game/chapters/home/HomeScene.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -115,10 +116,17 @@ void HomeScene::Build(Scene& scene) {
         if (o) o->SetActive(false);
     // What the cut scenes hide: every control but the action buttons' place, in one group
     // (it fills the canvas, so nothing moves), and the action buttons' place itself.
+    // Everything keeps its place in the drawing order: the controls go into the group in
+    // the order they were drawn, and what was drawn over them is laid over the group again.
+    std::vector<GameObject*> drawn;
+    for (Transform* t : hud.canvas->transform.children()) drawn.push_back(t->gameObject);
     GameObject* controls = PrefabUi::Fill(scene, "HudControls", hud.canvas);
-    for (GameObject* o : hud.controls)
-        if (o != hud.actionPlace) o->SetParent(controls);
-    if (pause.pauseButton) pause.pauseButton->SetParent(controls);
+    for (GameObject* o : drawn) {
+        bool control = o == pause.pauseButton ||
+                       (o != hud.actionPlace && std::find(hud.controls.begin(), hud.controls.end(), o) != hud.controls.end());
+        o->SetParent(controls);
+        if (!control) o->SetParent(hud.canvas);
+    }
     GameObject* actionPlace = hud.actionPlace;
     Text* subtitle = hud.subtitle;
 
