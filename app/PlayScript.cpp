@@ -572,7 +572,16 @@ bool PlayRunner::WalkTo(const PlayCommand& c, glm::vec3 goal, const std::string&
     while (true) {
         if (engine_->scene() != s) return Fail(c, "the scene changed while walking");
         glm::vec3 at = feet();
-        if (zone ? arrivedInZone() : glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)) < kArrive) break;
+        if (zone ? arrivedInZone() : glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)) < kArrive) {
+            if (zone) {
+                // At the zone's edge: stop turning and take a short step further in, so
+                // that the last turn (applied until the next physics step) does not carry
+                // the hands out of it again.
+                events.push_back({kLookFinger, PointerPhase::Up, lookAt});
+                Frames(4);
+            }
+            break;
+        }
         if (!cc->enabled || !cc->canMove) {
             letGo();
             return Fail(c, "the player was stopped at " + Where(at));

@@ -46,7 +46,11 @@ void Home::OnTriggerStay(Collider& other) {
     if (t == "Door4") Show(HandWashHand, true);
 }
 
-void Home::OnTriggerExit(Collider&) { HideActionButtons(); }
+// Leaving a zone hides every button; the reach also brushes walls and furniture, which
+// are not zones.
+void Home::OnTriggerExit(Collider& other) {
+    if (other.isTrigger) HideActionButtons();
+}
 
 void Home::HideActionButtons() {
     for (GameObject* b : {DoorToiletHand, DoorKhickenHand, KattleStoveHand, KattleDeskHand, SitChairHand, PhoneHand,

@@ -5,7 +5,12 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/PathDriver.h"
+#include "engine/anim/PoseDriver.h"
+#include "engine/anim/TransformTrack.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Clips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -59,25 +64,58 @@ Text* Label(Scene& s, GameObject* parent, const std::string& name, float ax, flo
     return t;
 }
 
-// A sound object: its clip plays while it is active (looping ones until it is switched off).
-GameObject* SoundObject(Scene& s, GameObject* parent, const std::string& name, bool loop, bool active) {
+// A sound object: its clip plays while it is active (looping ones until it is switched
+// off). Placed in the house, it is heard from where it is.
+GameObject* SoundObject(Scene& s, GameObject* parent, const std::string& name, const char* clip, bool loop,
+                        bool active, bool spatial = true, float volume = 1.0f) {
     GameObject* o = s.CreateObject(name, parent);
     auto* src = o->AddComponent<AudioSource>();
+    src->clip = clip ? Clips::Get(clip) : nullptr;
     src->playOnAwake = true;
     src->loop = loop;
+    src->spatial = spatial && parent;
+    src->volume = volume;
     if (!active) o->SetActive(false);
     return o;
 }
 
-// A door that swings about its hinge (the object's origin) while "Do1" is set.
+// The running tap of the hand washing: the water for the length of the close-up, then it
+// is turned off (the sound object stays on, the clip has ended).
+const AudioClip* WashingClip() {
+    static const AudioClip clip = [] {
+        AudioClip c;
+        c.name = "hand_wash";
+        const AudioClip* tap = Clips::Get("water_tap");
+        if (!tap || tap->samples.empty()) return c;
+        c.sampleRate = tap->sampleRate;
+        const size_t n = size_t(11.5 * c.sampleRate), fade = size_t(0.8 * c.sampleRate);
+        c.samples.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            float g = i + fade > n ? float(n - i) / float(fade) : 1.0f;
+            c.samples[i] = tap->samples[i % tap->samples.size()] * g;
+        }
+        return c;
+    }();
+    return clip.samples.empty() ? nullptr : &clip;
+}
+
+// A door that swings about its hinge (the group's origin) while "Do1" is set.
 Animator* SwingingDoor(GameObject* hinge, float openYaw) {
     if (!hinge) return nullptr;
     auto* a = hinge->AddComponent<Animator>();
-    glm::quat closed = hinge->transform.localRotation;
-    a->onChanged = [hinge, closed, openYaw](const Animator::Change& c) {
-        if (c.kind != "bool" || c.name != "Do1") return;
-        hinge->transform.localRotation = c.value != 0 ? closed * EulerDegrees({0, openYaw, 0}) : closed;
-    };
+    PoseDriver::Bool(hinge, a, "Do1", PoseMotion::Turn(openYaw, {0, 1, 0}), 0.8f);
+    return a;
+}
+
+// A cut-scene camera rig moved along its path once its bool turns true.
+Animator* CameraPath(GameObject* rig, const char* param, const TransformTrack& path) {
+    if (!rig) return nullptr;
+    auto* a = rig->AddComponent<Animator>();
+    auto* d = rig->AddComponent<PathDriver>();
+    d->animator = a;
+    d->parameter = param;
+    d->source = PathDriver::Source::Bool;
+    d->path = path;
     return a;
 }
 
@@ -229,27 +267,53 @@ void HomeScene::Build(Scene& scene) {
 
     // ------------------------------------------------------------ sounds
     GameObject* sounds = scene.CreateObject("Sounds");
-    GameObject* girisSound = SoundObject(scene, sounds, "GirisPanelSound", true, false);
-    GameObject* flush = SoundObject(scene, sounds, "ToiletflushSound", false, false);
-    GameObject* ringing = SoundObject(scene, sounds, "PhonehSound", true, false);
-    GameObject* busy = SoundObject(scene, sounds, "PhoneBusySound", true, false);
-    GameObject* washing = SoundObject(scene, sounds, "HandWashSound", false, false);
-    GameObject* kettle = SoundObject(scene, level.Find("KattleStove1") ? level.Find("KattleStove1") : sounds,
-                                     "KattleSound", true, true);
+    GameObject* girisSound = SoundObject(scene, nullptr, "GirisPanelSound", "drone", true, false, false, 0.8f);
+    girisSound->SetParent(sounds);
+    GameObject* flush = SoundObject(scene, level.Find("ToiletBowl"), "ToiletflushSound", "toilet_flush", false, false);
+    GameObject* ringing = SoundObject(scene, level.Find("PhoneStand"), "PhonehSound", "phone_ring", true, false);
+    GameObject* busy = SoundObject(scene, level.Find("PhoneStand"), "PhoneBusySound", "phone_busy", true, false, true, 0.7f);
+    GameObject* washing = SoundObject(scene, level.Find("Basin"), "HandWashSound", nullptr, false, false);
+    washing->GetComponent<AudioSource>()->clip = WashingClip();
+    // The kettle on the stove is what the player hears first: it says where to go.
+    GameObject* kettle = SoundObject(scene, level.Find("KattleStove1"), "KattleSound", "kettle", true, true, true, 0.8f);
+    home->DoorOpenSound = Clips::Get("door_open");
+    home->DoorClosedSound = Clips::Get("door_close");
 
     // ------------------------------------------------------------ cameras
+    // The opening: the toilet flushes, then the view turns to where Saul stands, facing
+    // the door, and lowers into his eyes.
     GameObject* cutCamGO = level.Get("CutSceneCamGO");
-    Animator* cutScene1 = cutCamGO ? cutCamGO->AddComponent<Animator>() : nullptr;
+    TransformTrack flushPath;
+    if (cutCamGO) {
+        glm::vec3 start = cutCamGO->transform.localPosition;
+        glm::vec3 eyes = feet + glm::vec3(0.0f, PlayerRig::kHeight * 0.5f + PlayerRig::kEye, 0.0f);
+        flushPath.Key(0.0, start, cutCamGO->transform.localEulerAngles())
+            .Key(2.5, start + glm::vec3(0.1f, -0.05f, 0.1f), glm::vec3(22.0f, 30.0f, 0.0f))
+            .Key(5.5, eyes + glm::vec3(0.0f, 0.05f, 0.05f), glm::vec3(6.0f, yaw - 20.0f, 0.0f))
+            .Key(6.5, eyes, glm::vec3(0.0f, yaw, 0.0f));
+    }
+    Animator* cutScene1 = CameraPath(cutCamGO, "HC1", flushPath);
+    // The chair: Saul sits down before the table; when the phone rings he turns to it.
     GameObject* chairCamGO = level.Get("CutSceneCam2");
-    Animator* cutScene2 = chairCamGO ? chairCamGO->AddComponent<Animator>() : nullptr;
+    TransformTrack chairPath;
+    if (chairCamGO) {
+        glm::vec3 start = chairCamGO->transform.localPosition;
+        glm::vec3 seat = start + glm::vec3(0.0f, -0.45f, 0.5f);
+        chairPath.Key(0.0, start, chairCamGO->transform.localEulerAngles())
+            .Key(1.2, seat, glm::vec3(14.0f, 0.0f, 0.0f))
+            .Key(2.2, seat, glm::vec3(14.0f, 0.0f, 0.0f))
+            .Key(3.6, seat + glm::vec3(0.05f, 0.0f, 0.0f), glm::vec3(17.0f, 80.0f, 0.0f))
+            .Key(9.0, seat + glm::vec3(0.08f, 0.0f, 0.02f), glm::vec3(18.0f, 84.0f, 0.0f));
+    }
+    Animator* cutScene2 = CameraPath(chairCamGO, "cs", chairPath);
 
     // ------------------------------------------------------------ the chapter
     home->GirisPanel = giris;
     home->GirisPanelSound = girisSound;
     home->ToiletflushSound = flush;
     home->PhonehSound = ringing;
-    home->DoorToilet = SwingingDoor(level.Get("DoorToilet"), 90.0f);    // into the hall
-    home->DoorKhicken = SwingingDoor(level.Get("DoorKhicken"), -90.0f); // into the kitchen
+    home->DoorToilet = SwingingDoor(level.Get("DoorToilet"), 90.0f);     // into the hall
+    home->DoorKhicken = SwingingDoor(level.Get("DoorKhicken"), -90.0f);  // into the kitchen
     home->CutScenePanelAnim = cutAnim;
     home->CutScenePanel = cutPanel;
     home->UIgo = {controls, actionPlace, hud.crosshair ? hud.crosshair->gameObject : nullptr,
