@@ -69,9 +69,9 @@ public:
             float x, z, yaw;
         };
         static const Place kPlaces[] = {
-            {"Door1", -1.2f, 6.7f, 180}, {"Door2", 2.5f, 5.3f, 0},   {"Nesne1", 1.3f, 8.5f, 0},
-            {"Nesne2", 3.8f, 4.5f, 180}, {"Nesne3", 3.8f, 1.5f, 0},  {"Nesne4", 5.1f, 1.5f, 0},
-            {"Door3", -1.5f, 1.2f, 180}, {"Door4", -1.9f, 7.8f, -90}};
+            {"Door1", -1.5f, 6.9f, 180}, {"Door2", 2.5f, 5.0f, 0},   {"Nesne1", 1.3f, 8.0f, 0},
+            {"Nesne2", 3.8f, 4.6f, 180}, {"Nesne3", 3.8f, 1.3f, 0},  {"Nesne4", 5.0f, 1.3f, 0},
+            {"Door3", -1.5f, 1.3f, 180}, {"Door4", -1.9f, 7.8f, -90}};
         for (const Place& p : kPlaces)
             if (tag == p.tag) return Teleport(p.x, p.z, p.yaw);
         ADD_FAILURE() << "no place for " << tag;

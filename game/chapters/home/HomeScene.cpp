@@ -14,12 +14,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/chapters/ChapterShell.h"
 #include "game/chapters/LevelBuilder.h"
+#include "game/chapters/home/GirisPanelFade.h"
 #include "game/chapters/home/Home.h"
 #include "game/chapters/menu/MenuScene.h"
 #include "game/meta/Basarimlar.h"
@@ -168,9 +170,23 @@ void HomeScene::Build(Scene& scene) {
     GameObject* actionPlace = hud.actionPlace;
     Text* subtitle = hud.subtitle;
 
-    // The teapot in the hand: low at the right of the view.
+    // The teapot in the hand: the one of the table, low at the right of the view.
     GameObject* kattleHandle = scene.CreateObject("KattleHandle", rig.cameraObject);
-    kattleHandle->transform.localPosition = {0.28f, -0.42f, 0.55f};
+    kattleHandle->transform.localPosition = {0.3f, -0.45f, 0.6f};
+    kattleHandle->transform.SetLocalEulerAngles({0.0f, -70.0f, 0.0f});
+    if (GameObject* model = level.Find("KattleDesk"))
+        for (Transform* part : model->transform.children()) {
+            auto* look = part->gameObject->GetComponent<MeshRenderer>();
+            if (!look) continue;
+            GameObject* copy = scene.CreateObject(part->gameObject->name, kattleHandle);
+            copy->transform.localPosition = part->localPosition;
+            copy->transform.localRotation = part->localRotation;
+            copy->transform.localScale = part->localScale;
+            auto* r = copy->AddComponent<MeshRenderer>();
+            r->mesh = look->mesh;
+            r->customMesh = look->customMesh;
+            r->material = look->material;
+        }
     kattleHandle->SetActive(false);
 
     // The eight action buttons, all at the action place.
@@ -199,10 +215,12 @@ void HomeScene::Build(Scene& scene) {
     Text* girisTitle = Label(scene, giris, "GirisTitle", 0.5f, 0.45f, 0, 0, 1400, 200, "NIGHTLATCH", 120);
     girisTitle->bold = true;
     girisTitle->color = glm::vec4(0.75f, 0.08f, 0.06f, 1.0f);
+    girisTitle->color.a = 0.0f;
     auto* girisAnim = giris->AddComponent<Animator>();
-    girisAnim->onChanged = [girisBack](const Animator::Change& c) {
-        if (c.kind == "bool" && c.name == "gp") girisBack->color.a = c.value != 0 ? 1.0f : 0.0f;
-    };
+    auto* girisFade = giris->AddComponent<GirisPanelFade>();
+    girisFade->animator = girisAnim;
+    girisFade->backdrop = girisBack;
+    girisFade->title = girisTitle;
     giris->SetActive(false);
     // The phone call: black bars above and below the picture.
     GameObject* cutPanel = PrefabUi::Fill(scene, "CutScenePanel", story);
@@ -313,7 +331,7 @@ void HomeScene::Build(Scene& scene) {
     home->ToiletflushSound = flush;
     home->PhonehSound = ringing;
     home->DoorToilet = SwingingDoor(level.Get("DoorToilet"), 90.0f);     // into the hall
-    home->DoorKhicken = SwingingDoor(level.Get("DoorKhicken"), -90.0f);  // into the kitchen
+    home->DoorKhicken = SwingingDoor(level.Get("DoorKhicken"), 90.0f);   // into the kitchen
     home->CutScenePanelAnim = cutAnim;
     home->CutScenePanel = cutPanel;
     home->UIgo = {controls, actionPlace, hud.crosshair ? hud.crosshair->gameObject : nullptr,
