@@ -102,6 +102,7 @@ void BuildRoom(Scene& s, bool ao) {
     auto* cam = player->AddComponent<Camera>();
     cam->fieldOfView = 60;
     cam->farClipPlane = 60;
+    if (const char* n = std::getenv("NL_NEAR")) cam->nearClipPlane = float(std::atof(n));
     auto* flash = player->AddComponent<Light>();
     flash->type = LightType::Spot;
     flash->intensity = 2.0f;

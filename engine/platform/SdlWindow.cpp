@@ -111,7 +111,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Config& config, std::string* er
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the 3D view has its own depth buffer
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // the full-resolution view draws straight into the window
         SDL_Window* win = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            config.width, config.height, flags);
         if (!win) {
