@@ -72,7 +72,7 @@ public:
     void SyncTransforms();
 
     // The solid static colliders (what a nav mesh is built from) and a number that changes
-    // whenever that set changes.
+    // whenever that set changes (trigger zones coming and going leave it alone).
     std::vector<Shape> StaticSolidShapes() const;
     uint64_t staticVersion() const { return staticVersion_; }
 
