@@ -162,9 +162,10 @@ void Scene::DestroyNow(GameObject* o) {
     scheduler_.StopOnObject(o);
     for (auto& c : o->components_) c->OnDestroyed();
     o->destroyed_ = true;
-    for (auto* list : {&behaviours_, &unstarted_, &updaters_, &fixedUpdaters_, &lateUpdaters_})
-        for (Behaviour*& b : *list)
-            if (b && b->gameObject == o) b = nullptr;
+    if (!unloading_)  // on unload the lists are cleared as a whole
+        for (auto* list : {&behaviours_, &unstarted_, &updaters_, &fixedUpdaters_, &lateUpdaters_})
+            for (Behaviour*& b : *list)
+                if (b && b->gameObject == o) b = nullptr;
     o->transform.SetParent(nullptr);
     roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
 }
