@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/PlayScript.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/GameScenes.h"
@@ -10,6 +11,11 @@
 namespace nl {
 
 int RunHeadless(const Options& o) {
+    // No sound card here: the mixer runs silently on the frame clock, so sounds still
+    // start, end and stop with their objects as they would be heard.
+    AudioMixer mixer;
+    mixer.SetFrameClock(true);
+    mixer.Install();
     HeadlessPlatform platform;
     if (!o.playFile.empty()) {
         PlayScript script;

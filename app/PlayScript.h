@@ -1,6 +1,7 @@
 #pragma once
 // The headless driver's scripts: one command a line, played through the inputs a player
 // has (see plays/README.md for the format).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ namespace nl {
 
 class Engine;
 class HeadlessPlatform;
+class SceneManager;
 
 struct PlayCommand {
     int line = 0;
@@ -37,6 +39,9 @@ public:
     explicit PlayRunner(const Options& options);
     ~PlayRunner();
     int Run(const PlayScript& script);
+
+    // Registers scenes beyond the game's own (test rooms), at every boot.
+    std::function<void(SceneManager&)> extraScenes;
 
     // For in-process tests: the engine of the current run (null outside Run).
     Engine* engine() const { return engine_.get(); }

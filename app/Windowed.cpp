@@ -5,9 +5,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/InputMapper.h"
+#include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Renderer.h"
@@ -38,6 +40,12 @@ int RunWindowed(const Options& o, const std::function<void(SceneManager&)>& extr
     }
     LogInfo("window: " + window->contextDescription() + " (" + renderer.glVersion() + ")");
 
+    // Sound: the sound card when there is one, else the mixer runs silently on the frames.
+    AudioMixer mixer;
+    mixer.Install();
+    SdlAudioDevice audio(mixer);
+    audio.Open();
+
     SdlPlatform platform;
     Engine engine(platform);
     const std::string dir = o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir;
@@ -63,11 +71,17 @@ int RunWindowed(const Options& o, const std::function<void(SceneManager&)>& extr
         WindowEvents ev = window->Poll(input, background && !screenshot ? 100 : 0);
         if (ev.wentToBackground && !screenshot) {
             // Make what the game holds durable now: a backgrounded app may never return.
-            if (!background) engine.settings.Flush();
+            if (!background) {
+                engine.settings.Flush();
+                audio.SetPaused(true);
+            }
             background = true;
         }
         if (ev.terminating) engine.settings.Flush();
-        if (ev.cameToForeground) background = false;
+        if (ev.cameToForeground && background) {
+            background = false;
+            audio.SetPaused(false);
+        }
         if (ev.quit) break;
         if (background && !screenshot) {
             // Paused: no game time passes, nothing is drawn.
@@ -104,6 +118,8 @@ int RunWindowed(const Options& o, const std::function<void(SceneManager&)>& extr
         }
     }
     engine.Shutdown();
+    audio.Close();
+    mixer.Uninstall();
     return exitCode;
 }
 

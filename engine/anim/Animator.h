@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/anim/Animation.h"  // scenes that use animators use clips too
 #include "engine/core/Component.h"
 
 namespace nl {
@@ -47,21 +48,6 @@ private:
     std::unordered_map<std::string, float> values_;
     std::unordered_map<std::string, bool> triggers_;
     std::string state_;
-};
-
-// A single-clip animation: Play("clip") starts it; the scene authors what it moves.
-class Animation : public Component {
-public:
-    std::string clip;
-    void Play() { Play(clip); }
-    void Play(const std::string& name) {
-        playing = name;
-        plays.push_back(name);
-        if (onPlay) onPlay(name);
-    }
-    std::string playing;
-    std::vector<std::string> plays;
-    std::function<void(const std::string&)> onPlay;
 };
 
 }  // namespace nl

@@ -11,11 +11,17 @@ class AudioSource;
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
-    // Starts a voice; returns its id (0 when nothing plays).
+    // Starts a voice; returns its id (0 when nothing plays). `volume` and `pitch` are the
+    // voice's own factors. With a source, the source's volume, pitch, mute and position
+    // apply on top of them for as long as the voice plays, so fading a source's volume
+    // fades what it is playing. The clip must outlive the voice.
     virtual unsigned Start(const AudioClip& clip, float volume, float pitch, bool loop, const AudioSource* source) = 0;
     virtual void StopVoice(unsigned voice) = 0;
     virtual bool VoicePlaying(unsigned voice) const = 0;
     virtual void StopAll() = 0;
+    // Stops every voice of the source (its one-shots too): the source was switched off or
+    // is going away, and no voice may refer to it after this.
+    virtual void StopSource(const AudioSource* source) {}
 
     // The installed output, or null. Set by the platform layer.
     static AudioOutput* current;

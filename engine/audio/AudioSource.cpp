@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -16,10 +17,12 @@ static double Now(const AudioSource& s) {
     return s.gameObject && s.gameObject->scene() ? s.gameObject->scene()->engine().time.unscaledTime : 0.0;
 }
 
+// The output applies the source's live volume, pitch and mute on top of the voice's own
+// factors, so the voice is started even when muted: unmuting later makes it heard.
 void AudioSource::PlayOneShot(const AudioClip* c, float volumeScale) {
     if (!c || !gameObject || !gameObject->activeInHierarchy()) return;
     history.push_back({c->name, true, Now(*this)});
-    if (AudioOutput::current && !mute) AudioOutput::current->Start(*c, volume * volumeScale, pitch, false, this);
+    if (AudioOutput::current) AudioOutput::current->Start(*c, volumeScale, 1.0f, false, this);
 }
 
 void AudioSource::Play() {
@@ -28,7 +31,7 @@ void AudioSource::Play() {
     playing_ = true;
     playStarted = Now(*this);
     history.push_back({clip ? clip->name : "", false, playStarted});
-    if (clip && AudioOutput::current && !mute) voice = AudioOutput::current->Start(*clip, volume, pitch, loop, this);
+    if (clip && AudioOutput::current) voice = AudioOutput::current->Start(*clip, 1.0f, 1.0f, loop, this);
 }
 
 void AudioSource::Stop() {
@@ -52,9 +55,20 @@ size_t AudioSource::PlayCount(const std::string& clipName) const {
 }
 
 void AudioSource::OnActivated() {
+    // The scene's audio system keeps the output's listener and voices up to date.
+    if (gameObject && gameObject->scene()) gameObject->scene()->System<AudioSystem>();
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDeactivated() { Stop(); }
+void AudioSource::OnDeactivated() {
+    Stop();
+    if (AudioOutput::current) AudioOutput::current->StopSource(this);
+}
+
+void AudioSource::OnDestroyed() {
+    voice = 0;
+    playing_ = false;
+    if (AudioOutput::current) AudioOutput::current->StopSource(this);
+}
 
 }  // namespace nl

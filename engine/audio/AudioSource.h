@@ -19,6 +19,10 @@ public:
     bool playOnAwake = false;
     bool spatial = false;  // positional (3D) or flat (2D)
     bool mute = false;
+    // Positional sources play at full volume up to minDistance from the listener, fall
+    // off with the inverse of the distance beyond it and are silent from maxDistance on.
+    float minDistance = 1.0f;
+    float maxDistance = 30.0f;
 
     void PlayOneShot(const AudioClip* c, float volumeScale = 1.0f);
     void Play();
@@ -36,6 +40,7 @@ public:
     // Engine side.
     void OnActivated() override;
     void OnDeactivated() override;
+    void OnDestroyed() override;
     unsigned voice = 0;       // the output's voice of Play (0: none)
     double playStarted = -1;  // unscaled time of the last Play
 

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -21,6 +22,8 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
+    // Physics layer (0..31): ray cast masks and which colliders meet which.
+    int layer = 0;
     Transform transform{this};
 
     Scene* scene() const { return scene_; }
@@ -32,6 +35,8 @@ public:
     void SetParent(GameObject* parent);
     GameObject* parent() const { return transform.parent() ? transform.parent()->gameObject : nullptr; }
     bool destroyed() const { return destroyed_; }
+    // Destroy was asked for; the object goes at the end of the frame.
+    bool destroyRequested() const { return destroyRequested_; }
     bool CompareTag(const std::string& t) const { return tag == t; }
 
     template <class T, class... Args>
@@ -40,6 +45,7 @@ public:
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         raw->gameObject = this;
+        if constexpr (std::is_base_of_v<Behaviour, T>) raw->hooks = BehaviourHooksOf<T>();
         components_.push_back(std::move(c));
         Attached(raw);
         return raw;
@@ -73,6 +79,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool destroyRequested_ = false;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -21,6 +21,9 @@ public:
     // Current screen size (from the engine's input).
     glm::vec2 screenSize() const;
     Rect rect() const;
+
+    // A canvas brings the scene's UI event system into being.
+    void OnActivated() override;
 };
 
 }  // namespace nl

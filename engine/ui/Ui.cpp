@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace nl {
 
@@ -18,6 +19,8 @@ float Canvas::ScaleFor(glm::vec2 screen) const {
 }
 
 glm::vec2 Canvas::screenSize() const { return gameObject->scene()->engine().input.screenSize; }
+
+void Canvas::OnActivated() { gameObject->scene()->System<UISystem>(); }
 
 Rect Canvas::rect() const { return Rect{glm::vec2(0.0f), SizeFor(screenSize())}; }
 

@@ -1,0 +1,55 @@
+#include "game/combat/AmmoPrefab.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Settings.h"
+
+namespace nl {
+
+const AmmoPrefab::PickupArray AmmoPrefab::kPickupArrays[7] = {
+    {"eaf", 8, &AmmoPrefab::exitorAmmo},     {"abaf", 7, &AmmoPrefab::ablockAmmo},
+    {"bbaf", 8, &AmmoPrefab::bblockAmmo},    {"b1af", 9, &AmmoPrefab::basement1Ammo},
+    {"b2af", 7, &AmmoPrefab::basement2Ammo}, {"usaf", 7, &AmmoPrefab::upstairAmmo},
+    {"raf", 7, &AmmoPrefab::RoofAmmo},
+};
+
+static std::string Key(const char* prefix, int i) { return prefix + std::to_string(i); }
+
+void AmmoPrefab::Awake() {
+    if (delete_) settings().DeleteAll();
+    ExitorChestPref = settings().GetInt("ecp", 0);
+    AblockChestPref = settings().GetInt("abcp", 0);
+    BblockChestPref = settings().GetInt("bbcp", 0);
+    Basement1ChestPref = settings().GetInt("b1cp", 0);
+    for (const auto& a : kPickupArrays) {
+        auto& arr = this->*a.field;
+        if (int(arr.size()) < a.keyCount) arr.resize(size_t(a.keyCount), 0);
+        for (int i = 0; i < a.keyCount; ++i) arr[size_t(i)] = settings().GetInt(Key(a.keyPrefix, i), 0);
+    }
+}
+
+void AmmoPrefab::Start() { StartRoutine(ammoprefscriptfalseIE(), "ammoprefscriptfalseIE"); }
+
+void AmmoPrefab::Update() {
+    settings().SetInt("ecp", ExitorChestPref);
+    settings().SetInt("abcp", AblockChestPref);
+    settings().SetInt("bbcp", BblockChestPref);
+    settings().SetInt("b1cp", Basement1ChestPref);
+    for (const auto& a : kPickupArrays) {
+        const auto& arr = this->*a.field;
+        const int n = std::min(a.keyCount, int(arr.size()));
+        for (int i = 0; i < n; ++i) settings().SetInt(Key(a.keyPrefix, i), arr[size_t(i)]);
+    }
+}
+
+void AmmoPrefab::ClearPickups() {
+    for (const auto& a : kPickupArrays) std::fill((this->*a.field).begin(), (this->*a.field).end(), 0);
+}
+
+Routine AmmoPrefab::ammoprefscriptfalseIE() {
+    co_await Wait(0.5);
+    if (apps) apps->enabled = false;
+}
+
+}  // namespace nl

@@ -1,0 +1,11 @@
+#include "game/prefabs/CaptionLabel.h"
+
+#include "game/shell/DilNumber.h"
+
+namespace nl {
+
+void CaptionLabel::Update() {
+    if (dns && msg) dns->Apply(label, *msg);
+}
+
+}  // namespace nl

@@ -1,0 +1,31 @@
+#include "game/shell/MouseSensivity.h"
+
+#include "engine/core/Settings.h"
+
+namespace nl {
+
+void MouseSensivity::Start() {
+    SensivityPref = settings().GetFloat(kKey, kDefault);
+    StartRoutine(ScriptFalseIE(), "ScriptFalseIE");
+}
+
+void MouseSensivity::Update() { settings().SetFloat(kKey, SensivityPref); }
+
+Routine MouseSensivity::ScriptFalseIE() {
+    co_await Wait(0.3);
+    if (mss) mss->enabled = false;
+}
+
+void MouseSensivity::SenArt() {
+    if (SensivityPref < kTop) SensivityPref += kStep;
+}
+
+void MouseSensivity::SenEks() {
+    // The steps are plain float sums, so the bottom step lands a hair above 0.1
+    // (0.100000016 from the default). A bare "above 0.1" test would then take one step
+    // more, to about 1e-8, and freeze the look; the slack keeps the bottom at about 0.1.
+    constexpr float kSlack = 0.001f;
+    if (SensivityPref > kBottom + kSlack) SensivityPref -= kStep;
+}
+
+}  // namespace nl

@@ -1,0 +1,122 @@
+// The headless driver: scripts are checked before they run, and a run presses buttons as
+// a finger would and stops at the first failed check with its line.
+#include <gtest/gtest.h>
+
+#include "app/PlayScript.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/TestEngine.h"
+
+namespace nl {
+namespace {
+
+TEST(PlayScript, MalformedScriptsAreRefusedWithTheirLine) {
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"start 0menu\nfly away\n", "x.play:2: unknown command \"fly\""},
+        {"wait soon\n", "x.play:1: \"wait\" needs a number of seconds"},
+        {"# c\n\nexpect text Label \"unclosed\n", "x.play:3: unclosed quote"},
+        {"expect colour Label red\n", "x.play:1: unknown check \"expect colour\""},
+        {"expect key h one\n", "x.play:1: \"expect key\" needs an integer value"},
+        {"press\n", "x.play:1: \"press\" takes 1 argument(s)"},
+    };
+    for (auto& c : cases) {
+        PlayScript s;
+        std::string error;
+        EXPECT_FALSE(s.Parse(c.text, "x.play", &error)) << c.text;
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    }
+    PlayScript ok;
+    std::string error;
+    ASSERT_TRUE(ok.Parse("start 8SchoolUstKat 1\nexpect text A \"two words \\\"q\\\"\"  # note\n", "y", &error)) << error;
+    ASSERT_EQ(ok.commands().size(), 2u);
+    EXPECT_EQ(ok.commands()[0].args.size(), 2u);
+    EXPECT_EQ(ok.commands()[1].args[2], "two words \"q\"");
+}
+
+struct Door : Behaviour {
+    Text* label = nullptr;
+    GameObject* cover = nullptr;
+    void OpenVoid() {
+        label->text = "open";
+        settings().SetInt("door", 1);
+        StartRoutine(Later(), "Later");
+    }
+    Routine Later() {
+        co_await Wait(1.0);
+        label->text = "opened a second ago";
+    }
+};
+
+void BuildRoom(Scene& s) {
+    GameObject* c = s.CreateObject("Canvas");
+    c->AddComponent<Canvas>();
+    auto* d = c->AddComponent<Door>();
+    GameObject* b = s.CreateObject("OpenButton", c);
+    b->AddComponent<RectTransform>()->Place(0.5f, 0.5f, 0, 0, 300, 120);
+    b->AddComponent<Image>();
+    b->AddComponent<Button>()->Bind(d, &Door::OpenVoid, "OpenVoid");
+    GameObject* l = s.CreateObject("Label", c);
+    l->AddComponent<RectTransform>()->Place(0.5f, 0.2f, 0, 0, 600, 80);
+    d->label = l->AddComponent<Text>();
+    d->label->text = "closed";
+    GameObject* cover = s.CreateObject("Cover", c);
+    cover->AddComponent<RectTransform>()->Stretch();
+    cover->AddComponent<Image>();
+    cover->SetActive(false);
+    GameObject* locked = s.CreateObject("LockedButton", c);
+    locked->AddComponent<RectTransform>()->Place(0.1f, 0.1f, 0, 0, 100, 100);
+    locked->AddComponent<Image>();
+    locked->AddComponent<Button>()->interactable = false;
+}
+
+int RunText(const std::string& text, std::string* failure) {
+    Options o;
+    o.headless = true;
+    o.dataDir = test::TempDir("play");
+    PlayScript script;
+    std::string error;
+    EXPECT_TRUE(script.Parse(text, "room.play", &error)) << error;
+    PlayRunner r(o);
+    r.extraScenes = [](SceneManager& m) { m.Register("test-room", BuildRoom); };
+    int rc = r.Run(script);
+    *failure = r.failure();
+    return rc;
+}
+
+TEST(PlayScript, PressesWaitsAndChecksWhatAPlayerSees) {
+    std::string failure;
+    EXPECT_EQ(RunText("key door 0\nstart test-room\nexpect text Label closed\npress OpenButton\n"
+                      "expect text Label open\nexpect key door 1\nwait 1\nexpect text Label \"opened a second ago\"\n"
+                      "restart\nexpect key door 1\n",
+                      &failure),
+              0)
+        << failure;
+}
+
+TEST(PlayScript, AFailedCheckOrAnImpossiblePressNamesTheLine) {
+    struct Case {
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"start test-room\nexpect text Label open\n", "room.play:2: expect text Label open: the label shows \"closed\""},
+        {"start test-room\npress LockedButton\n", "room.play:2: press LockedButton: \"LockedButton\" is not interactable"},
+        {"start test-room\npress Nothing\n", "room.play:2: press Nothing: no object named \"Nothing\""},
+        {"start test-room\nexpect key door 1\n", "room.play:2: expect key door 1: no key \"door\" is stored"},
+        {"start nowhere\n", "room.play:1: start nowhere: no scene named \"nowhere\""},
+    };
+    for (auto& c : cases) {
+        std::string failure;
+        EXPECT_EQ(RunText(c.script, &failure), 1) << c.script;
+        EXPECT_EQ(failure.rfind(c.failure, 0), 0u) << failure;
+    }
+}
+
+}  // namespace
+}  // namespace nl
