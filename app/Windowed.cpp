@@ -17,7 +17,7 @@
 
 namespace nl {
 
-int RunWindowed(const Options& o, const std::function<void(SceneManager&)>& extraScenes) {
+int RunWindowed(const Options& o, const WindowHooks& hooks) {
     const bool screenshot = !o.screenshotFile.empty();
     SdlWindow::Config config;
     config.width = o.width;
@@ -54,7 +54,7 @@ int RunWindowed(const Options& o, const std::function<void(SceneManager&)>& extr
     else
         engine.settings.Open(dir);
     RegisterGameScenes(engine.scenes);
-    if (extraScenes) extraScenes(engine.scenes);
+    if (hooks.registerScenes) hooks.registerScenes(engine.scenes);
     int start = o.startScene.empty() ? 0 : engine.scenes.BuildIndexOf(o.startScene);
     if (start < 0) {
         std::fprintf(stderr, "nightlatch: no scene named \"%s\"\n", o.startScene.c_str());
@@ -101,6 +101,7 @@ int RunWindowed(const Options& o, const std::function<void(SceneManager&)>& extr
         renderer.Render(engine, size.x, size.y);
 
         if (screenshot && frame >= o.screenshotFrame) {
+            if (hooks.atScreenshot) hooks.atScreenshot(engine);
             std::vector<uint8_t> pixels;
             if (!renderer.ReadPixels(size.x, size.y, &pixels) || !WritePng(o.screenshotFile, size.x, size.y, pixels, &error)) {
                 std::fprintf(stderr, "nightlatch: screenshot failed: %s\n", error.empty() ? "can't read the frame" : error.c_str());

@@ -102,7 +102,6 @@ void BuildRoom(Scene& s, bool ao) {
     auto* cam = player->AddComponent<Camera>();
     cam->fieldOfView = 60;
     cam->farClipPlane = 60;
-    if (const char* n = std::getenv("NL_NEAR")) cam->nearClipPlane = float(std::atof(n));
     auto* flash = player->AddComponent<Light>();
     flash->type = LightType::Spot;
     flash->intensity = 2.0f;
@@ -177,7 +176,7 @@ int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot) {
         int step = f < warmup + frames ? f : warmup + (f - warmup - frames);
         float t = float(step) / 60.0f;
         player->transform.localPosition = {std::sin(t * 0.3f) * 6.0f, 1.6f, -27.0f + std::fmod(t, 10.0f) * 0.8f};
-        player->transform.SetLocalEulerAngles({std::getenv("NL_PITCH") ? float(std::atof(std::getenv("NL_PITCH"))) : 8.0f, std::sin(t * 0.5f) * 35.0f, 0});
+        player->transform.SetLocalEulerAngles({8.0f, std::sin(t * 0.5f) * 35.0f, 0});
         engine.Frame(1.0 / 60.0);
         renderer.profile = f >= warmup + frames;
         auto t0 = Clock::now();

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -12,14 +14,18 @@
 
 #include "app/Options.h"
 #include "app/Windowed.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Settings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace nl {
 namespace {
@@ -109,7 +115,9 @@ TEST(WindowSmoke, DrawsTheRoomAndGlyphsOfBothLabels) {
     o.dataDir = (dir / "data").string();
     o.fresh = true;
     o.startScene = "test ui";
-    ASSERT_EQ(RunWindowed(o, [](SceneManager& s) { s.Register("test ui", BuildTestUi); }), 0);
+    WindowHooks hooks;
+    hooks.registerScenes = [](SceneManager& s) { s.Register("test ui", BuildTestUi); };
+    ASSERT_EQ(RunWindowed(o, hooks), 0);
     Png png = Load(o.screenshotFile);
     ASSERT_TRUE(png.px) << "no PNG at " << o.screenshotFile;
     ASSERT_EQ(png.w, 480);
@@ -130,6 +138,98 @@ TEST(WindowSmoke, DrawsTheRoomAndGlyphsOfBothLabels) {
     EXPECT_LT(png.Bright(20, 110, 220, 140), 0.001);
     EXPECT_LT(png.Bright(20, 215, 220, 265), 0.001);
     if (!std::getenv("NL_KEEP_SHOTS")) fs::remove_all(dir);  // keep them to look at
+}
+
+// Every label shown at the screenshot frame, as a pixel rectangle.
+struct Label {
+    std::string name, text;
+    int x0, y0, x1, y1;
+};
+std::vector<Label> ShownLabels(Engine& engine) {
+    std::vector<Label> out;
+    Scene& s = *engine.scene();
+    UISystem& ui = s.System<UISystem>();
+    glm::vec2 screen = engine.input.screenSize;
+    for (GameObject* o : s.Objects()) {
+        auto* t = o->GetComponent<Text>();
+        auto* rt = o->GetComponent<RectTransform>();
+        if (!t || !rt || !o->activeInHierarchy() || !t->enabled || t->text.empty() || t->color.a < 0.5f) continue;
+        Rect r = rt->CanvasRect();
+        float k = ui.ScaleOf(*o);
+        Label l{o->name, t->text, int(r.min.x * k), int(r.min.y * k), int(r.max.x * k), int(r.max.y * k)};
+        l.x0 = std::clamp(l.x0, 0, int(screen.x)), l.x1 = std::clamp(l.x1, 0, int(screen.x));
+        l.y0 = std::clamp(l.y0, 0, int(screen.y)), l.y1 = std::clamp(l.y1, 0, int(screen.y));
+        if (l.x1 - l.x0 > 4 && l.y1 - l.y0 > 4) out.push_back(l);
+    }
+    return out;
+}
+
+// Pixels in the rectangle that stand out from its most common colour: the glyphs.
+int Ink(const Png& png, const Label& l) {
+    std::map<uint32_t, int> counts;
+    for (int y = l.y0; y < l.y1; ++y)
+        for (int x = l.x0; x < l.x1; ++x) {
+            const unsigned char* p = png.at(x, y);
+            ++counts[(uint32_t(p[0] / 8) << 16) | (uint32_t(p[1] / 8) << 8) | uint32_t(p[2] / 8)];
+        }
+    uint32_t mode = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    int ink = 0;
+    for (int y = l.y0; y < l.y1; ++y)
+        for (int x = l.x0; x < l.x1; ++x) {
+            const unsigned char* p = png.at(x, y);
+            int d = std::max({std::abs(int(p[0]) - int((mode >> 16) * 8)), std::abs(int(p[1]) - int(((mode >> 8) & 0xFF) * 8)),
+                              std::abs(int(p[2]) - int((mode & 0xFF) * 8))});
+            ink += d > 80;
+        }
+    return ink;
+}
+
+bool HasChinese(const std::string& utf8) {
+    for (char32_t c : DecodeUtf8(utf8))
+        if (c >= 0x4E00 && c <= 0x9FFF) return true;
+    return false;
+}
+
+// The main menu in English (a fresh install) and in Chinese (chosen before): every label
+// it shows holds glyphs.
+TEST(WindowSmoke, MenuLabelsShowTheirGlyphsInEnglishAndChinese) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no display: the window.smoke CTest runs this under xvfb-run";
+    for (bool chinese : {false, true}) {
+        fs::path dir = TempDir(chinese ? "menu-zh" : "menu-en");
+        if (chinese) {
+            Settings st;
+            st.Open((dir / "data").string());
+            st.SetInt("English", 0);
+            st.SetInt("cin", 1);
+            ASSERT_TRUE(st.Flush());
+        }
+        Options o;
+        o.screenshotFile = (dir / "menu.png").string();
+        o.screenshotFrame = 30;
+        o.width = 640;
+        o.height = 360;
+        o.dataDir = (dir / "data").string();
+        std::vector<Label> labels;
+        WindowHooks hooks;
+        hooks.atScreenshot = [&](Engine& e) {
+            ASSERT_EQ(e.scene()->name(), "0menu");
+            labels = ShownLabels(e);
+        };
+        ASSERT_EQ(RunWindowed(o, hooks), 0);
+        Png png = Load(o.screenshotFile);
+        ASSERT_TRUE(png.px);
+        ASSERT_GE(labels.size(), 4u) << "the menu shows its buttons' labels";
+        int chineseLabels = 0;
+        for (const Label& l : labels) {
+            chineseLabels += HasChinese(l.text);
+            int area = (l.x1 - l.x0) * (l.y1 - l.y0);
+            int ink = Ink(png, l);
+            EXPECT_GE(ink, 6) << l.name << " \"" << l.text << "\" has no glyphs";
+            EXPECT_LT(ink, area * 6 / 10) << l.name << " is a filled block";
+        }
+        if (chinese) EXPECT_GE(chineseLabels, 4) << "the menu did not switch to Chinese";
+        if (!std::getenv("NL_KEEP_SHOTS")) fs::remove_all(dir);
+    }
 }
 
 TEST(WindowSmoke, TheGameWritesAScreenshotOfTheMenuAndQuits) {
