@@ -133,6 +133,11 @@ void BuildRoom(Scene& s, bool ao) {
     auto* img = button->AddComponent<Image>();
     img->sprite = "round";
     img->color = {1, 1, 1, 0.35f};
+    GameObject* lock = s.CreateObject("Lock", canvas);
+    lock->AddComponent<RectTransform>()->Place(1, 0, -120, 120, 120, 120);
+    auto* li = lock->AddComponent<Image>();
+    li->sprite = "lock";
+    li->color = {0.85f, 0.75f, 0.3f, 1};
 }
 
 double Median(std::vector<double> v) {

@@ -259,6 +259,16 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
                     Quad(a, b, -half, half, color, 2.0f, std::min(minHalf, 12.0f * scale));
                 else if (img->sprite == "ring")
                     Quad(a, b, -half, half, color, 3.0f, minHalf);
+                else if (img->sprite == "lock") {
+                    // A padlock: a shackle ring over the top, a rounded body below.
+                    glm::vec2 size = b - a;
+                    glm::vec2 c(a.x + size.x * 0.5f, a.y + size.y * 0.38f);
+                    glm::vec2 sh(size.x * 0.28f, size.y * 0.3f);
+                    Quad(c - sh, c + sh, -sh, sh, color, 3.0f, std::min(sh.x, sh.y));
+                    glm::vec2 b0(a.x + size.x * 0.14f, a.y + size.y * 0.42f), b1(b.x - size.x * 0.14f, b.y - size.y * 0.06f);
+                    glm::vec2 bh = (b1 - b0) * 0.5f;
+                    Quad(b0, b1, -bh, bh, color, 2.0f, std::min(bh.x, bh.y) * 0.3f);
+                }
                 else
                     Quad(a, b, {0, 0}, {0, 0}, color, 0.0f, 0.0f);
                 ++stats_.quads;

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the scene's canvases over the 3D view in the UI system's draw order: images as
 // tinted rectangles (sprite "round" as a circle or pill, "rounded" with soft corners,
-// "ring" as an outline), buttons tinted by their state, and texts through the font
+// "ring" as an outline, "lock" as a padlock), buttons tinted by their state, and texts through the font
 // library's glyph atlas. Canvases are scaled from their reference resolution.
 #include <memory>
 #include <string>
