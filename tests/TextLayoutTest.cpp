@@ -4,10 +4,17 @@
 
 #include <string>
 
+#include <cmath>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/UiRenderer.h"
 #include "engine/render/Utf8.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace nl {
 namespace {
@@ -169,6 +176,53 @@ TEST(FontLibrary, MissingFontFilesAreLoggedAndTextIsSkipped) {
     bool named = false;
     for (const std::string& m : log) named |= m.find("/nonexistent/NoSuchFont.ttf") != std::string::npos;
     EXPECT_TRUE(named);
+}
+
+}  // namespace
+}  // namespace nl
+
+namespace nl {
+namespace {
+
+// A label's layout as the UI renderer draws it: the canvas scales the 1920x1080 layout
+// and the font size to the screen, and the glyphs sit inside the label's rectangle.
+TEST(LabelLayout, ScalesFromTheReferenceCanvasToThePixelsOnScreen) {
+    HeadlessPlatform platform;
+    Engine engine(platform);
+    Text* label = nullptr;
+    engine.scenes.Register("ui", [&](Scene& s) {
+        GameObject* canvas = s.CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<RectTransform>()->Stretch();
+        GameObject* o = s.CreateObject("Subtitle", canvas);
+        o->AddComponent<RectTransform>()->Place(0.5f, 1.0f, 0, -100, 1200, 120);
+        label = o->AddComponent<Text>();
+        label->text = "CARL; Did you hear that? Something is moving downstairs.";
+        label->fontSize = 48;
+        label->alignment = TextAlign::MiddleCenter;
+    });
+    engine.scenes.LoadNow(0);
+    auto fonts = FontLibrary::CreateSystem();
+    UiRenderer ui(fonts.get());
+    struct Case {
+        glm::vec2 screen;
+        float scale;
+    };
+    for (Case c : {Case{{1920, 1080}, 1.0f}, Case{{960, 540}, 0.5f}, Case{{2400, 1080}, std::sqrt(1.25f)}}) {
+        engine.input.screenSize = c.screen;
+        UiRenderer::LabelLayout l = ui.Layout(*label, c.screen);
+        ASSERT_NE(l.block, nullptr);
+        EXPECT_EQ(l.pixelSize, int(std::lround(48 * c.scale)));
+        // 1200 x 120 units centred 100 units above the bottom edge.
+        EXPECT_NEAR(l.max.x - l.min.x, 1200 * c.scale, 0.5f);
+        EXPECT_NEAR(l.max.y, c.screen.y - 40 * c.scale, 0.5f);
+        EXPECT_NEAR((l.min.x + l.max.x) * 0.5f, c.screen.x * 0.5f, 0.5f);
+        ASSERT_GE(l.block->lines.size(), 1u);
+        for (const TextLine& line : l.block->lines) EXPECT_LE(line.width, l.max.x - l.min.x);
+        // Centred: the first line's slack is the same on both sides.
+        const TextLine& first = l.block->lines[0];
+        EXPECT_NEAR(l.block->glyphs[first.first].pen.x, ((l.max.x - l.min.x) - first.width) * 0.5f, 1.0f);
+    }
 }
 
 }  // namespace
