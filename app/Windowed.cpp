@@ -1,13 +1,16 @@
 #include "app/Windowed.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <thread>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/InputMapper.h"
 #include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SdlPlatform.h"
@@ -16,6 +19,41 @@
 #include "game/GameScenes.h"
 
 namespace nl {
+
+namespace {
+
+std::vector<std::string> DebugLines(Engine& engine, const Renderer& renderer, double frameMs) {
+    const RenderStats& r = renderer.stats();
+    char buf[256];
+    std::vector<std::string> out;
+    if (r.hadCamera)
+        std::snprintf(buf, sizeof buf, "%.1f ms a frame (work, not waiting)   quality %d%s   internal %dx%d", frameMs,
+                      engine.qualityLevel, r.quality.ambientOcclusion ? " + occlusion" : "", r.renderWidth, r.renderHeight);
+    else
+        std::snprintf(buf, sizeof buf, "%.1f ms a frame (work, not waiting)   no camera: UI only", frameMs);
+    out.push_back(buf);
+    std::snprintf(buf, sizeof buf, "objects drawn %d, culled %d, lights %d, draw calls %d, UI glyphs %d",
+                  r.scene.visibleObjects, r.scene.culledObjects, r.scene.lights, r.scene.drawCalls, r.ui.glyphs);
+    out.push_back(buf);
+    if (Scene* s = engine.scene()) {
+        auto routines = s->scheduler().List();
+        out.push_back("scene \"" + s->name() + "\", time scale " + std::to_string(engine.time.timeScale).substr(0, 4) +
+                      ", " + std::to_string(routines.size()) + " routines");
+        for (size_t i = 0; i < routines.size() && i < 16; ++i) {
+            const auto& rt = routines[i];
+            std::string owner = rt.owner && rt.owner->gameObject ? rt.owner->gameObject->name : "?";
+            if (rt.wait == WaitKind::Seconds)
+                std::snprintf(buf, sizeof buf, "  %s on %s, %.2f s left", rt.name.c_str(), owner.c_str(),
+                              rt.wakeAt - engine.time.time);
+            else
+                std::snprintf(buf, sizeof buf, "  %s on %s", rt.name.c_str(), owner.c_str());
+            out.push_back(buf);
+        }
+    }
+    return out;
+}
+
+}  // namespace
 
 int RunWindowed(const Options& o, const WindowHooks& hooks) {
     const bool screenshot = !o.screenshotFile.empty();
@@ -63,6 +101,8 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
     engine.scenes.LoadNow(start);
 
     InputMapper input;
+    bool overlay = false;  // F3: frame figures and live routines
+    double frameMs = 0;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     bool background = false;
@@ -96,9 +136,11 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
         glm::ivec2 size = window->drawableSize();
         input.Apply(engine.input);
         engine.input.screenSize = glm::vec2(size);
+        if (engine.input.GetKeyDown(Key::F3)) overlay = !overlay;
         engine.Frame(dt);
         if (platform.quitRequested()) break;
         renderer.Render(engine, size.x, size.y);
+        if (overlay) renderer.ui().DrawOverlay(DebugLines(engine, renderer, frameMs), size.x, size.y);
 
         if (screenshot && frame >= o.screenshotFrame) {
             if (hooks.atScreenshot) hooks.atScreenshot(engine);
@@ -110,6 +152,7 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
             break;
         }
         window->Swap();
+        frameMs = frameMs * 0.9 + 100.0 * std::chrono::duration<double>(Clock::now() - now).count();
 
         // Frame pacing: vsync where the display has it, else sleep off the rest of the frame.
         int fps = engine.time.targetFrameRate;
