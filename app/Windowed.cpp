@@ -1,7 +1,6 @@
 #include "app/Windowed.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
 #include <thread>
 #include <vector>
