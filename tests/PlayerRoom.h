@@ -29,8 +29,11 @@ namespace nl::test {
 
 struct PlayerRoom {
     // `extra` adds to the room after it is built (a creature's attack box, a ledge).
-    explicit PlayerRoom(const std::string& dir = TempDir("player"), std::function<void(Scene&)> extra = nullptr)
+    // `preset` writes stored settings first, as an earlier session would have.
+    explicit PlayerRoom(const std::string& dir = TempDir("player"), std::function<void(Scene&)> extra = nullptr,
+                        std::function<void(Settings&)> preset = nullptr)
         : t(dir) {
+        if (preset) preset(t.engine.settings);
         t.engine.scenes.Register("TestRoom", [extra](Scene& s) {
             BuildTestRoom(s);
             if (extra) extra(s);
