@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "game/prefabs/HudPrefab.h"
 #include "tests/PlayerRoom.h"
 
 namespace nl {
@@ -126,14 +127,14 @@ TEST(Controls, StandingUpGivesTheStandingSpeedNotTheFirstOnes) {
     EXPECT_TRUE(r.cc().Croch);
     EXPECT_EQ(r.cc().walkingSpeed, r.cc().crochSpeed);
     EXPECT_EQ(r.cc().runningSpeed, r.cc().crochSpeed);
-    EXPECT_EQ(r.Get<Image>("CrouchButton")->sprite, "crouch");
+    EXPECT_EQ(r.Get<Image>("CrouchButton")->sprite, HudPrefab::kCrouchSprite);
     EXPECT_LT(r.Obj("PlayerCamera")->transform.position().y, eye - 0.3f);  // the body sank
     ASSERT_TRUE(r.Tap("CrouchButton"));
     r.Seconds(0.2);
     EXPECT_FALSE(r.cc().Croch);
     EXPECT_EQ(r.cc().walkingSpeed, r.cc().wakeupSpeed);
     EXPECT_EQ(r.cc().runningSpeed, r.cc().wakeupSpeed);  // not 9, nor the first 11.5
-    EXPECT_EQ(r.Get<Image>("CrouchButton")->sprite, "stand");
+    EXPECT_EQ(r.Get<Image>("CrouchButton")->sprite, HudPrefab::kStandSprite);
     EXPECT_NEAR(r.Obj("PlayerCamera")->transform.position().y, eye, 0.02f);
     // Running (left Shift) now goes at the standing speed too.
     glm::vec3 start = r.body().position();
