@@ -275,3 +275,39 @@ TEST(Controls, SensitivityIsShownAndStoresGoQuietAfterHalfASecond) {
 
 }  // namespace
 }  // namespace nl
+
+namespace nl {
+namespace {
+
+// Keys and gamepad buttons press the on-screen buttons that are shown, as a tap would.
+TEST(Controls, KeysPressTheShownButtons) {
+    test::PlayerRoom r;
+    r.Seconds(1);
+    Input& in = r.input();
+    auto press = [&](Key k) {
+        in.SetKey(k, true);
+        r.Frames(1);
+        in.SetKey(k, false);
+        r.Frames(1);
+    };
+    press(Key::E);  // no action button shown: nothing happens
+    EXPECT_FALSE(r.Shown("Lamp"));
+    r.Teleport({4, 0, 3});
+    r.Frames(3);
+    ASSERT_TRUE(r.Shown("LampHand"));
+    press(Key::E);
+    EXPECT_TRUE(r.Shown("Lamp"));
+    press(Key::C);
+    EXPECT_TRUE(r.cc().Croch);
+    in.SetButton(GamepadButton::B, true);
+    r.Frames(1);
+    in.SetButton(GamepadButton::B, false);
+    r.Frames(1);
+    EXPECT_FALSE(r.cc().Croch);
+    press(Key::Escape);
+    EXPECT_TRUE(r.Shown("PauseGamePanel"));
+    EXPECT_EQ(r.engine().time.timeScale, 0);
+}
+
+}  // namespace
+}  // namespace nl

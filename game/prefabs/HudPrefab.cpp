@@ -118,11 +118,11 @@ HudPrefab HudPrefab::Build(Scene& s) {
     Picture(knob, {0.9f, 0.9f, 0.9f, 0.6f}, "round", false);
     h.joyStick = stick->AddComponent<JoyStick>();
 
-    GameObject* crouch = IconButton(s, "CrouchButton", c, 0.0f, 1.0f, 540, -470, 140, "\u21E9", true);
+    GameObject* crouch = IconButton(s, "CrouchButton", c, 0.0f, 1.0f, 525, -150, 140, "\u21E9", true);
     h.crouchButton = crouch->GetComponent<Button>();
     h.crouchImage = crouch->GetComponent<Image>();
 
-    h.medkitUseButton = IconButton(s, "MedkitUseButton", c, 0.0f, 1.0f, 110, -560, 140, "\u271A", false, kButton,
+    h.medkitUseButton = IconButton(s, "MedkitUseButton", c, 0.0f, 1.0f, 525, -330, 140, "\u271A", false, kButton,
                                    {0.85f, 0.15f, 0.12f, 1.0f});
 
     // Top left: health and the hint button.
@@ -142,9 +142,9 @@ HudPrefab HudPrefab::Build(Scene& s) {
 
     // Top right: the pause button's place and the ammunition beside it.
     h.pausePlace = Element(s, "PauseButtonPlace", c, 1.0f, 0.0f, -90, 90, 120, 120);
-    h.mermiPanel = Element(s, "MermiPanel", c, 1.0f, 0.0f, -400, 90, 360, 110);
+    h.mermiPanel = Element(s, "MermiPanel", c, 1.0f, 0.0f, -330, 90, 300, 110);
     Picture(h.mermiPanel, kPanel, {}, false);
-    GameObject* ammo = Element(s, "AmmoText", h.mermiPanel, 0.5f, 0.5f, 0, 0, 340, 100);
+    GameObject* ammo = Element(s, "AmmoText", h.mermiPanel, 0.5f, 0.5f, 0, 0, 290, 100);
     h.ammoText = Label(ammo, 52);
     h.ammoText->bold = true;
     h.mermiPanel->SetActive(false);
@@ -161,9 +161,9 @@ HudPrefab HudPrefab::Build(Scene& s) {
     h.weaponSwitchButton = IconButton(s, "WeaponSwitchButton", c, 1.0f, 1.0f, -200, -520, 150, "\u21C4", true);
 
     // Right of centre: the action button's place and its caption on a dark plate.
-    h.actionPlace = Element(s, "ActionPlace", c, 1.0f, 0.5f, -600, -10, 190, 190);
+    h.actionPlace = Element(s, "ActionPlace", c, 1.0f, 0.5f, -640, -10, 190, 190);
     h.medkitHand = h.MakeHandButton(s, "MedkitHand");
-    GameObject* actionBack = Element(s, "ActionLabelBacking", c, 1.0f, 0.5f, -600, -160, 480, 90);
+    GameObject* actionBack = Element(s, "ActionLabelBacking", c, 1.0f, 0.5f, -640, -160, 480, 90);
     Image* actionPlate = Picture(actionBack, kPanel, {}, false);
     GameObject* actionLabel = Element(s, "ActionLabel", actionBack, 0.5f, 0.5f, 0, 0, 460, 84);
     h.actionLabel = Label(actionLabel, 44);
@@ -173,10 +173,10 @@ HudPrefab HudPrefab::Build(Scene& s) {
 
     // Bottom centre: the subtitle line, large, on a dark plate while it has text.
     // Between the stick and the weapon buttons, clear of both.
-    GameObject* subBack = Element(s, "SubtitleBacking", c, 0.5f, 1.0f, 0, -200, 960, 180);
+    GameObject* subBack = Element(s, "SubtitleBacking", c, 0.5f, 1.0f, 0, -200, 720, 190);
     Image* subPlate = Picture(subBack, {0.0f, 0.0f, 0.0f, 0.65f}, {}, false);
-    GameObject* sub = Element(s, "SubtitleText", subBack, 0.5f, 0.5f, 0, 0, 920, 170);
-    h.subtitle = Label(sub, 46);
+    GameObject* sub = Element(s, "SubtitleText", subBack, 0.5f, 0.5f, 0, 0, 690, 180);
+    h.subtitle = Label(sub, 44);
     auto* sb = subBack->AddComponent<LabelBacking>();
     sb->label = h.subtitle;
     sb->backing = subPlate;
