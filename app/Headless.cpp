@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/PlayScript.h"
+#include "app/TestRooms.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,11 +26,13 @@ int RunHeadless(const Options& o) {
             return 2;
         }
         PlayRunner runner(o);
+        if (o.testRooms) runner.extraScenes = RegisterTestRooms;
         return runner.Run(script);
     }
     Engine engine(platform);
     engine.settings.Open(o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir);
     RegisterGameScenes(engine.scenes);
+    if (o.testRooms) RegisterTestRooms(engine.scenes);
     int start = o.startScene.empty() ? 0 : engine.scenes.BuildIndexOf(o.startScene);
     if (start < 0) {
         std::fprintf(stderr, "nightlatch: no scene named \"%s\"\n", o.startScene.c_str());

@@ -42,6 +42,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--test-rooms") {
+            o.testRooms = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
@@ -63,7 +65,8 @@ std::string UsageText() {
            "  --screenshot FILE    window mode: write a PNG of frame N (see --frames) and quit\n"
            "  --frames N           frame of the screenshot (default 60)\n"
            "  --size WxH           window size (default 1280x720)\n"
-           "  --fullscreen         start fullscreen (Alt+Enter or F11 toggles)\n";
+           "  --fullscreen         start fullscreen (Alt+Enter or F11 toggles)\n"
+           "  --test-rooms         also offer the test rooms (not part of the game) to --scene and --play\n";
 }
 
 }  // namespace nl

@@ -15,6 +15,7 @@ struct Options {
     int screenshotFrame = 60;    // --frames N: frame at which the screenshot is taken
     int width = 1280, height = 720;  // --size WxH
     bool fullscreen = false;     // --fullscreen
+    bool testRooms = false;      // --test-rooms: also register the rooms the driver's own plays use
     bool help = false;
     std::string error;           // set when the flags can't be understood
 };

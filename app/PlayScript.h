@@ -2,9 +2,12 @@
 // The headless driver's scripts: one command a line, played through the inputs a player
 // has (see plays/README.md for the format).
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "app/Options.h"
 
@@ -52,6 +55,17 @@ private:
     bool Fail(const PlayCommand& c, const std::string& why);
     void Boot();
     void Frames(long n);
+    // The player's moves: turning through the look area, walking with the stick.
+    bool Look(const PlayCommand& c, float yaw, float pitch);
+    bool Hold(const PlayCommand& c);
+    bool Release(const PlayCommand& c);
+    bool WalkTo(const PlayCommand& c, glm::vec3 goal, const std::string& zoneTag);
+
+    struct Held {
+        int finger = 0;
+        glm::vec2 at{0.0f};
+    };
+    std::map<std::string, Held> held_;  // objects a finger of the script holds down
 
     Options options_;
     std::unique_ptr<HeadlessPlatform> platform_;

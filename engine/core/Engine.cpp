@@ -17,6 +17,7 @@ void Engine::Frame(double dt) {
     time.time += scaled;
     ++time.frameCount;
 
+    input.TrackPointers();
     Scene* s = scene();
     if (s) {
         // 1. Input becomes UI events (presses call button handlers here).

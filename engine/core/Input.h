@@ -16,6 +16,12 @@ struct PointerEvent {
     glm::vec2 position{0.0f};  // screen pixels, origin top-left
 };
 
+// A finger on the screen now.
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};  // screen pixels, origin top-left
+};
+
 enum class Key {
     W, A, S, D, Up, Down, Left, Right, LeftShift, LeftCtrl, E, Q, R, F, C, Space, Escape, Enter, Tab,
     F1, F2, F3, F11, Num1, Num2, Num3, Count
@@ -29,6 +35,29 @@ class Input {
 public:
     // Pointer events of this frame, in order.
     std::vector<PointerEvent> pointerEvents;
+
+    // Fingers down after this frame's events, in the order they touched; the mouse's last
+    // position. Kept up to date from pointerEvents by TrackPointers (the engine calls it
+    // at the start of every frame).
+    std::vector<Touch> touches;
+    glm::vec2 mousePosition{0.0f};
+    void TrackPointers() {
+        for (const PointerEvent& e : pointerEvents) {
+            if (e.id < 0) {
+                mousePosition = e.position;
+                continue;
+            }
+            auto it = touches.begin();
+            while (it != touches.end() && it->fingerId != e.id) ++it;
+            if (e.phase == PointerPhase::Up) {
+                if (it != touches.end()) touches.erase(it);
+            } else if (it == touches.end()) {
+                touches.push_back({e.id, e.position});
+            } else {
+                it->position = e.position;
+            }
+        }
+    }
 
     bool GetKey(Key k) const { return keys_[size_t(k)]; }
     bool GetKeyDown(Key k) const { return keys_[size_t(k)] && !prevKeys_[size_t(k)]; }

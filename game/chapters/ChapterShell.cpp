@@ -85,7 +85,13 @@ ChapterShell ChapterShell::Build(Scene& scene, Chapter chapter) {
     s.zss->zss = s.zss;
 
     s.php = m->AddComponent<PlayerPrefHealt>();
-    s.ms = m->AddComponent<Medkit>();
+    // The medkit store also takes the lying medkit, so it sits with the player's
+    // interaction collider to hear its zones.
+    s.player = scene.CreateObject("Player");
+    s.player->tag = "Player";
+    s.actionCol = scene.CreateObject("ActionCol", s.player);
+    s.actionCol->tag = "actioncol";
+    s.ms = s.actionCol->AddComponent<Medkit>();
     s.ms->ms = s.ms;
     s.ms->spp = s.sps;
     s.ms->pps = s.php;

@@ -39,6 +39,10 @@ public:
     static ChapterShell Build(Scene& scene, Chapter chapter);
 
     GameObject* manager = nullptr;  // "GameManager": the object holding the stores
+    // "Player" (tag "Player") and its interaction collider's object "ActionCol" (tag
+    // "actioncol"), which holds the medkit store; the player rig completes them.
+    GameObject* player = nullptr;
+    GameObject* actionCol = nullptr;
     StagePref* sps = nullptr;
     ZorlukSetting* zss = nullptr;
     DilNumber* dns = nullptr;

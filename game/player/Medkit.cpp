@@ -1,8 +1,14 @@
 #include "game/player/Medkit.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Graphic.h"
+#include "game/player/PlayerPrefHealt.h"
+#include "game/shell/DilNumber.h"
 #include "game/shell/StagePref.h"
+#include "game/text/MedkitText.h"
 
 namespace nl {
 
@@ -30,13 +36,56 @@ void Medkit::Update() {
 Routine Medkit::MedkitScriptStart() {
     co_await Wait(1);
     if (MedkitMiktarInt == 1 && MedkitUseButton) MedkitUseButton->SetActive(true);
-    if (spp && MedkitGO) {
-        const bool taken = (spp->BBlockbool && MedkitBBlobkPref == 1) || (spp->Basement1bool && MedkitBasementPref == 1) ||
-                           (spp->Basement2bool && MedkitBasement2Pref == 1) ||
-                           (spp->Upstairbool && MedkitUpstairPref == 1) || (spp->Roofbool && MedkitRoofPref == 1);
-        if (taken) MedkitGO->SetActive(false);
-    }
+    if (int* taken = ChapterFlag(); taken && *taken == 1 && MedkitGO) MedkitGO->SetActive(false);
     if (ms) ms->enabled = false;
+}
+
+int* Medkit::ChapterFlag() {
+    if (!spp) return nullptr;
+    if (spp->BBlockbool) return &MedkitBBlobkPref;
+    if (spp->Basement1bool) return &MedkitBasementPref;
+    if (spp->Basement2bool) return &MedkitBasement2Pref;
+    if (spp->Upstairbool) return &MedkitUpstairPref;
+    if (spp->Roofbool) return &MedkitRoofPref;
+    return nullptr;
+}
+
+void Medkit::OnTriggerStay(Collider& other) {
+    if (other.CompareTag("Medkit") && MedkitHand) MedkitHand->SetActive(true);
+}
+
+void Medkit::OnTriggerExit(Collider&) {
+    if (MedkitHand) MedkitHand->SetActive(false);
+}
+
+void Medkit::MedkitTakeVoid() {
+    int* taken = ChapterFlag();
+    if (!taken) return;
+    if (MedkitMiktarInt == 1) {
+        if (dns) dns->Apply(SublitleText, kMedkitCannotCarryMore);
+    } else if (MedkitMiktarInt == 0) {
+        if (MedkitGO) MedkitGO->SetActive(false);
+        if (MedkitHand) MedkitHand->SetActive(false);
+        *taken = 1;
+        MedkitMiktarInt = 1;
+        if (MedkitUseButton) MedkitUseButton->SetActive(true);
+        if (sesKaynak) sesKaynak->PlayOneShot(TakeMedkitSound);
+        if (dns) dns->Apply(SublitleText, kMedkitTaken);
+    }
+    StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
+}
+
+Routine Medkit::SublitleFalseIE() {
+    co_await Wait(5);
+    if (SublitleText) SublitleText->text.clear();
+}
+
+void Medkit::MedkitUseVoid() {
+    if (!pps || pps->PlayerHealt >= 100) return;
+    if (MedkitUseButton) MedkitUseButton->SetActive(false);
+    MedkitMiktarInt = 0;
+    pps->PlayerHealt = 100;
+    if (sesKaynak) sesKaynak->PlayOneShot(UseMedkitSound);
 }
 
 }  // namespace nl

@@ -2,15 +2,19 @@
 // The medkit store: the medkit carried and which of the five chapter medkits were taken.
 // Loaded when the scene starts, written every frame while enabled; one second after the
 // start it restores the use button, hides this chapter's medkit if it was taken, and
-// switches itself off. (Taking and using medkits live with the player.)
+// switches itself off. On the player it also shows the lying medkit's action button while
+// the player stands at it, takes it (one at most) and uses a carried one to heal fully.
 #include "engine/core/Behaviour.h"
 
 namespace nl {
 
+class AudioSource;
 class DilNumber;
 class GameObject;
 class PlayerPrefHealt;
 class StagePref;
+class Text;
+struct AudioClip;
 
 class Medkit : public Behaviour {
 public:
@@ -23,6 +27,10 @@ public:
     int MedkitUpstairPref = 0;    // "up0"
     int MedkitRoofPref = 0;       // "rp0"
     int MedkitMiktarInt = 0;      // "mmp": medkits carried, at most 1
+    AudioSource* sesKaynak = nullptr;
+    const AudioClip* TakeMedkitSound = nullptr;
+    const AudioClip* UseMedkitSound = nullptr;
+    Text* SublitleText = nullptr;  // the subtitle line for the remarks
     StagePref* spp = nullptr;     // the scene's chapter identity
     Medkit* ms = nullptr;         // the store MedkitScriptStart switches off (this one)
     PlayerPrefHealt* pps = nullptr;
@@ -33,7 +41,18 @@ public:
     void Start() override;
     void Update() override;
 
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void MedkitTakeVoid();  // action button of the lying medkit
+    void MedkitUseVoid();   // use button of a carried medkit
+
     Routine MedkitScriptStart();
+    Routine SublitleFalseIE();
+
+private:
+    // This chapter's taken flag, or null outside the five chapters that hold a medkit.
+    int* ChapterFlag();
 };
 
 }  // namespace nl

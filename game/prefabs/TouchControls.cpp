@@ -1,0 +1,39 @@
+#include "game/prefabs/TouchControls.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+
+namespace nl {
+
+namespace {
+template <class F>
+void EachGraphic(GameObject* o, F&& f) {
+    for (auto& c : o->components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) f(g);
+    for (Transform* t : o->transform.children()) EachGraphic(t->gameObject, f);
+}
+}  // namespace
+
+void TouchControls::LateUpdate() {
+    InputDevice d = input().lastDevice;
+    bool hide = d == InputDevice::Keyboard || d == InputDevice::Gamepad;
+    if (hide) {
+        // Pictures that came up since (a child shown later) are hidden too.
+        for (GameObject* w : widgets)
+            if (w)
+                EachGraphic(w, [this](Graphic* g) {
+                    if (!g->enabled) return;
+                    g->enabled = false;
+                    switchedOff_.push_back(g);
+                });
+    } else if (hidden_) {
+        for (Graphic* g : switchedOff_) g->enabled = true;
+        switchedOff_.clear();
+    }
+    hidden_ = hide;
+}
+
+}  // namespace nl
