@@ -1,6 +1,8 @@
 #pragma once
 // Window mode: the platform layer's real loop (SDL2 window, renderer, input).
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 #include "app/Options.h"
 
@@ -11,6 +13,12 @@ class SceneManager;
 
 // For tests: rooms of their own, and a look at the engine at the screenshot frame.
 struct WindowHooks {
+    WindowHooks() = default;
+    // RunWindowed(options, RegisterTestRooms): a scene registrar alone.
+    template <class F>
+        requires std::is_invocable_v<F, SceneManager&>
+    WindowHooks(F registrar) : registerScenes(std::move(registrar)) {}
+
     std::function<void(SceneManager&)> registerScenes;  // after the game's own
     std::function<void(Engine&)> atScreenshot;          // just before the frame is saved
 };
