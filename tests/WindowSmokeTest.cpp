@@ -227,7 +227,9 @@ TEST(WindowSmoke, MenuLabelsShowTheirGlyphsInEnglishAndChinese) {
             EXPECT_GE(ink, 6) << l.name << " \"" << l.text << "\" has no glyphs";
             EXPECT_LT(ink, area * 6 / 10) << l.name << " is a filled block";
         }
-        if (chinese) EXPECT_GE(chineseLabels, 4) << "the menu did not switch to Chinese";
+        if (chinese) {
+            EXPECT_GE(chineseLabels, 4) << "the menu did not switch to Chinese";
+        }
         if (!std::getenv("NL_KEEP_SHOTS")) fs::remove_all(dir);
     }
 }
