@@ -6,6 +6,7 @@
 
 #include "app/Headless.h"
 #include "app/Options.h"
+#include "app/TestRooms.h"
 #include "app/Windowed.h"
 
 namespace nl {
@@ -22,6 +23,7 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     if (o.headless) return RunHeadless(o);
+    if (o.testRooms) return RunWindowed(o, RegisterTestRooms);
     return RunWindowed(o);
 }
 

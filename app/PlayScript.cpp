@@ -428,12 +428,14 @@ bool PlayRunner::Hold(const PlayCommand& c) {
     if (!rt) return Fail(c, Quote(name) + " is not on the screen");
     glm::vec2 off(0.0f);
     if (c.args.size() == 3) off = glm::vec2(std::stof(c.args[1]), std::stof(c.args[2]));
-    // X right, Y up, in halves of the element's size from its centre.
+    // The finger lands on the centre and slides to (X right, Y up), in halves of the
+    // element's size, as a thumb pushes a stick.
     glm::vec2 half = rt->CanvasRect().size() * 0.5f * ui.ScaleOf(*g);
-    glm::vec2 at = ui.ScreenCenterOf(*g) + glm::vec2(off.x * half.x, -off.y * half.y);
-    GameObject* top = ui.PressTargetAt(at);
+    glm::vec2 center = ui.ScreenCenterOf(*g);
+    glm::vec2 at = center + glm::vec2(off.x * half.x, -off.y * half.y);
+    GameObject* top = ui.PressTargetAt(center);
     if (top != g) {
-        GameObject* hit = ui.HitTest(at);
+        GameObject* hit = ui.HitTest(center);
         return Fail(c, Quote(name) + " is covered by " + (hit ? Quote(hit->name) : std::string("nothing that takes a touch")));
     }
     if (auto* b = g->GetComponent<Button>(); b && !b->interactable) return Fail(c, Quote(name) + " is not interactable");
@@ -444,7 +446,8 @@ bool PlayRunner::Hold(const PlayCommand& c) {
         if (!used) break;
     }
     held_[name] = Held{finger, at};
-    engine_->input.pointerEvents.push_back({finger, PointerPhase::Down, at});
+    engine_->input.pointerEvents.push_back({finger, PointerPhase::Down, center});
+    if (at != center) engine_->input.pointerEvents.push_back({finger, PointerPhase::Move, at});
     Frames(1);
     return true;
 }

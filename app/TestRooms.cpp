@@ -110,18 +110,13 @@ void BuildTestRoom(Scene& s) {
     if (rig.ms) rig.ms->MedkitGO = medkit;
 
     // The lamp's action button, in the action place like every zone's button.
-    GameObject* hand = s.CreateObject("LampHand", hud.actionPlace);
-    hand->AddComponent<RectTransform>()->Place(0.5f, 0.5f, 0, 0, 190, 190);
-    auto* handImage = hand->AddComponent<Image>();
-    handImage->sprite = "hand";
-    handImage->color = {0.85f, 0.85f, 0.8f, 0.85f};
+    GameObject* hand = hud.MakeHandButton(s, "LampHand");
     auto* lampBehaviour = rig.actionCol->AddComponent<TestRoomLamp>();
     lampBehaviour->LampHand = hand;
     lampBehaviour->Lamp = lamp;
     lampBehaviour->ActionText = hud.actionLabel;
     lampBehaviour->SubtitleText = hud.subtitle;
-    hand->AddComponent<Button>()->Bind(lampBehaviour, &TestRoomLamp::LampVoid, "LampVoid");
-    hand->SetActive(false);
+    hand->GetComponent<Button>()->Bind(lampBehaviour, &TestRoomLamp::LampVoid, "LampVoid");
 
     s.System<NavSystem>();
 }

@@ -5,9 +5,13 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/InputMapper.h"
+#include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Renderer.h"
@@ -15,7 +19,42 @@
 
 namespace nl {
 
-int RunWindowed(const Options& o, const std::function<void(SceneManager&)>& extraScenes) {
+namespace {
+
+std::vector<std::string> DebugLines(Engine& engine, const Renderer& renderer, double frameMs) {
+    const RenderStats& r = renderer.stats();
+    char buf[256];
+    std::vector<std::string> out;
+    if (r.hadCamera)
+        std::snprintf(buf, sizeof buf, "%.1f ms a frame (work, not waiting)   quality %d%s   internal %dx%d", frameMs,
+                      engine.qualityLevel, r.quality.ambientOcclusion ? " + occlusion" : "", r.renderWidth, r.renderHeight);
+    else
+        std::snprintf(buf, sizeof buf, "%.1f ms a frame (work, not waiting)   no camera: UI only", frameMs);
+    out.push_back(buf);
+    std::snprintf(buf, sizeof buf, "objects drawn %d, culled %d, lights %d, draw calls %d, UI glyphs %d",
+                  r.scene.visibleObjects, r.scene.culledObjects, r.scene.lights, r.scene.drawCalls, r.ui.glyphs);
+    out.push_back(buf);
+    if (Scene* s = engine.scene()) {
+        auto routines = s->scheduler().List();
+        out.push_back("scene \"" + s->name() + "\", time scale " + std::to_string(engine.time.timeScale).substr(0, 4) +
+                      ", " + std::to_string(routines.size()) + " routines");
+        for (size_t i = 0; i < routines.size() && i < 16; ++i) {
+            const auto& rt = routines[i];
+            std::string owner = rt.owner && rt.owner->gameObject ? rt.owner->gameObject->name : "?";
+            if (rt.wait == WaitKind::Seconds)
+                std::snprintf(buf, sizeof buf, "  %s on %s, %.2f s left", rt.name.c_str(), owner.c_str(),
+                              rt.wakeAt - engine.time.time);
+            else
+                std::snprintf(buf, sizeof buf, "  %s on %s", rt.name.c_str(), owner.c_str());
+            out.push_back(buf);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+int RunWindowed(const Options& o, const WindowHooks& hooks) {
     const bool screenshot = !o.screenshotFile.empty();
     SdlWindow::Config config;
     config.width = o.width;
@@ -38,6 +77,12 @@ int RunWindowed(const Options& o, const std::function<void(SceneManager&)>& extr
     }
     LogInfo("window: " + window->contextDescription() + " (" + renderer.glVersion() + ")");
 
+    // Sound: the sound card when there is one, else the mixer runs silently on the frames.
+    AudioMixer mixer;
+    mixer.Install();
+    SdlAudioDevice audio(mixer);
+    audio.Open();
+
     SdlPlatform platform;
     Engine engine(platform);
     const std::string dir = o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir;
@@ -46,7 +91,7 @@ int RunWindowed(const Options& o, const std::function<void(SceneManager&)>& extr
     else
         engine.settings.Open(dir);
     RegisterGameScenes(engine.scenes);
-    if (extraScenes) extraScenes(engine.scenes);
+    if (hooks.registerScenes) hooks.registerScenes(engine.scenes);
     int start = o.startScene.empty() ? 0 : engine.scenes.BuildIndexOf(o.startScene);
     if (start < 0) {
         std::fprintf(stderr, "nightlatch: no scene named \"%s\"\n", o.startScene.c_str());
@@ -55,6 +100,8 @@ int RunWindowed(const Options& o, const std::function<void(SceneManager&)>& extr
     engine.scenes.LoadNow(start);
 
     InputMapper input;
+    bool overlay = false;  // F3: frame figures and live routines
+    double frameMs = 0;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     bool background = false;
@@ -63,11 +110,17 @@ int RunWindowed(const Options& o, const std::function<void(SceneManager&)>& extr
         WindowEvents ev = window->Poll(input, background && !screenshot ? 100 : 0);
         if (ev.wentToBackground && !screenshot) {
             // Make what the game holds durable now: a backgrounded app may never return.
-            if (!background) engine.settings.Flush();
+            if (!background) {
+                engine.settings.Flush();
+                audio.SetPaused(true);
+            }
             background = true;
         }
         if (ev.terminating) engine.settings.Flush();
-        if (ev.cameToForeground) background = false;
+        if (ev.cameToForeground && background) {
+            background = false;
+            audio.SetPaused(false);
+        }
         if (ev.quit) break;
         if (background && !screenshot) {
             // Paused: no game time passes, nothing is drawn.
@@ -82,11 +135,14 @@ int RunWindowed(const Options& o, const std::function<void(SceneManager&)>& extr
         glm::ivec2 size = window->drawableSize();
         input.Apply(engine.input);
         engine.input.screenSize = glm::vec2(size);
+        if (engine.input.GetKeyDown(Key::F3)) overlay = !overlay;
         engine.Frame(dt);
         if (platform.quitRequested()) break;
         renderer.Render(engine, size.x, size.y);
+        if (overlay) renderer.ui().DrawOverlay(DebugLines(engine, renderer, frameMs), size.x, size.y);
 
         if (screenshot && frame >= o.screenshotFrame) {
+            if (hooks.atScreenshot) hooks.atScreenshot(engine);
             std::vector<uint8_t> pixels;
             if (!renderer.ReadPixels(size.x, size.y, &pixels) || !WritePng(o.screenshotFile, size.x, size.y, pixels, &error)) {
                 std::fprintf(stderr, "nightlatch: screenshot failed: %s\n", error.empty() ? "can't read the frame" : error.c_str());
@@ -95,6 +151,7 @@ int RunWindowed(const Options& o, const std::function<void(SceneManager&)>& extr
             break;
         }
         window->Swap();
+        frameMs = frameMs * 0.9 + 100.0 * std::chrono::duration<double>(Clock::now() - now).count();
 
         // Frame pacing: vsync where the display has it, else sleep off the rest of the frame.
         int fps = engine.time.targetFrameRate;
@@ -104,6 +161,8 @@ int RunWindowed(const Options& o, const std::function<void(SceneManager&)>& extr
         }
     }
     engine.Shutdown();
+    audio.Close();
+    mixer.Uninstall();
     return exitCode;
 }
 

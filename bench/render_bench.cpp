@@ -133,6 +133,11 @@ void BuildRoom(Scene& s, bool ao) {
     auto* img = button->AddComponent<Image>();
     img->sprite = "round";
     img->color = {1, 1, 1, 0.35f};
+    GameObject* lock = s.CreateObject("Lock", canvas);
+    lock->AddComponent<RectTransform>()->Place(1, 0, -120, 120, 120, 120);
+    auto* li = lock->AddComponent<Image>();
+    li->sprite = "lock";
+    li->color = {0.85f, 0.75f, 0.3f, 1};
 }
 
 double Median(std::vector<double> v) {
@@ -176,7 +181,7 @@ int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot) {
         int step = f < warmup + frames ? f : warmup + (f - warmup - frames);
         float t = float(step) / 60.0f;
         player->transform.localPosition = {std::sin(t * 0.3f) * 6.0f, 1.6f, -27.0f + std::fmod(t, 10.0f) * 0.8f};
-        player->transform.SetLocalEulerAngles({std::getenv("NL_PITCH") ? float(std::atof(std::getenv("NL_PITCH"))) : 8.0f, std::sin(t * 0.5f) * 35.0f, 0});
+        player->transform.SetLocalEulerAngles({8.0f, std::sin(t * 0.5f) * 35.0f, 0});
         engine.Frame(1.0 / 60.0);
         renderer.profile = f >= warmup + frames;
         auto t0 = Clock::now();

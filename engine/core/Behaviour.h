@@ -3,6 +3,7 @@
 // FixedUpdate calls, but trigger call-backs and button handlers still reach it and the
 // routines it started keep running.
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -52,7 +53,25 @@ public:
     // Engine bookkeeping.
     bool awoken = false;
     bool started = false;
+    // The per-frame and per-step methods the class overrides, noted by AddComponent; the
+    // scene calls only those.
+    enum Hook : unsigned char { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4, kAllHooks = 7 };
+    unsigned char hooks = kAllHooks;
     void OnDestroyed() override { OnDestroy(); }
 };
+
+// A method counts as overridden unless &T::Method is plainly the Behaviour's own; one that
+// cannot be looked at (declared private) counts as overridden.
+template <class T>
+constexpr unsigned char BehaviourHooksOf() {
+    unsigned char h = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; })
+        h |= Behaviour::kHookUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>; })
+        h |= Behaviour::kHookFixedUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; })
+        h |= Behaviour::kHookLateUpdate;
+    return h;
+}
 
 }  // namespace nl

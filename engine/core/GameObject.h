@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -44,6 +45,7 @@ public:
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         raw->gameObject = this;
+        if constexpr (std::is_base_of_v<Behaviour, T>) raw->hooks = BehaviourHooksOf<T>();
         components_.push_back(std::move(c));
         Attached(raw);
         return raw;

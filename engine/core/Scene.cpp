@@ -70,16 +70,27 @@ void Scene::AddSystem(std::type_index t, std::unique_ptr<SceneSystem> s) {
     systems_.insert(it, SystemSlot{t, std::move(s)});
 }
 
-void Scene::RegisterBehaviour(Behaviour* b) { behaviours_.push_back(b); }
+void Scene::RegisterBehaviour(Behaviour* b) {
+    behaviours_.push_back(b);
+    unstarted_.push_back(b);
+    if (b->hooks & Behaviour::kHookUpdate) updaters_.push_back(b);
+    if (b->hooks & Behaviour::kHookFixedUpdate) fixedUpdaters_.push_back(b);
+    if (b->hooks & Behaviour::kHookLateUpdate) lateUpdaters_.push_back(b);
+}
+
+template <class F>
+void Scene::ForEachLive(std::vector<Behaviour*>& list, F&& f) {
+    // Index loop: a call-back may add objects (they join from the next pass).
+    size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (b && b->gameObject->activeInHierarchy()) f(*b);
+    }
+}
 
 template <class F>
 void Scene::ForEachLiveBehaviour(F&& f) {
-    // Index loop: a call-back may add objects (they join from the next pass).
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->gameObject->activeInHierarchy()) f(*b);
-    }
+    ForEachLive(behaviours_, std::forward<F>(f));
 }
 
 void Scene::FinishLoad() {
@@ -97,32 +108,42 @@ void Scene::FinishLoad() {
 }
 
 void Scene::RunStarts() {
-    ForEachLiveBehaviour([](Behaviour& b) {
-        if (!b.awoken) {
-            b.awoken = true;
-            b.Awake();
+    // Runs twice a frame: only behaviours still waiting for Awake or Start are looked at.
+    size_t n = unstarted_.size();
+    bool done = false;
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = unstarted_[i];
+        if (!b || !b->gameObject->activeInHierarchy()) continue;
+        if (!b->awoken) {
+            b->awoken = true;
+            b->Awake();
         }
-        if (b.enabled && !b.started) {
-            b.started = true;
-            b.Start();
+        if (b->enabled && !b->started) {
+            b->started = true;
+            b->Start();
         }
-    });
+        done |= b->started;
+    }
+    if (done)
+        unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(),
+                                        [](Behaviour* b) { return !b || (b->awoken && b->started); }),
+                         unstarted_.end());
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachLiveBehaviour([](Behaviour& b) {
+    ForEachLive(fixedUpdaters_, [](Behaviour& b) {
         if (b.enabled && b.started) b.FixedUpdate();
     });
 }
 
 void Scene::RunUpdate() {
-    ForEachLiveBehaviour([](Behaviour& b) {
+    ForEachLive(updaters_, [](Behaviour& b) {
         if (b.enabled && b.started) b.Update();
     });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachLiveBehaviour([](Behaviour& b) {
+    ForEachLive(lateUpdaters_, [](Behaviour& b) {
         if (b.enabled && b.started) b.LateUpdate();
     });
 }
@@ -141,8 +162,10 @@ void Scene::DestroyNow(GameObject* o) {
     scheduler_.StopOnObject(o);
     for (auto& c : o->components_) c->OnDestroyed();
     o->destroyed_ = true;
-    for (Behaviour*& b : behaviours_)
-        if (b && b->gameObject == o) b = nullptr;
+    if (!unloading_)  // on unload the lists are cleared as a whole
+        for (auto* list : {&behaviours_, &unstarted_, &updaters_, &fixedUpdaters_, &lateUpdaters_})
+            for (Behaviour*& b : *list)
+                if (b && b->gameObject == o) b = nullptr;
     o->transform.SetParent(nullptr);
     roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
 }
@@ -153,7 +176,8 @@ void Scene::EndOfFrame() {
     auto pending = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     for (GameObject* o : pending) DestroyNow(o);
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (auto* list : {&behaviours_, &unstarted_, &updaters_, &fixedUpdaters_, &lateUpdaters_})
+        list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }), objects_.end());
 }
 
@@ -165,7 +189,7 @@ void Scene::Unload() {
     std::vector<GameObject*> rootsCopy = roots_;
     for (GameObject* r : rootsCopy) DestroyNow(r);
     for (auto& o : objects_) DestroyNow(o.get());
-    behaviours_.clear();
+    for (auto* list : {&behaviours_, &unstarted_, &updaters_, &fixedUpdaters_, &lateUpdaters_}) list->clear();
     objects_.clear();
     systems_.clear();
 }

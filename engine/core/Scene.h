@@ -77,6 +77,8 @@ private:
     void MarkDestroyRequested(GameObject* o);
     template <class F>
     void ForEachLiveBehaviour(F&& f);
+    template <class F>
+    void ForEachLive(std::vector<Behaviour*>& list, F&& f);
 
     Engine& engine_;
     std::string name_;
@@ -87,6 +89,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> unstarted_;  // not yet both awoken and started, in order
+    // Those that override Update, FixedUpdate, LateUpdate, in order.
+    std::vector<Behaviour*> updaters_, fixedUpdaters_, lateUpdaters_;
     std::vector<GameObject*> pendingDestroy_;
     struct SystemSlot {
         std::type_index type;

@@ -34,16 +34,29 @@ glm::mat4 Transform::WorldMatrix() const {
     return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition, 1.0f)) : localPosition;
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    // Each level is translate * rotate * scale: applying them in turn equals the world
+    // matrix, without building any matrix.
+    glm::vec3 p = local;
+    for (const Transform* t = this; t; t = t->parent_) p = t->localPosition + t->localRotation * (t->localScale * p);
+    return p;
 }
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    glm::vec3 q = parent_ ? parent_->InverseTransformPoint(world) : world;
+    q = glm::conjugate(localRotation) * (q - localPosition);
+    if (localScale.x == 0 || localScale.y == 0 || localScale.z == 0) return q;  // flattened: no inverse
+    return q / localScale;
+}
+
+glm::vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
 glm::quat Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation : localRotation;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    localPosition = parent_ ? glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(world, 1.0f)) : world;
+    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
 void Transform::SetRotation(const glm::quat& world) {

@@ -27,6 +27,9 @@ public:
     glm::mat4 LocalMatrix() const;
     glm::mat4 WorldMatrix() const;
     glm::vec3 position() const;
+    // A point from this transform's local space to world space, and back.
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::quat rotation() const;
     void SetPosition(const glm::vec3& world);
     void SetRotation(const glm::quat& world);

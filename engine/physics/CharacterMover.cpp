@@ -16,7 +16,7 @@ const glm::vec3 kUp(0, 1, 0);
 
 Shape CharacterMover::ComputeShape() const {
     const Transform& t = gameObject->transform;
-    glm::vec3 c = t.position() + t.rotation() * center;
+    glm::vec3 c = t.position() + (center == glm::vec3(0.0f) ? center : t.rotation() * center);
     float r = std::max(radius, 1e-3f);
     return Shape::Capsule(c, kUp, std::max(0.0f, height * 0.5f - r), r);
 }
@@ -38,10 +38,13 @@ void CharacterMover::Touch(const glm::vec3& n) {
 
 std::optional<ShapeHit> CharacterMover::SweepAll(const glm::vec3& p, const glm::vec3& motion) const {
     const glm::vec3 a = p - glm::vec3(0, hs_, 0), b = p + glm::vec3(0, hs_, 0);
+    const glm::vec3 e(r_ + skin_ + 1e-3f, hs_ + r_ + skin_ + 1e-3f, r_ + skin_ + 1e-3f);
+    const Aabb reach = Aabb{p - e, p + e}.Swept(motion);
     std::optional<ShapeHit> best;
     float bestApproach = 0;
-    for (const Shape& s : nearby_) {
-        auto h = s.Sweep(a, b, r_, motion, skin_);
+    for (size_t i = 0; i < nearby_.size(); ++i) {
+        if (!nearbyBounds_[i].Overlaps(reach)) continue;
+        auto h = nearby_[i].Sweep(a, b, r_, motion, skin_);
         if (!h) continue;
         float approach = -glm::dot(h->normal, motion);
         // Of contacts at the same moment (a corner) keep the one that blocks most.
@@ -134,7 +137,7 @@ unsigned CharacterMover::Move(const glm::vec3& displacement) {
         return flags_;
     }
     Transform& t = gameObject->transform;
-    const glm::vec3 offset = t.rotation() * center;
+    const glm::vec3 offset = center == glm::vec3(0.0f) ? center : t.rotation() * center;
     const glm::vec3 start = t.position() + offset;
     r_ = std::max(radius, 1e-3f);
     hs_ = std::max(0.0f, height * 0.5f - r_);
@@ -156,6 +159,8 @@ unsigned CharacterMover::Move(const glm::vec3& displacement) {
     reach.max.y += stepUp + rise;
     nearby_.clear();
     w->GatherSolids(reach.Expanded(skin_ + 0.05f), this, nearby_);
+    nearbyBounds_.resize(nearby_.size());
+    for (size_t i = 0; i < nearby_.size(); ++i) nearbyBounds_[i] = nearby_[i].Bounds();
 
     glm::vec3 p = start;
     Recover(p);

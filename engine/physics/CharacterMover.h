@@ -65,6 +65,7 @@ private:
     // Per-move working state.
     float r_ = 0.5f, hs_ = 0.5f, skin_ = 0.01f, walkableY_ = 0.7f;
     std::vector<Shape> nearby_;
+    std::vector<Aabb> nearbyBounds_;
 };
 
 }  // namespace nl

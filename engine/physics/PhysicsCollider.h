@@ -8,6 +8,9 @@
 // afterwards calls PhysicsWorld::SyncTransforms. Kinematic colliders follow their
 // transform every physics step: animated doors, a swung bat, a creature's attack collider.
 // Colliders on a CharacterMover's object or below it follow the mover on their own.
+// isTrigger and kinematic are read when the collider joins; change them while its object
+// is inactive. Layers are read as they are, except that a static trigger's layer is
+// noted when it joins.
 #include <cstdint>
 
 #include "engine/core/Collider.h"

@@ -80,7 +80,7 @@ void PhysicsWorld::AddNow(PhysicsCollider* c) {
     list.push_back(e);
     if (!c->moving_) {
         gridDirty_ = true;
-        ++staticVersion_;
+        if (!e.trigger) ++staticVersion_;
     }
 }
 
@@ -110,6 +110,7 @@ void PhysicsWorld::RemoveNow(PhysicsCollider* c) {
 
     auto& list = c->moving_ ? movings_ : statics_;
     size_t slot = size_t(c->slot_);
+    bool solid = !list[slot].trigger;
     if (slot + 1 != list.size()) {
         list[slot] = list.back();
         list[slot].collider->slot_ = int(slot);
@@ -117,7 +118,7 @@ void PhysicsWorld::RemoveNow(PhysicsCollider* c) {
     list.pop_back();
     if (!c->moving_) {
         gridDirty_ = true;
-        ++staticVersion_;
+        if (solid) ++staticVersion_;
     }
     c->slot_ = -1;
     c->world_ = nullptr;

@@ -3,8 +3,8 @@
 //
 // Own collision code rather than Bullet. What the game needs is static boxes, trigger
 // zones and a few capsules moved by code; Bullet's general pipeline (dbvt broad phase,
-// ghost objects, convexSweepTest, btKinematicCharacterController) spends around 30 us a
-// step on that and its character controller needs patching. Here static colliders sit in
+// ghost objects, convexSweepTest, btKinematicCharacterController) spends about 30 us a
+// step on one capsule among 500 boxes, and its character controller needs patching. Here static colliders sit in
 // a uniform grid over the ground plane, every query is an exact closest-point test
 // (segment against box or segment against segment), and capsule sweeps advance by Newton
 // steps on the convex gap function, so a fast mover never passes through a thin wall.
@@ -18,9 +18,9 @@
 // three go to every Behaviour on both objects, disabled ones too, each given the other
 // object's collider. Switching a collider off (enabled = false) parts its contacts at the
 // next step; deactivating or destroying its object parts them at once, or at the end of
-// the step when it happens inside a call-back (Destroy inside a call-back also ends the
-// object's stays at once). A collider switched on meets others from the next step. Every
-// enter is matched by one exit.
+// the step when it happens inside a call-back (an object destroyed there gets no further
+// stays). A collider switched on meets others from the next step. Every enter is matched
+// by one exit.
 //
 // Layers: each object has a layer (0..31); IgnoreLayerCollision keeps two layers from
 // meeting, for trigger contacts and for movers. Ray casts take a mask of layers.
@@ -72,7 +72,7 @@ public:
     void SyncTransforms();
 
     // The solid static colliders (what a nav mesh is built from) and a number that changes
-    // whenever that set changes.
+    // whenever that set changes (trigger zones coming and going leave it alone).
     std::vector<Shape> StaticSolidShapes() const;
     uint64_t staticVersion() const { return staticVersion_; }
 

@@ -101,7 +101,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Config& config, std::string* er
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::string why;
-    for (int attempt = 0; attempt < 2 && !w->context_gl_; ++attempt) {
+    // NL_GL=desktop skips ES (to try the fallback path on a driver that has both).
+    const char* forced = std::getenv("NL_GL");
+    const int firstAttempt = forced && SDL_strcasecmp(forced, "desktop") == 0 ? 1 : 0;
+    for (int attempt = firstAttempt; attempt < 2 && !w->context_gl_; ++attempt) {
         const bool desktop = attempt == 1;
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, desktop ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_ES);
@@ -111,7 +114,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Config& config, std::string* er
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the 3D view has its own depth buffer
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // the full-resolution view draws straight into the window
         SDL_Window* win = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            config.width, config.height, flags);
         if (!win) {

@@ -1,99 +1,128 @@
 #include "engine/render/PostProcess.h"
 
+#include <string>
+
 #include "engine/render/Gl.h"
 
 namespace nl {
 
 namespace {
 
-const char* kPostVertex = R"(
+const char* kFullscreenVertex = R"(
+uniform float uDepth;
 out vec2 vUv;
 void main() {
     // One triangle that covers the screen.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vUv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(p * 2.0 - 1.0, uDepth, 1.0);
 }
 )";
 
-const char* kPostFragment = R"(
-in vec2 vUv;
-uniform sampler2D uScene;
-uniform sampler2D uDepth;
-uniform vec2 uTexel;
-uniform float uTime;
-uniform float uGrading;
-uniform float uAO;
-uniform int uAoSamples;
-uniform float uAoRadius;
-uniform float uVignette;
-uniform float uGrain;
-uniform float uLevels;
-uniform vec2 uNearFar;
-out vec4 fragColor;
-
-float LinearDepth(float d) {
-    float z = d * 2.0 - 1.0;
-    return 2.0 * uNearFar.x * uNearFar.y / (uNearFar.y + uNearFar.x - z * (uNearFar.y - uNearFar.x));
-}
-float Hash(vec2 p) {
+const char* kEffects = R"(
+uniform vec4 uFx;       // x grading, y vignette, z grain, w colour steps (0: no effects)
+uniform vec3 uFxFrame;  // xy target size in pixels, z time
+float FxHash(vec2 p) {
     p = fract(p * vec2(443.897, 441.423));
     p += dot(p, p.yx + 19.19);
     return fract((p.x + p.y) * p.x);
 }
-
-void main() {
-    vec3 c = texture(uScene, vUv).rgb;
-    if (uAO > 0.0) {
-        // Darken where nearby samples stand in front of the surface through this pixel:
-        // creases, corners, the ground under props. The depth's screen gradient predicts
-        // where a flat surface would be, so slanted walls don't shade themselves.
-        float d = LinearDepth(texture(uDepth, vUv).r);
-        vec2 grad = vec2(dFdx(d), dFdy(d));
-        if (d < uNearFar.y * 0.95) {
-            float radius = min(uAoRadius / d, 40.0);
-            float occ = 0.0;
-            float a = Hash(gl_FragCoord.xy) * 6.2831853;
-            for (int i = 0; i < uAoSamples; ++i) {
-                float t = (float(i) + 0.5) / float(uAoSamples);
-                float ang = a + float(i) * 2.3999632;
-                vec2 px = vec2(cos(ang), sin(ang)) * radius * t;
-                float s = LinearDepth(texture(uDepth, vUv + px * uTexel).r);
-                float expected = d + clamp(dot(grad, px), -0.5 * d, 0.5 * d);
-                float diff = expected - s;
-                occ += step(0.04 + 0.01 * d, diff) * clamp(1.0 - diff / 1.5, 0.0, 1.0);
-            }
-            c *= 1.0 - uAO * 0.7 * occ / float(uAoSamples);
-        }
-    }
-    if (uGrading > 0.0) {
+vec3 ApplyScreenEffects(vec3 c) {
+    if (uFx.w <= 0.0) return c;
+    if (uFx.x > 0.0) {
         // Cold, slightly green and desaturated, with lifted contrast.
         float l = dot(c, vec3(0.299, 0.587, 0.114));
         vec3 g = mix(vec3(l), c, 0.7);
         g = (g - 0.5) * 1.12 + 0.5;
         g *= vec3(0.92, 1.0, 1.04);
-        c = mix(c, max(g, 0.0), uGrading);
+        c = mix(c, max(g, 0.0), uFx.x);
     }
-    if (uVignette > 0.0) {
-        vec2 q = vUv - 0.5;
+    if (uFx.y > 0.0) {
+        vec2 q = gl_FragCoord.xy / uFxFrame.xy - 0.5;
         float v = smoothstep(0.85, 0.2, length(q * vec2(1.15, 1.0)));
-        c *= mix(1.0, v, uVignette);
+        c *= mix(1.0, v, uFx.y);
     }
-    if (uGrain > 0.0) {
-        float n = Hash(gl_FragCoord.xy + fract(uTime * 7.13) * 113.0) - 0.5;
-        c += n * 0.09 * uGrain * (0.35 + c);
+    if (uFx.z > 0.0) {
+        float n = FxHash(gl_FragCoord.xy + fract(uFxFrame.z * 7.13) * 113.0) - 0.5;
+        c += n * 0.09 * uFx.z * (0.35 + c);
     }
-    // Ordered 4x4 dither to a few colour steps: the banding of old hardware without
-    // its ugliness.
-    // 4x4 Bayer threshold from the bits of x ^ y and y, interleaved and reversed.
+    // Ordered 4x4 dither to a few colour steps: the banding of old hardware without its
+    // ugliness. The Bayer threshold comes from the bits of x ^ y and y, interleaved.
     ivec2 ip = ivec2(gl_FragCoord.xy) & 3;
     int e = ip.x ^ ip.y;
-    int bayer = ((e & 1) << 3) | ((ip.y & 1) << 2) | ((e & 2)) | ((ip.y >> 1) & 1);
+    int bayer = ((e & 1) << 3) | ((ip.y & 1) << 2) | (e & 2) | ((ip.y >> 1) & 1);
     float th = (float(bayer) + 0.5) / 16.0;
-    c = floor(clamp(c, 0.0, 1.0) * (uLevels - 1.0) + th) / (uLevels - 1.0);
-    fragColor = vec4(c, 1.0);
+    return floor(clamp(c, 0.0, 1.0) * (uFx.w - 1.0) + th) / (uFx.w - 1.0);
 }
 )";
+
+const char* kBackgroundFragment = R"(
+uniform vec3 uColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(ApplyScreenEffects(uColor), 1.0); }
+)";
+
+const char* kAoFragment = R"(
+in vec2 vUv;
+uniform sampler2D uDepthTex;
+uniform vec2 uTexel;      // of the depth texture
+uniform vec2 uNearFar;
+uniform int uSamples;
+uniform float uRadius;
+uniform float uStrength;
+out vec4 fragColor;
+float LinearDepth(float d) {
+    float z = d * 2.0 - 1.0;
+    return 2.0 * uNearFar.x * uNearFar.y / (uNearFar.y + uNearFar.x - z * (uNearFar.y - uNearFar.x));
+}
+void main() {
+    // Darken creases and corners: where a pair of samples on opposite sides of the pixel
+    // stands, on average, in front of it. On a flat surface of any slant the pair
+    // averages to the pixel's own depth, so only concave places darken (the floor along
+    // a wall, the ground under a crate). Samples are whole depth texels.
+    ivec2 size = textureSize(uDepthTex, 0);
+    ivec2 c0 = min(ivec2(gl_FragCoord.xy) * 2, size - 1);
+    float d = LinearDepth(texelFetch(uDepthTex, c0, 0).r);
+    float occ = 0.0;
+    int pairs = max(uSamples / 2, 1);
+    if (d < uNearFar.y * 0.95) {
+        float radius = min(uRadius / d, 24.0) * 2.0;
+        float threshold = 0.02 + 0.0004 * d * d;
+        float a = FxHash(gl_FragCoord.xy) * 3.1415927;
+        for (int i = 0; i < pairs; ++i) {
+            float t = (float(i) + 1.0) / float(pairs);
+            float ang = a + float(i) * 2.3999632;
+            ivec2 off = ivec2(round(vec2(cos(ang), sin(ang)) * radius * t));
+            float s1 = LinearDepth(texelFetch(uDepthTex, clamp(c0 + off, ivec2(0), size - 1), 0).r);
+            float s2 = LinearDepth(texelFetch(uDepthTex, clamp(c0 - off, ivec2(0), size - 1), 0).r);
+            float diff = d - 0.5 * (s1 + s2);
+            occ += smoothstep(threshold, threshold * 5.0, diff) * clamp(1.0 - diff / 1.2, 0.0, 1.0);
+        }
+        // Depth steps grow with the square of the distance; far away the fog hides
+        // creases anyway.
+        occ *= (1.0 - smoothstep(10.0, 22.0, d)) / float(pairs);
+    }
+    fragColor = vec4(1.0 - uStrength * 0.8 * occ, 0.0, 0.0, 1.0);
+}
+)";
+
+const char* kCompositeFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform sampler2D uAo;
+out vec4 fragColor;
+void main() {
+    vec3 c = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
+    c *= texture(uAo, vUv).r;
+    fragColor = vec4(ApplyScreenEffects(c), 1.0);
+}
+)";
+
+void DrawTriangle(unsigned vao) {
+    glBindVertexArray(vao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
 
 }  // namespace
 
@@ -103,39 +132,71 @@ PostProcess::~PostProcess() {
     if (vao_ && glDeleteVertexArrays) glDeleteVertexArrays(1, &vao_);
 }
 
+const char* PostProcess::EffectsGlsl() { return kEffects; }
+
 bool PostProcess::Init(bool desktopGl, std::string* error) {
-    if (!program_.Build("post", desktopGl, kPostVertex, kPostFragment, error)) return false;
-    auto U = [&](const char* n) { return program_.Uniform(n); };
-    u_ = {U("uScene"), U("uDepth"), U("uTexel"), U("uTime"), U("uGrading"), U("uAO"), U("uAoSamples"),
-          U("uAoRadius"), U("uVignette"), U("uGrain"), U("uLevels"), U("uNearFar")};
+    const std::string fx = kEffects;
+    if (!background_.Build("background", desktopGl, kFullscreenVertex, (fx + kBackgroundFragment).c_str(), error) ||
+        !ao_.Build("ambient occlusion", desktopGl, kFullscreenVertex, (fx + kAoFragment).c_str(), error) ||
+        !composite_.Build("composite", desktopGl, kFullscreenVertex, (fx + kCompositeFragment).c_str(), error))
+        return false;
     glGenVertexArrays(1, &vao_);
     return true;
 }
 
-void PostProcess::Apply(unsigned color, unsigned depth, int w, int h, const PostSettings& s) {
-    program_.Use();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, color);
-    glUniform1i(u_.scene, 0);
+void PostProcess::SetEffects(unsigned program, const PostSettings& s, int w, int h) {
+    glUniform4f(glGetUniformLocation(program, "uFx"), s.colorGrading, s.vignette, s.grain,
+                s.ditherLevels >= 2 ? s.ditherLevels : 0.0f);
+    glUniform3f(glGetUniformLocation(program, "uFxFrame"), float(w), float(h), s.time);
+}
+
+void PostProcess::DrawBackground(float r, float g, float b, const PostSettings& s, int w, int h) {
+    background_.Use();
+    SetEffects(background_.id(), s, w, h);
+    glUniform3f(background_.Uniform("uColor"), r, g, b);
+    glUniform1f(background_.Uniform("uDepth"), 1.0f);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    DrawTriangle(vao_);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void PostProcess::ComputeAmbientOcclusion(unsigned depth, int dw, int dh, const PostSettings& s, int w, int h) {
+    ao_.Use();
+    SetEffects(ao_.id(), s, w, h);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, depth);
-    glUniform1i(u_.depth, 1);
+    glUniform1i(ao_.Uniform("uDepthTex"), 1);
     glActiveTexture(GL_TEXTURE0);
-    glUniform2f(u_.texel, 1.0f / float(w), 1.0f / float(h));
-    glUniform1f(u_.time, s.time);
-    glUniform1f(u_.grading, s.colorGrading);
-    glUniform1f(u_.ao, depth && s.aoSamples > 0 ? s.ambientOcclusion : 0.0f);
-    glUniform1i(u_.aoSamples, s.aoSamples > 0 ? s.aoSamples : 1);
-    glUniform1f(u_.aoRadius, s.aoRadiusPixels);
-    glUniform1f(u_.vignette, s.vignette);
-    glUniform1f(u_.grain, s.grain);
-    glUniform1f(u_.levels, s.ditherLevels < 2 ? 256.0f : s.ditherLevels);
-    glUniform2f(u_.nearFar, s.nearPlane, s.farPlane);
+    glUniform2f(ao_.Uniform("uTexel"), 1.0f / float(dw), 1.0f / float(dh));
+    glUniform2f(ao_.Uniform("uNearFar"), s.nearPlane, s.farPlane);
+    glUniform1i(ao_.Uniform("uSamples"), s.aoSamples > 0 ? s.aoSamples : 1);
+    glUniform1f(ao_.Uniform("uRadius"), s.aoRadiusPixels);
+    glUniform1f(ao_.Uniform("uStrength"), s.ambientOcclusion);
+    glUniform1f(ao_.Uniform("uDepth"), 0.0f);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
+    DrawTriangle(vao_);
+}
+
+void PostProcess::Composite(unsigned color, unsigned ao, const PostSettings& s, int w, int h) {
+    composite_.Use();
+    SetEffects(composite_.id(), s, w, h);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glUniform1i(composite_.Uniform("uScene"), 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, ao);
+    glUniform1i(composite_.Uniform("uAo"), 1);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1f(composite_.Uniform("uDepth"), 0.0f);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    DrawTriangle(vao_);
 }
 
 }  // namespace nl

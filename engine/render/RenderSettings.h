@@ -23,7 +23,7 @@ public:
 
     // The look every view gets unless its camera carries a vignette or film-grain
     // effect of its own (0 to switch off).
-    float baseVignette = 0.45f;
+    float baseVignette = 0.35f;
     float baseGrain = 0.35f;
 };
 

@@ -15,23 +15,24 @@ void RenderTarget::Release() {
     width_ = height_ = 0;
 }
 
-bool RenderTarget::Ensure(int w, int h, bool withDepth) {
-    if (fbo_ && w == width_ && h == height_ && withDepth == withDepth_) return true;
+bool RenderTarget::Ensure(int w, int h, bool withDepth, bool linear) {
+    if (fbo_ && w == width_ && h == height_ && withDepth == withDepth_ && linear == linear_) return true;
     Release();
     width_ = w;
     height_ = h;
     withDepth_ = withDepth;
-    auto texture = [](GLuint& t, GLint internal, GLenum format, GLenum type, int tw, int th) {
+    linear_ = linear;
+    auto texture = [](GLuint& t, GLint internal, GLenum format, GLenum type, int tw, int th, bool lin) {
         glGenTextures(1, &t);
         glBindTexture(GL_TEXTURE_2D, t);
         glTexImage2D(GL_TEXTURE_2D, 0, internal, tw, th, 0, format, type, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, lin ? GL_LINEAR : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, lin ? GL_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     };
-    texture(color_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, w, h);
-    if (withDepth) texture(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, w, h);
+    texture(color_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, w, h, linear);
+    if (withDepth) texture(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, w, h, false);
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);

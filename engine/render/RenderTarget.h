@@ -1,6 +1,6 @@
 #pragma once
-// An offscreen framebuffer: a colour texture and optionally a depth texture, both
-// sampled with nearest filtering (the low preset upscales them as they are).
+// An offscreen framebuffer: a colour texture and optionally a depth texture, sampled
+// with nearest filtering unless asked otherwise.
 namespace nl {
 
 class RenderTarget {
@@ -11,7 +11,8 @@ public:
     RenderTarget& operator=(const RenderTarget&) = delete;
 
     // (Re)creates the buffers when the size changes. False if the driver refuses.
-    bool Ensure(int width, int height, bool withDepth);
+    // `linear` filters the colour texture when it is sampled (the occlusion buffer).
+    bool Ensure(int width, int height, bool withDepth, bool linear = false);
     void Bind() const;
     void Release();
 
@@ -24,7 +25,7 @@ public:
 private:
     unsigned fbo_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
-    bool withDepth_ = false;
+    bool withDepth_ = false, linear_ = false;
 };
 
 }  // namespace nl

@@ -77,48 +77,68 @@ void Renderer::Render(Engine& engine, int width, int height) {
         int rh = std::max(1, int(std::lround(float(height) * q.renderScale)));
         stats_.renderWidth = rw;
         stats_.renderHeight = rh;
-        if (!sceneTarget_.Ensure(rw, rh, true)) {
-            LogError("renderer: the driver refused a " + std::to_string(rw) + "x" + std::to_string(rh) + " render target");
-            ready_ = false;
-            return;
-        }
-        sceneTarget_.Bind();
-        scene_.Draw(*s, *cam, env, q, rw, rh);
-        stats_.scene = scene_.stats();
-        if (profile) {
-            glFinish();
-            double t1 = NowMs();
-            stats_.sceneMs = t1 - t0;
-            t0 = t1;
-        }
-
         ps.aoSamples = q.aoSamples;
         ps.ditherLevels = q.ditherLevels;
         ps.grain *= q.grainScale;
         ps.time = float(std::fmod(engine.time.unscaledTime, 1000.0));
         ps.nearPlane = cam->nearClipPlane;
         ps.farPlane = cam->farClipPlane;
-        ps.aoRadiusPixels = 0.5f * float(rh) / (2.0f * std::tan(glm::radians(cam->fieldOfView) * 0.5f));
-        if (rw == width && rh == height) {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(0, 0, width, height);
-            post_.Apply(sceneTarget_.colorTexture(), sceneTarget_.depthTexture(), rw, rh, ps);
-        } else {
-            // Effects at the internal resolution, then a nearest-neighbour blow-up.
-            postTarget_.Ensure(rw, rh, false);
-            postTarget_.Bind();
-            post_.Apply(sceneTarget_.colorTexture(), sceneTarget_.depthTexture(), rw, rh, ps);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, postTarget_.framebuffer());
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-            glBlitFramebuffer(0, 0, rw, rh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(0, 0, width, height);
-        }
-        if (profile) {
+        const glm::vec3 bg = env.fog ? env.fogColor : glm::vec3(cam->backgroundColor);
+        auto lap = [&](double* slot) {
+            if (!profile) return;
             glFinish();
             double t1 = NowMs();
-            stats_.postMs = t1 - t0;
+            *slot = t1 - t0;
             t0 = t1;
+        };
+
+        if (!q.ambientOcclusion) {
+            // Effects in the lit shader; straight into the window at full resolution, or
+            // into a smaller target blown up with nearest filtering.
+            const bool direct = rw == width && rh == height;
+            if (direct) {
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                glViewport(0, 0, width, height);
+            } else if (sceneTarget_.Ensure(rw, rh, true)) {
+                sceneTarget_.Bind();
+            } else {
+                LogError("renderer: the driver refused a " + std::to_string(rw) + "x" + std::to_string(rh) + " target");
+                ready_ = false;
+                return;
+            }
+            scene_.Draw(*s, *cam, env, q, ps, rw, rh, [&] { post_.DrawBackground(bg.r, bg.g, bg.b, ps, rw, rh); });
+            stats_.scene = scene_.stats();
+            lap(&stats_.sceneMs);
+            if (!direct) {
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.framebuffer());
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+                glBlitFramebuffer(0, 0, rw, rh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                glViewport(0, 0, width, height);
+            }
+            lap(&stats_.postMs);
+        } else {
+            // Plain scene with its depth, occlusion at half resolution, then one pass that
+            // applies it and the effects.
+            int aw = std::max(1, rw / 2), ah = std::max(1, rh / 2);
+            if (!sceneTarget_.Ensure(rw, rh, true) || !aoTarget_.Ensure(aw, ah, false, true)) {
+                LogError("renderer: the driver refused the render targets");
+                ready_ = false;
+                return;
+            }
+            sceneTarget_.Bind();
+            PostSettings plain;
+            plain.ditherLevels = 0;
+            scene_.Draw(*s, *cam, env, q, plain, rw, rh, nullptr);
+            stats_.scene = scene_.stats();
+            lap(&stats_.sceneMs);
+            ps.aoRadiusPixels = 0.5f * float(ah) / (2.0f * std::tan(glm::radians(cam->fieldOfView) * 0.5f));
+            aoTarget_.Bind();
+            post_.ComputeAmbientOcclusion(sceneTarget_.depthTexture(), rw, rh, ps, aw, ah);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, width, height);
+            post_.Composite(sceneTarget_.colorTexture(), aoTarget_.colorTexture(), ps, width, height);
+            lap(&stats_.postMs);
         }
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

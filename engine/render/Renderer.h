@@ -59,7 +59,7 @@ private:
     SceneRenderer scene_;
     PostProcess post_;
     std::unique_ptr<UiRenderer> ui_;
-    RenderTarget sceneTarget_, postTarget_;
+    RenderTarget sceneTarget_, aoTarget_;
     RenderStats stats_;
     std::string version_;
     bool ready_ = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -14,6 +15,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcess.h"
 #include "engine/render/RenderSettings.h"
 
 namespace nl {
@@ -133,7 +135,7 @@ void main() {
         else { float e = uFogParams.y * dist; f = exp(-e * e); }
         c = mix(uFogColor, c, clamp(f, 0.0, 1.0));
     }
-    fragColor = vec4(c, vColor.a);
+    fragColor = vec4(ApplyScreenEffects(c), vColor.a);
 }
 )";
 
@@ -208,7 +210,8 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init(bool desktopGl, std::string* error) {
-    if (!lit_.Build("lit", desktopGl, kLitVertex, kLitFragment, error)) return false;
+    const std::string fragment = std::string(PostProcess::EffectsGlsl()) + kLitFragment;
+    if (!lit_.Build("lit", desktopGl, kLitVertex, fragment.c_str(), error)) return false;
     auto U = [&](const char* n) { return lit_.Uniform(n); };
     u_ = {U("uViewProj"), U("uAmbient"), U("uLightPos"), U("uLightColor"), U("uLightDir"), U("uLightSpot"),
           U("uCameraPos"), U("uFogColor"), U("uFogParams"), U("uPatterns")};
@@ -315,7 +318,7 @@ SceneRenderer::GpuMesh* SceneRenderer::MeshFor(const MeshRenderer& r) {
 }
 
 void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSettings& env, const RenderQuality& quality,
-                         int width, int height) {
+                         const PostSettings& fx, int width, int height, const std::function<void()>& afterOpaque) {
     stats_ = SceneStats{};
     ++frame_;
     const double t0 = NowMs();
@@ -343,6 +346,14 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    // Beyond this distance the fog leaves less than one colour step of an object: skip it.
+    float fogLimit = std::numeric_limits<float>::max();
+    if (env.fog && env.fogColor == clear_) {
+        if (env.fogMode == FogMode::Linear) fogLimit = env.fogEnd;
+        else if (env.fogDensity > 0 && env.fogMode == FogMode::Exponential) fogLimit = 5.55f / env.fogDensity;
+        else if (env.fogDensity > 0) fogLimit = 2.36f / env.fogDensity;
+    }
+
     // Gather lights and renderers.
     std::vector<SceneLight> lights;
     struct Item {
@@ -366,7 +377,7 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
                 float s = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                     glm::length(glm::vec3(model[2]))});
                 float radius = mesh->radius * s;
-                if (!SphereVisible(planes, center, radius)) {
+                if (!SphereVisible(planes, center, radius) || glm::length(center - camPos) - radius > fogLimit) {
                     ++stats_.culledObjects;
                     continue;
                 }
@@ -429,6 +440,7 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, patternTexture_);
     glUniform1i(u_.patterns, 0);
+    PostProcess::SetEffects(lit_.id(), fx, width, height);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -528,6 +540,13 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
     bool blending = false;
     for (const Batch& b : batches) {
         if (b.blended && !blending) {
+            if (afterOpaque) {
+                afterOpaque();
+                lit_.Use();
+                glEnable(GL_CULL_FACE);
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D_ARRAY, patternTexture_);
+            }
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
             glDepthMask(GL_FALSE);
@@ -548,6 +567,8 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
     if (blending) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+    } else if (afterOpaque) {
+        afterOpaque();
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);

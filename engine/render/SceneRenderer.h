@@ -3,6 +3,7 @@
 // culling, opaque front to back then blended back to front, per-pixel diffuse light from
 // up to a preset's number of lights per object, ambient, emission, world-space patterns
 // and fog.
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -19,6 +20,7 @@ namespace nl {
 class Camera;
 class Scene;
 class RenderSettings;
+struct PostSettings;
 
 struct SceneStats {
     int visibleObjects = 0;
@@ -38,9 +40,11 @@ public:
     static constexpr int kMaxSceneLights = 32;
     static constexpr int kMaxObjectLights = 8;
 
-    // Draws into the bound target of the given size (viewport already set).
-    void Draw(Scene& scene, const Camera& camera, const RenderSettings& env, const RenderQuality& quality, int width,
-              int height);
+    // Draws into the bound target of the given size (viewport already set), with the
+    // screen effects of `fx` applied per pixel; `afterOpaque` runs between the opaque and
+    // the blended objects (the background pass).
+    void Draw(Scene& scene, const Camera& camera, const RenderSettings& env, const RenderQuality& quality,
+              const PostSettings& fx, int width, int height, const std::function<void()>& afterOpaque);
     const SceneStats& stats() const { return stats_; }
     glm::vec3 lastClearColor() const { return clear_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A full-screen image effect on a camera that the game switches on and off: colour
-// grading, ambient occlusion, vignette, film grain. The renderer applies the enabled ones.
+// grading, ambient occlusion, vignette, film grain. The renderer applies the enabled ones
+// on the rendering camera's object.
 #include "engine/core/Component.h"
 
 namespace nl {

@@ -71,7 +71,14 @@ TextBlock LayoutText(std::u32string_view text, const TextStyle& style, glm::vec2
                 width += para[i].advance;
             }
             size_t end = i;
-            if (i < para.size() && lastBreak > start) end = lastBreak;
+            if (i < para.size() && lastBreak > start) {
+                end = lastBreak;
+            } else if (i < para.size()) {
+                // No break opportunity: split the run by character, but not next to a
+                // no-break space or before closing punctuation ("r !" stays together).
+                while (end > start + 1 && (IsGlue(para[end - 1].c) || IsGlue(para[end].c) || IsClosing(para[end].c)))
+                    --end;
+            }
             lines.emplace_back(para.begin() + ptrdiff_t(start), para.begin() + ptrdiff_t(end));
             start = end;
             if (start >= para.size()) break;

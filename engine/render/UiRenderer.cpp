@@ -206,26 +206,28 @@ UiRenderer::LabelLayout UiRenderer::Layout(const Text& text, glm::vec2 screen) {
     return out;
 }
 
+void UiRenderer::Glyphs(const TextBlock& block, glm::vec2 origin, int px, bool bold, glm::vec4 color) {
+    const float invAtlas = 1.0f / float(kAtlasSize);
+    for (const PlacedGlyph& g : block.glyphs) {
+        const AtlasSlot* s = Slot(g.glyph, bold, px);
+        if (!s || s->size.x == 0) continue;
+        glm::vec2 p = glm::floor(origin + g.pen + glm::vec2(0.5f)) + glm::vec2(float(s->left), float(-s->top));
+        glm::vec2 uv0 = glm::vec2(s->pos) * invAtlas;
+        glm::vec2 uv1 = glm::vec2(s->pos + s->size) * invAtlas;
+        Quad(p, p + glm::vec2(s->size), uv0, uv1, color, 1.0f, 0.0f);
+        ++stats_.glyphs;
+    }
+}
+
 void UiRenderer::DrawText(const Text& text, glm::vec2 screen) {
     if (text.text.empty() || text.color.a <= 0) return;
     LabelLayout l = Layout(text, screen);
     if (!l.block) return;
     ++stats_.texts;
-    const float invAtlas = 1.0f / float(kAtlasSize);
-    for (const PlacedGlyph& g : l.block->glyphs) {
-        const AtlasSlot* s = Slot(g.glyph, text.bold, l.pixelSize);
-        if (!s || s->size.x == 0) continue;
-        glm::vec2 p = glm::floor(l.min + g.pen + glm::vec2(0.5f)) + glm::vec2(float(s->left), float(-s->top));
-        glm::vec2 uv0 = glm::vec2(s->pos) * invAtlas;
-        glm::vec2 uv1 = glm::vec2(s->pos + s->size) * invAtlas;
-        Quad(p, p + glm::vec2(s->size), uv0, uv1, text.color, 1.0f, 0.0f);
-        ++stats_.glyphs;
-    }
+    Glyphs(*l.block, l.min, l.pixelSize, text.bold, text.color);
 }
 
-void UiRenderer::Draw(Scene& scene, int width, int height) {
-    stats_ = UiStats{};
-    ++frame_;
+void UiRenderer::Begin(int width, int height) {
     screen_ = glm::vec2(float(width), float(height));
     program_.Use();
     glUniform2f(uScreen_, screen_.x, screen_.y);
@@ -237,6 +239,31 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vao_);
+}
+
+void UiRenderer::End() {
+    Flush();
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+void UiRenderer::DrawOverlay(const std::vector<std::string>& lines, int width, int height) {
+    if (lines.empty() || !fonts_ || !fonts_->hasFonts()) return;
+    Begin(width, height);
+    const int px = std::max(10, int(std::lround(float(height) / 720.0f * 15.0f)));
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    TextBlock block = LayoutText(DecodeUtf8(all), {px, false, false, TextAlign::UpperLeft}, {1e6f, 1e6f}, *fonts_);
+    const glm::vec2 origin(float(px) * 0.6f);
+    Quad(origin * 0.5f, origin + block.size + origin * 0.5f, {0, 0}, {0, 0}, {0, 0, 0, 0.6f}, 0.0f, 0.0f);
+    Glyphs(block, origin, px, false, {0.85f, 1.0f, 0.8f, 1.0f});
+    End();
+}
+
+void UiRenderer::Draw(Scene& scene, int width, int height) {
+    stats_ = UiStats{};
+    ++frame_;
+    Begin(width, height);
 
     UISystem& ui = scene.System<UISystem>();
     float scale = 1.0f;
@@ -259,6 +286,16 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
                     Quad(a, b, -half, half, color, 2.0f, std::min(minHalf, 12.0f * scale));
                 else if (img->sprite == "ring")
                     Quad(a, b, -half, half, color, 3.0f, minHalf);
+                else if (img->sprite == "lock") {
+                    // A padlock: a shackle ring over the top, a rounded body below.
+                    glm::vec2 size = b - a;
+                    glm::vec2 c(a.x + size.x * 0.5f, a.y + size.y * 0.38f);
+                    glm::vec2 sh(size.x * 0.28f, size.y * 0.3f);
+                    Quad(c - sh, c + sh, -sh, sh, color, 3.0f, std::min(sh.x, sh.y));
+                    glm::vec2 b0(a.x + size.x * 0.14f, a.y + size.y * 0.42f), b1(b.x - size.x * 0.14f, b.y - size.y * 0.06f);
+                    glm::vec2 bh = (b1 - b0) * 0.5f;
+                    Quad(b0, b1, -bh, bh, color, 2.0f, std::min(bh.x, bh.y) * 0.3f);
+                }
                 else
                     Quad(a, b, {0, 0}, {0, 0}, color, 0.0f, 0.0f);
                 ++stats_.quads;
@@ -267,9 +304,7 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
             }
         }
     });
-    Flush();
-    glBindVertexArray(0);
-    glDisable(GL_BLEND);
+    End();
     // Forget layouts of labels not drawn for a while.
     if (frame_ % 120 == 0)
         for (auto it = layouts_.begin(); it != layouts_.end();)

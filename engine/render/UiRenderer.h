@@ -1,7 +1,7 @@
 #pragma once
 // Draws the scene's canvases over the 3D view in the UI system's draw order: images as
 // tinted rectangles (sprite "round" as a circle or pill, "rounded" with soft corners,
-// "ring" as an outline), buttons tinted by their state, and texts through the font
+// "ring" as an outline, "lock" as a padlock), buttons tinted by their state, and texts through the font
 // library's glyph atlas. Canvases are scaled from their reference resolution.
 #include <memory>
 #include <string>
@@ -45,6 +45,9 @@ public:
     };
     LabelLayout Layout(const Text& text, glm::vec2 screen);
 
+    // A debug panel of plain lines in the top-left corner, over everything.
+    void DrawOverlay(const std::vector<std::string>& lines, int width, int height);
+
 private:
     struct Vertex {
         float x, y, u, v;
@@ -54,6 +57,9 @@ private:
     void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 color, float mode, float radius);
     void Flush();
     void DrawText(const Text& text, glm::vec2 screen);
+    void Glyphs(const TextBlock& block, glm::vec2 origin, int pixelSize, bool bold, glm::vec4 color);
+    void Begin(int width, int height);
+    void End();
     struct AtlasSlot {
         glm::ivec2 pos{0};
         glm::ivec2 size{0};

@@ -54,8 +54,10 @@ bool FixedTouchField2::Covered() const {
     if (!ui || !rt) return false;
     Rect r = rt->CanvasRect();
     glm::vec2 p = (r.min + r.size() * freePoint) * ui->ScaleOf(*gameObject);
-    GameObject* top = ui->PressTargetAt(p);
-    return top && top != gameObject;
+    GameObject* top = ui->HitTest(p);
+    for (GameObject* o = top; o; o = o->parent())
+        if (o == gameObject) return false;
+    return top != nullptr;
 }
 
 }  // namespace nl

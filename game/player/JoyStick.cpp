@@ -36,8 +36,11 @@ void JoyStick::Update() {
 bool JoyStick::Covered() const {
     auto* ui = scene().FindSystem<UISystem>();
     if (!ui) return false;
-    GameObject* top = ui->PressTargetAt(ui->ScreenCenterOf(*gameObject));
-    return top && top != gameObject;
+    // Whatever takes pointers on top of the stick's middle (its own picture may be hidden).
+    GameObject* top = ui->HitTest(ui->ScreenCenterOf(*gameObject));
+    for (GameObject* o = top; o; o = o->parent())
+        if (o == gameObject) return false;
+    return top != nullptr;
 }
 
 void JoyStick::OnPointerDown(int pointerId, glm::vec2 canvasPos) { OnDrag(pointerId, canvasPos, glm::vec2(0.0f)); }

@@ -20,7 +20,9 @@ namespace {
 
 constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kPanel{0.05f, 0.05f, 0.06f, 0.55f};
-constexpr glm::vec4 kButton{0.85f, 0.85f, 0.8f, 0.8f};
+constexpr glm::vec4 kButton{0.08f, 0.08f, 0.09f, 0.55f};
+constexpr glm::vec4 kHand{0.86f, 0.82f, 0.68f, 0.9f};  // the action button stands out
+constexpr glm::vec4 kHandInk{0.08f, 0.07f, 0.06f, 1.0f};
 constexpr glm::vec4 kLabel{0.95f, 0.93f, 0.88f, 1.0f};
 
 // Anchored at (ax, ay) of the parent, centre offset (x, y), size (w, h), y down.
@@ -47,13 +49,20 @@ Text* Label(GameObject* o, float size, TextAlign align = TextAlign::MiddleCenter
     return t;
 }
 
-// A round button with an icon, hidden or shown.
+// A round button marked with a glyph, hidden or shown. The glyph label takes no
+// pointers, so a tap anywhere on the button reaches it.
 GameObject* IconButton(Scene& s, const std::string& name, GameObject* parent, float ax, float ay, float x, float y,
-                       float size, const std::string& sprite, bool shown) {
+                       float size, const char* glyph, bool shown, glm::vec4 fill = kButton, glm::vec4 ink = kLabel,
+                       const char* shape = "round") {
     GameObject* o = Element(s, name, parent, ax, ay, x, y, size, size);
-    auto* img = Picture(o, kButton, sprite);
+    auto* img = Picture(o, fill, shape);
     auto* b = o->AddComponent<Button>();
     b->targetGraphic = img;
+    GameObject* mark = Element(s, "Glyph", o, 0.5f, 0.5f, 0, 0, size, size);
+    Text* t = Label(mark, size * 0.5f);
+    t->text = glyph;
+    t->color = ink;
+    t->wrap = false;
     o->SetActive(shown);
     return o;
 }
@@ -109,18 +118,19 @@ HudPrefab HudPrefab::Build(Scene& s) {
     Picture(knob, {0.9f, 0.9f, 0.9f, 0.6f}, "round", false);
     h.joyStick = stick->AddComponent<JoyStick>();
 
-    GameObject* crouch = IconButton(s, "CrouchButton", c, 0.0f, 1.0f, 560, -120, 140, "stand", true);
+    GameObject* crouch = IconButton(s, "CrouchButton", c, 0.0f, 1.0f, 525, -150, 140, "\u21E9", true);
     h.crouchButton = crouch->GetComponent<Button>();
     h.crouchImage = crouch->GetComponent<Image>();
 
-    h.medkitUseButton = IconButton(s, "MedkitUseButton", c, 0.0f, 1.0f, 110, -560, 140, "medkit", false);
+    h.medkitUseButton = IconButton(s, "MedkitUseButton", c, 0.0f, 1.0f, 525, -330, 140, "\u271A", false, kButton,
+                                   {0.85f, 0.15f, 0.12f, 1.0f});
 
     // Top left: health and the hint button.
     GameObject* health = Element(s, "HealthText", c, 0.0f, 0.0f, 240, 90, 300, 100);
     h.healthText = Label(health, 56, TextAlign::MiddleLeft);
     h.healthText->bold = true;
     h.healthText->text = "100%";
-    h.hintButton = IconButton(s, "HintButton", c, 0.0f, 0.0f, 90, 240, 110, "question", true);
+    h.hintButton = IconButton(s, "HintButton", c, 0.0f, 0.0f, 90, 240, 110, "?", true);
     GameObject* hint = Element(s, "HintText", c, 0.0f, 0.0f, 620, 240, 860, 110);
     h.hintText = Label(hint, 40, TextAlign::MiddleLeft);
     hint->SetActive(false);
@@ -132,9 +142,9 @@ HudPrefab HudPrefab::Build(Scene& s) {
 
     // Top right: the pause button's place and the ammunition beside it.
     h.pausePlace = Element(s, "PauseButtonPlace", c, 1.0f, 0.0f, -90, 90, 120, 120);
-    h.mermiPanel = Element(s, "MermiPanel", c, 1.0f, 0.0f, -400, 90, 360, 110);
+    h.mermiPanel = Element(s, "MermiPanel", c, 1.0f, 0.0f, -330, 90, 300, 110);
     Picture(h.mermiPanel, kPanel, {}, false);
-    GameObject* ammo = Element(s, "AmmoText", h.mermiPanel, 0.5f, 0.5f, 0, 0, 340, 100);
+    GameObject* ammo = Element(s, "AmmoText", h.mermiPanel, 0.5f, 0.5f, 0, 0, 290, 100);
     h.ammoText = Label(ammo, 52);
     h.ammoText->bold = true;
     h.mermiPanel->SetActive(false);
@@ -143,29 +153,30 @@ HudPrefab HudPrefab::Build(Scene& s) {
     h.achievementPlace = Element(s, "AchievementPlace", c, 0.5f, 0.0f, 0, 110, 900, 150);
 
     // Bottom right: attack, reload and weapon switch.
-    h.baseballFireButton = IconButton(s, "BaseballBateFireButton", c, 1.0f, 1.0f, -240, -250, 230, "bat", true);
-    h.revolverFireButton = IconButton(s, "RevolverFireButton", c, 1.0f, 1.0f, -240, -250, 230, "revolver", false);
-    h.sawoffFireButton = IconButton(s, "SawoffFireButton", c, 1.0f, 1.0f, -240, -250, 230, "shotgun", false);
-    h.revolverReloadButton = IconButton(s, "RevolverReloadButton", c, 1.0f, 1.0f, -500, -130, 150, "reload", false);
-    h.sawoffReloadButton = IconButton(s, "SawoffReloadButton", c, 1.0f, 1.0f, -500, -130, 150, "reload", false);
-    h.weaponSwitchButton = IconButton(s, "WeaponSwitchButton", c, 1.0f, 1.0f, -200, -520, 150, "swap", true);
+    h.baseballFireButton = IconButton(s, "BaseballBateFireButton", c, 1.0f, 1.0f, -240, -250, 230, "\u2694", true);
+    h.revolverFireButton = IconButton(s, "RevolverFireButton", c, 1.0f, 1.0f, -240, -250, 230, "\u25CE", false);
+    h.sawoffFireButton = IconButton(s, "SawoffFireButton", c, 1.0f, 1.0f, -240, -250, 230, "\u25C9", false);
+    h.revolverReloadButton = IconButton(s, "RevolverReloadButton", c, 1.0f, 1.0f, -440, -370, 150, "\u27F3", false);
+    h.sawoffReloadButton = IconButton(s, "SawoffReloadButton", c, 1.0f, 1.0f, -440, -370, 150, "\u27F3", false);
+    h.weaponSwitchButton = IconButton(s, "WeaponSwitchButton", c, 1.0f, 1.0f, -200, -520, 150, "\u21C4", true);
 
     // Right of centre: the action button's place and its caption on a dark plate.
-    h.actionPlace = Element(s, "ActionPlace", c, 1.0f, 0.5f, -560, 40, 190, 190);
-    h.medkitHand = IconButton(s, "MedkitHand", h.actionPlace, 0.5f, 0.5f, 0, 0, 190, "hand", false);
-    GameObject* actionBack = Element(s, "ActionLabelBacking", c, 1.0f, 0.5f, -560, -110, 620, 90);
+    h.actionPlace = Element(s, "ActionPlace", c, 1.0f, 0.5f, -640, -10, 190, 190);
+    h.medkitHand = h.MakeHandButton(s, "MedkitHand");
+    GameObject* actionBack = Element(s, "ActionLabelBacking", c, 1.0f, 0.5f, -640, -160, 480, 90);
     Image* actionPlate = Picture(actionBack, kPanel, {}, false);
-    GameObject* actionLabel = Element(s, "ActionLabel", actionBack, 0.5f, 0.5f, 0, 0, 600, 84);
+    GameObject* actionLabel = Element(s, "ActionLabel", actionBack, 0.5f, 0.5f, 0, 0, 460, 84);
     h.actionLabel = Label(actionLabel, 44);
     auto* ab = actionBack->AddComponent<LabelBacking>();
     ab->label = h.actionLabel;
     ab->backing = actionPlate;
 
     // Bottom centre: the subtitle line, large, on a dark plate while it has text.
-    GameObject* subBack = Element(s, "SubtitleBacking", c, 0.5f, 1.0f, 0, -215, 1240, 170);
+    // Between the stick and the weapon buttons, clear of both.
+    GameObject* subBack = Element(s, "SubtitleBacking", c, 0.5f, 1.0f, 0, -200, 720, 190);
     Image* subPlate = Picture(subBack, {0.0f, 0.0f, 0.0f, 0.65f}, {}, false);
-    GameObject* sub = Element(s, "SubtitleText", subBack, 0.5f, 0.5f, 0, 0, 1200, 160);
-    h.subtitle = Label(sub, 50);
+    GameObject* sub = Element(s, "SubtitleText", subBack, 0.5f, 0.5f, 0, 0, 690, 180);
+    h.subtitle = Label(sub, 44);
     auto* sb = subBack->AddComponent<LabelBacking>();
     sb->label = h.subtitle;
     sb->backing = subPlate;
@@ -174,9 +185,10 @@ HudPrefab HudPrefab::Build(Scene& s) {
     h.gameOverPanel = s.CreateObject("GameOverPanel", c);
     h.gameOverPanel->AddComponent<RectTransform>()->Stretch();
     Picture(h.gameOverPanel, {0.0f, 0.0f, 0.0f, 0.55f});
-    h.replayButton = IconButton(s, "ReplayButton", h.gameOverPanel, 0.5f, 0.6f, -190, 0, 220, "replay", true)
+    h.replayButton = IconButton(s, "ReplayButton", h.gameOverPanel, 0.5f, 0.6f, -190, 0, 220, "\u27F2", true)
                          ->GetComponent<Button>();
-    GameObject* res = IconButton(s, "ResurrectButton", h.gameOverPanel, 0.5f, 0.6f, 190, 0, 220, "heart", true);
+    GameObject* res = IconButton(s, "ResurrectButton", h.gameOverPanel, 0.5f, 0.6f, 190, 0, 220, "\u2665", true, kButton,
+                                {0.85f, 0.15f, 0.12f, 1.0f});
     h.resurrectButton = res->GetComponent<Button>();
     h.resurrectImage = res->GetComponent<Image>();
     h.gameOverPanel->SetActive(false);
@@ -211,6 +223,10 @@ HudPrefab HudPrefab::Build(Scene& s) {
                   h.mermiPanel,
                   h.actionPlace};
     return h;
+}
+
+GameObject* HudPrefab::MakeHandButton(Scene& s, const std::string& name) const {
+    return IconButton(s, name, actionPlace, 0.5f, 0.5f, 0, 0, 190, "\u261D", false, kHand, kHandInk, "rounded");
 }
 
 }  // namespace nl

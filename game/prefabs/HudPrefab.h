@@ -7,6 +7,7 @@
 // action-button place right of centre with its caption, the subtitle line at the bottom
 // on a dark plate, and the places where the pause button and the achievement pop-up go.
 // The death view's panel, blood overlay and hit flash lie over everything.
+#include <string>
 #include <vector>
 
 namespace nl {
@@ -67,6 +68,14 @@ struct HudPrefab {
     std::vector<GameObject*> controls;
 
     static HudPrefab Build(Scene& scene);
+
+    // A zone's action button in the action place, hidden, in the look every action button
+    // has (the caller binds it to its handler).
+    GameObject* MakeHandButton(Scene& scene, const std::string& name) const;
+
+    // Pictures of the crouch button: standing, crouching.
+    static constexpr const char* kStandSprite = "round";
+    static constexpr const char* kCrouchSprite = "ring";
 };
 
 }  // namespace nl

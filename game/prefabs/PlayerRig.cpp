@@ -90,7 +90,7 @@ PlayerRig PlayerRig::Build(Scene& s, ChapterShell& shell, const HudPrefab& hud, 
     r.camera->farClipPlane = 60.0f;
 
     GameObject* torch = s.CreateObject("Flashlight", r.cameraObject);
-    torch->transform.localPosition = glm::vec3(0.18f, -0.15f, 0.1f);
+    torch->transform.localPosition = glm::vec3(0.0f, -0.12f, 0.1f);
     r.flashlight = torch->AddComponent<Light>();
     r.flashlight->type = LightType::Spot;
     r.flashlight->color = glm::vec3(1.0f, 0.94f, 0.82f);
@@ -135,8 +135,8 @@ PlayerRig PlayerRig::Build(Scene& s, ChapterShell& shell, const HudPrefab& hud, 
     cc.crochSpeed = 3.0f;
     cc.wakeupSpeed = 7.5f;
     cc.CrochImage = hud.crouchImage;
-    cc.CrochSprite = "crouch";
-    cc.WakeSprite = "stand";
+    cc.CrochSprite = HudPrefab::kCrouchSprite;
+    cc.WakeSprite = HudPrefab::kStandSprite;
     cc.RiffleCrosshairAnim = hud.crosshair;
     cc.GunAnim = r.gunAnim;
     cc.FootStepAsphalt = r.footStepAsphalt;

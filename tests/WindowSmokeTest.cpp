@@ -1,0 +1,269 @@
+// The real window: a frame of a small test room with an English and a Chinese label is
+// written as a PNG and checked for the 3D view and glyph pixels where the labels are.
+// Needs a display: CTest's window.smoke runs these under xvfb-run; without one they skip.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "app/Windowed.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Settings.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Utf8.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace nl {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HaveDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+fs::path TempDir(const std::string& name) {
+    fs::path d = fs::temp_directory_path() / ("nl-window-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+// Canvas units (1920 x 1080): a dark panel over the left half, labels in it; the right
+// half shows the room: a green glowing box in front of the camera.
+void BuildTestUi(Scene& s) {
+    GameObject* camObj = s.CreateObject("Camera");
+    camObj->transform.localPosition = {0, 1, -4};
+    camObj->AddComponent<Camera>();
+    auto glow = MakeMaterial({0.2f, 0.2f, 0.2f, 1});
+    glow->emissionColor = {0.1f, 0.8f, 0.2f, 1};
+    glow->EnableKeyword("_EMISSION");
+    GameObject* box = s.CreateObject("Box");
+    box->transform.localPosition = {0, 1, 0};
+    box->transform.localScale = {8, 4, 1};
+    box->AddComponent<MeshRenderer>(PrimitiveType::Box, glow);
+    s.CreateObject("Lamp")->AddComponent<Light>();
+
+    GameObject* canvas = s.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<RectTransform>()->Stretch();
+    GameObject* panel = s.CreateObject("Panel", canvas);
+    auto* prt = panel->AddComponent<RectTransform>();
+    prt->anchorMin = {0, 0};
+    prt->anchorMax = {0.5f, 1};
+    prt->sizeDelta = {0, 0};
+    panel->AddComponent<Image>()->color = {0.04f, 0.04f, 0.05f, 1};
+    auto label = [&](const char* name, const char* text, float y) {
+        GameObject* o = s.CreateObject(name, panel);
+        o->AddComponent<RectTransform>()->Place(0, 0, 480, y, 800, 200);
+        auto* t = o->AddComponent<Text>();
+        t->text = text;
+        t->fontSize = 120;
+        t->color = {1, 1, 1, 1};
+    };
+    label("English", "Door", 300);
+    label("Chinese", "\xe9\x92\xa5\xe5\x8c\x99", 700);  // 钥匙
+}
+
+struct Png {
+    int w = 0, h = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> px{nullptr, stbi_image_free};
+    const unsigned char* at(int x, int y) const { return px.get() + (size_t(y) * size_t(w) + size_t(x)) * 4; }
+    // Share of pixels in the rectangle brighter than a glyph's ink threshold.
+    double Bright(int x0, int y0, int x1, int y1) const {
+        int n = 0, bright = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x, ++n) {
+                const unsigned char* p = at(x, y);
+                bright += (p[0] + p[1] + p[2]) / 3 > 150;
+            }
+        return n ? double(bright) / n : 0;
+    }
+};
+
+Png Load(const fs::path& file) {
+    Png p;
+    int n = 0;
+    p.px.reset(stbi_load(file.c_str(), &p.w, &p.h, &n, 4));
+    return p;
+}
+
+TEST(WindowSmoke, DrawsTheRoomAndGlyphsOfBothLabels) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no display: the window.smoke CTest runs this under xvfb-run";
+    fs::path dir = TempDir("ui");
+    Options o;
+    o.screenshotFile = (dir / "shot.png").string();
+    o.screenshotFrame = 3;
+    o.width = 480;
+    o.height = 270;
+    o.dataDir = (dir / "data").string();
+    o.fresh = true;
+    o.startScene = "test ui";
+    WindowHooks hooks;
+    hooks.registerScenes = [](SceneManager& s) { s.Register("test ui", BuildTestUi); };
+    ASSERT_EQ(RunWindowed(o, hooks), 0);
+    Png png = Load(o.screenshotFile);
+    ASSERT_TRUE(png.px) << "no PNG at " << o.screenshotFile;
+    ASSERT_EQ(png.w, 480);
+    ASSERT_EQ(png.h, 270);
+
+    // The 3D view: the glowing green box in the right half.
+    const unsigned char* c = png.at(360, 135);
+    EXPECT_GT(int(c[1]), int(c[0]) + 60) << "right half is not the green box";
+    EXPECT_GT(int(c[1]), int(c[2]) + 60);
+    // Canvas scale 0.25: "Door" sits in x 20..220, y 50..100 and the Chinese label in
+    // y 150..200; both hold ink, neither is a filled block, and the panel between is dark.
+    double english = png.Bright(20, 50, 220, 100);
+    double chinese = png.Bright(20, 150, 220, 200);
+    EXPECT_GT(english, 0.03);
+    EXPECT_LT(english, 0.5);
+    EXPECT_GT(chinese, 0.03);
+    EXPECT_LT(chinese, 0.5);
+    EXPECT_LT(png.Bright(20, 110, 220, 140), 0.001);
+    EXPECT_LT(png.Bright(20, 215, 220, 265), 0.001);
+    if (!std::getenv("NL_KEEP_SHOTS")) fs::remove_all(dir);  // keep them to look at
+}
+
+// Every label shown at the screenshot frame, as a pixel rectangle.
+struct Label {
+    std::string name, text;
+    int x0, y0, x1, y1;
+};
+std::vector<Label> ShownLabels(Engine& engine) {
+    std::vector<Label> out;
+    Scene& s = *engine.scene();
+    UISystem& ui = s.System<UISystem>();
+    glm::vec2 screen = engine.input.screenSize;
+    for (GameObject* o : s.Objects()) {
+        auto* t = o->GetComponent<Text>();
+        auto* rt = o->GetComponent<RectTransform>();
+        if (!t || !rt || !o->activeInHierarchy() || !t->enabled || t->text.empty() || t->color.a < 0.5f) continue;
+        Rect r = rt->CanvasRect();
+        float k = ui.ScaleOf(*o);
+        Label l{o->name, t->text, int(r.min.x * k), int(r.min.y * k), int(r.max.x * k), int(r.max.y * k)};
+        l.x0 = std::clamp(l.x0, 0, int(screen.x)), l.x1 = std::clamp(l.x1, 0, int(screen.x));
+        l.y0 = std::clamp(l.y0, 0, int(screen.y)), l.y1 = std::clamp(l.y1, 0, int(screen.y));
+        if (l.x1 - l.x0 > 4 && l.y1 - l.y0 > 4) out.push_back(l);
+    }
+    return out;
+}
+
+// Pixels in the rectangle that stand out from its most common colour: the glyphs.
+int Ink(const Png& png, const Label& l) {
+    std::map<uint32_t, int> counts;
+    for (int y = l.y0; y < l.y1; ++y)
+        for (int x = l.x0; x < l.x1; ++x) {
+            const unsigned char* p = png.at(x, y);
+            ++counts[(uint32_t(p[0] / 8) << 16) | (uint32_t(p[1] / 8) << 8) | uint32_t(p[2] / 8)];
+        }
+    uint32_t mode = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    int ink = 0;
+    for (int y = l.y0; y < l.y1; ++y)
+        for (int x = l.x0; x < l.x1; ++x) {
+            const unsigned char* p = png.at(x, y);
+            int d = std::max({std::abs(int(p[0]) - int((mode >> 16) * 8)), std::abs(int(p[1]) - int(((mode >> 8) & 0xFF) * 8)),
+                              std::abs(int(p[2]) - int((mode & 0xFF) * 8))});
+            ink += d > 80;
+        }
+    return ink;
+}
+
+bool HasChinese(const std::string& utf8) {
+    for (char32_t c : DecodeUtf8(utf8))
+        if (c >= 0x4E00 && c <= 0x9FFF) return true;
+    return false;
+}
+
+// The main menu in English (a fresh install) and in Chinese (chosen before): every label
+// it shows holds glyphs.
+TEST(WindowSmoke, MenuLabelsShowTheirGlyphsInEnglishAndChinese) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no display: the window.smoke CTest runs this under xvfb-run";
+    for (bool chinese : {false, true}) {
+        fs::path dir = TempDir(chinese ? "menu-zh" : "menu-en");
+        if (chinese) {
+            Settings st;
+            st.Open((dir / "data").string());
+            st.SetInt("English", 0);
+            st.SetInt("cin", 1);
+            ASSERT_TRUE(st.Flush());
+        }
+        Options o;
+        o.screenshotFile = (dir / "menu.png").string();
+        o.screenshotFrame = 30;
+        o.width = 640;
+        o.height = 360;
+        o.dataDir = (dir / "data").string();
+        std::vector<Label> labels;
+        WindowHooks hooks;
+        hooks.atScreenshot = [&](Engine& e) {
+            ASSERT_EQ(e.scene()->name(), "0menu");
+            labels = ShownLabels(e);
+        };
+        ASSERT_EQ(RunWindowed(o, hooks), 0);
+        Png png = Load(o.screenshotFile);
+        ASSERT_TRUE(png.px);
+        ASSERT_GE(labels.size(), 4u) << "the menu shows its buttons' labels";
+        int chineseLabels = 0;
+        for (const Label& l : labels) {
+            chineseLabels += HasChinese(l.text);
+            int area = (l.x1 - l.x0) * (l.y1 - l.y0);
+            int ink = Ink(png, l);
+            EXPECT_GE(ink, 6) << l.name << " \"" << l.text << "\" has no glyphs";
+            EXPECT_LT(ink, area * 6 / 10) << l.name << " is a filled block";
+        }
+        if (chinese) {
+            EXPECT_GE(chineseLabels, 4) << "the menu did not switch to Chinese";
+        }
+        if (!std::getenv("NL_KEEP_SHOTS")) fs::remove_all(dir);
+    }
+}
+
+TEST(WindowSmoke, TheGameWritesAScreenshotOfTheMenuAndQuits) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no display: the window.smoke CTest runs this under xvfb-run";
+    fs::path dir = TempDir("exe");
+    std::string cmd = std::string("'") + NL_NIGHTLATCH_EXE + "' --screenshot '" + (dir / "menu.png").string() +
+                      "' --frames 5 --size 320x180 --fresh --data-dir '" + (dir / "data").string() + "' 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[512];
+    std::string out;
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    int rc = pclose(p);
+    EXPECT_EQ(rc, 0) << out;
+    Png png = Load(dir / "menu.png");
+    ASSERT_TRUE(png.px) << out;
+    EXPECT_EQ(png.w, 320);
+    EXPECT_EQ(png.h, 180);
+    if (!std::getenv("NL_KEEP_SHOTS")) fs::remove_all(dir);  // keep them to look at
+}
+
+TEST(WindowSmoke, WithoutADisplayTheGamePointsToHeadless) {
+    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '") + NL_NIGHTLATCH_EXE + "' 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[512];
+    std::string out;
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    int rc = pclose(p);
+    EXPECT_NE(rc, 0);
+    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace nl
