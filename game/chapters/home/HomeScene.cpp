@@ -41,7 +41,6 @@ namespace nl {
 
 namespace {
 
-constexpr glm::vec4 kHandColor{0.92f, 0.9f, 0.82f, 0.9f};
 constexpr glm::vec4 kSaul{0.96f, 0.9f, 0.68f, 1.0f};  // warm, the father
 constexpr glm::vec4 kJane{1.0f, 0.52f, 0.5f, 1.0f};   // pale red, the daughter
 constexpr glm::vec4 kLabel{0.95f, 0.93f, 0.88f, 1.0f};
@@ -162,7 +161,8 @@ void HomeScene::Build(Scene& scene) {
     for (Transform* t : hud.canvas->transform.children()) drawn.push_back(t->gameObject);
     GameObject* controls = PrefabUi::Fill(scene, "HudControls", hud.canvas);
     for (GameObject* o : drawn) {
-        bool control = o == pause.pauseButton ||
+        bool control = o == pause.pauseButton || (hud.crosshair && o == hud.crosshair->gameObject) ||
+                       (hud.healthText && o == hud.healthText->gameObject) ||
                        (o != hud.actionPlace && std::find(hud.controls.begin(), hud.controls.end(), o) != hud.controls.end());
         o->SetParent(controls);
         if (!control) o->SetParent(hud.canvas);
@@ -172,8 +172,9 @@ void HomeScene::Build(Scene& scene) {
 
     // The teapot in the hand: the one of the table, low at the right of the view.
     GameObject* kattleHandle = scene.CreateObject("KattleHandle", rig.cameraObject);
-    kattleHandle->transform.localPosition = {0.3f, -0.45f, 0.6f};
+    kattleHandle->transform.localPosition = {0.27f, -0.36f, 0.62f};
     kattleHandle->transform.SetLocalEulerAngles({0.0f, -70.0f, 0.0f});
+    kattleHandle->transform.localScale = glm::vec3(0.55f);
     if (GameObject* model = level.Find("KattleDesk"))
         for (Transform* part : model->transform.children()) {
             auto* look = part->gameObject->GetComponent<MeshRenderer>();
@@ -189,14 +190,8 @@ void HomeScene::Build(Scene& scene) {
         }
     kattleHandle->SetActive(false);
 
-    // The eight action buttons, all at the action place.
-    auto hand = [&](const std::string& name) {
-        GameObject* o = PrefabUi::Element(scene, name, actionPlace, 0.5f, 0.5f, 0, 0, 190, 190);
-        auto* b = o->AddComponent<Button>();
-        b->targetGraphic = PrefabUi::AddImage(o, kHandColor, "hand");
-        o->SetActive(false);
-        return b;
-    };
+    // The eight action buttons, all at the action place, in the look of every action button.
+    auto hand = [&](const std::string& name) { return hud.MakeHandButton(scene, name)->GetComponent<Button>(); };
     Button* doorToiletHand = hand("DoorToiletHand");
     Button* doorKhickenHand = hand("DoorKhickenHand");
     Button* kattleStoveHand = hand("KattleStoveHand");
@@ -334,8 +329,8 @@ void HomeScene::Build(Scene& scene) {
     home->DoorKhicken = SwingingDoor(level.Get("DoorKhicken"), 90.0f);   // into the kitchen
     home->CutScenePanelAnim = cutAnim;
     home->CutScenePanel = cutPanel;
-    home->UIgo = {controls, actionPlace, hud.crosshair ? hud.crosshair->gameObject : nullptr,
-                  hud.actionLabel ? hud.actionLabel->gameObject->parent() : nullptr};
+    home->UIgo = {controls, actionPlace, hud.actionLabel ? hud.actionLabel->gameObject->parent() : nullptr,
+                  hud.itemIconPlace};
     home->CreditPanel = credit;
     home->CreditGoodKilit = locks[0];
     home->CreditBadKilit = locks[1];
