@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Collider.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/render/Camera.h"
@@ -183,6 +184,11 @@ TEST(HomeZones, EachTagShowsItsOwnButtonAndLeavingHidesThemAll) {
         g.Leave(tag);
         for (auto [otherTag, other] : table) EXPECT_FALSE(g.Shown(other)) << "after " << tag << ": " << other;
     }
+    // The reach also brushes walls and furniture; parting from them is leaving no zone.
+    g.Stand("Door4");
+    g.home->OnTriggerExit(*g.Find("Toilet/WallW")->GetComponent<Collider>());
+    EXPECT_TRUE(g.Shown("HandWashHand"));
+    g.Leave("Door4");
     // Buttons with a condition: the table once the teapot stands on it, the chair once sat on.
     g.home->kattleDeskbool = true;
     g.Stand("Nesne2");
@@ -283,6 +289,9 @@ TEST(HomeChair, SittingPlaysTheCutSceneAndThePhoneRingsAfterTwoSeconds) {
     Home& h = *g.home;
     EXPECT_FALSE(g.Shown("SitChairHand"));
     EXPECT_FALSE(g.Shown("ChairMark"));
+    h.SitChairVoid();  // sitting again starts no second scene and no second minute
+    EXPECT_EQ(g.Routines("SitChairCutScene2IE"), 1u);
+    EXPECT_EQ(g.Routines("AltEnd1IE"), 1u);
     g.Stand("Nesne3");
     EXPECT_FALSE(g.Shown("SitChairHand"));
     // Times from the press; the checks above took 0.05 s.
@@ -477,6 +486,22 @@ TEST(HomeSeams, ThePhoneAnsweredDuringTheChairSceneRingsNoMoreAndKeepsItsCamera)
     EXPECT_FALSE(h.callRunning());
     EXPECT_TRUE(g.CameraOn(h.PlayerCam));
     EXPECT_EQ(h.CutScenePanelAnim->Count("cso"), 2u);  // on at the start, off at the end: one call
+}
+
+TEST(HomeSeams, WashingWhenTheEndingComesLeavesThePlayerStill) {
+    HomeGame g;
+    g.SitDown();
+    Home& h = *g.home;
+    g.Run(52);
+    ASSERT_TRUE(g.Use("Door4", "HandWashHand"));
+    g.Run(8.5);  // the minute is up during the close-up
+    EXPECT_TRUE(h.altEndBegun());
+    EXPECT_FALSE(h.ccs->enabled);
+    g.Run(5);  // the close-up ends
+    EXPECT_FALSE(g.Shown("HandWashHandCam"));
+    EXPECT_FALSE(h.ccs->enabled);
+    g.Run(3);
+    EXPECT_TRUE(g.Shown("CreditPanel"));
 }
 
 TEST(HomeLevel, EveryPlaceOfTheStoryReachesEveryOtherOnTheNavMesh) {
