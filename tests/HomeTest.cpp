@@ -405,7 +405,7 @@ TEST(HomeFrontDoor, LeavesOnceAfterTheCallCommittingTeaAndSensitivity) {
     g.home->ExitDoorVoid();  // a second press
     EXPECT_EQ(g.Routines("ExitorDoorIE"), 1u);
     g.Run(0.1);
-    EXPECT_TRUE(g.Shown("LoadingPanelGO"));
+    EXPECT_TRUE(g.Shown("LOadingPanelGO"));
     EXPECT_EQ(g.t.engine.settings.GetInt("clb", -1), 1);
     EXPECT_FLOAT_EQ(g.t.engine.settings.GetFloat("spp", -1), 0.7f);
     g.Run(0.9);

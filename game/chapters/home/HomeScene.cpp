@@ -36,6 +36,7 @@
 #include "game/shell/PauseMenu.h"
 #include "game/text/AchievementText.h"
 #include "game/text/HomeText.h"
+#include "game/text/LoadingText.h"
 
 namespace nl {
 
@@ -45,10 +46,11 @@ constexpr glm::vec4 kSaul{0.96f, 0.9f, 0.68f, 1.0f};  // warm, the father
 constexpr glm::vec4 kJane{1.0f, 0.52f, 0.5f, 1.0f};   // pale red, the daughter
 constexpr glm::vec4 kLabel{0.95f, 0.93f, 0.88f, 1.0f};
 
-// Canvases, bottom first: the HUD (10), the story panels (40), the credits (60); the
-// loading panel of the shell lies over everything (100).
+// Canvases, bottom first: the HUD (10), the story panels (40), the credits (60), the
+// loading panel of the way out (90); the shell's loading screen lies over everything (100).
 constexpr int kStorySortOrder = 40;
 constexpr int kCreditsSortOrder = 60;
+constexpr int kExitLoadingSortOrder = 90;
 
 GameObject* MakeCanvas(Scene& s, const std::string& name, int sortOrder) {
     GameObject* o = s.CreateObject(name);
@@ -278,6 +280,17 @@ void HomeScene::Build(Scene& scene) {
     instagram->Bind(home, &Home::Instagramvoid, "Instagramvoid");
     credit->SetActive(false);
 
+    // The loading panel of the way out through the front door: above everything but the
+    // shell's own, in the look of the chapter's loading screen.
+    GameObject* exitCanvas = MakeCanvas(scene, "ExitLoadingCanvas", kExitLoadingSortOrder);
+    GameObject* exitLoading = PrefabUi::Fill(scene, "LOadingPanelGO", exitCanvas);
+    PrefabUi::AddImage(exitLoading, glm::vec4(0.01f, 0.01f, 0.012f, 1.0f));
+    Text* exitText = Label(scene, exitLoading, "LoadingText", 0.5f, 0.5f, 0, 0, 1400, 140,
+                           std::string(kLoadingText[Lang::English]), 64);
+    exitText->bold = true;
+    PrefabUi::Translate(exitText->gameObject, exitText, dns, kLoadingText);
+    exitLoading->SetActive(false);
+
     // ------------------------------------------------------------ sounds
     GameObject* sounds = scene.CreateObject("Sounds");
     GameObject* girisSound = SoundObject(scene, nullptr, "GirisPanelSound", "drone", true, false, false, 0.8f);
@@ -346,7 +359,7 @@ void HomeScene::Build(Scene& scene) {
     home->ExitDoorHand = exitDoorHand->gameObject;
     home->HandWashHand = handWashHand->gameObject;
     home->PhoneHand = phoneHand->gameObject;
-    home->LOadingPanelGO = shell.loading ? shell.loading->LoadingPanelGO : nullptr;
+    home->LOadingPanelGO = exitLoading;
     home->KattleStove1 = level.Get("KattleStove1");
     home->KattleDesk = level.Get("KattleDesk");
     home->KattleHandle = kattleHandle;
