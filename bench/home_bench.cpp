@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -90,9 +89,6 @@ public:
     // A picture of the next frame, when pictures were asked for.
     void Shot(const std::string& name) {
         if (renderer && !shots_.empty()) {
-            if (std::getenv("NL_SHOW_HANDS"))
-                for (Transform* t : Find("ActionPlace")->transform.children())
-                    if (t->gameObject->activeSelf()) std::fprintf(stderr, "%s: %s\n", name.c_str(), t->gameObject->name.c_str());
             pendingShot_ = name;
             Frame();
         }

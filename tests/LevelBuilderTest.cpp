@@ -2,6 +2,7 @@
 // its rooms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -12,6 +13,9 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/chapters/LevelBuilder.h"
 #include "tests/TestEngine.h"
 
@@ -30,7 +34,10 @@ const char* kTinyLevel =
     "sphere Ball 6 0 1 0.4 solid=no\n"
     "zone Door1 4 0 2 1.5 2 2\n"
     "zone Nesne1 6 0 3 1 2 1 active=no\n"
-    "spot Start 1 0 1 yaw=90\n";
+    "spot Start 1 0 1 yaw=90\n"
+    "box Chest 3 0 1 0.6 0.5 0.4 color=#5c3a22\n"
+    "lamp Bulb 2 2.4 2 cone=60 power=1.5 color=#ff8000 flicker=0.5\n"
+    "camera Cam 1 1.6 1 fov=50 on=yes\n";
 
 struct Toucher : Behaviour {
     std::string lastTag;
@@ -102,6 +109,30 @@ TEST(LevelBuilder, ATinyLevelMakesItsObjectsCollidersZonesAndNavMesh) {
     t.Frames(3);
     EXPECT_EQ(toucher->lastTag, "Door1");
     EXPECT_GT(toucher->stays, 0);
+
+    // What is drawn: shapes alike share their material; the lamp is a spot light that
+    // dips now and then but never above its power; the camera is on.
+    auto* tableLook = table->GetComponent<MeshRenderer>();
+    ASSERT_NE(tableLook, nullptr);
+    EXPECT_EQ(tableLook->material, built.Get("Chest")->GetComponent<MeshRenderer>()->material);
+    EXPECT_NE(tableLook->material, built.Get("A/Floor")->GetComponent<MeshRenderer>()->material);
+    auto* bulb = built.Get("Bulb")->GetComponent<Light>();
+    ASSERT_NE(bulb, nullptr);
+    EXPECT_EQ(bulb->type, LightType::Spot);
+    EXPECT_FLOAT_EQ(bulb->spotAngle, 60.0f);
+    float lowest = 10, highest = 0;
+    for (int i = 0; i < 300; ++i) {
+        t.Frames(1);
+        lowest = std::min(lowest, bulb->intensity);
+        highest = std::max(highest, bulb->intensity);
+    }
+    EXPECT_LE(highest, 1.5f);
+    EXPECT_LT(lowest, 1.2f);
+    EXPECT_GT(lowest, 0.0f);
+    auto* cam = built.Get("Cam")->GetComponent<Camera>();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_TRUE(cam->enabled);
+    EXPECT_FLOAT_EQ(cam->fieldOfView, 50.0f);
 
     // The nav mesh runs from room A through the doorway into room B.
     NavSystem& nav = t.engine.scene()->System<NavSystem>();

@@ -117,7 +117,7 @@ TEST(LevelData, GroupsPlaceTheirChildrenAndZonesCarryTheirTags) {
         "end\n"
         "zone Door2 2 0 6 1.4 2 2.2\n"
         "zone Door2 5 0 5 1 2 1 name=SecondDoor2 active=no\n"
-        "lamp Bulb 1 2.4 1 color=#fff0c0 shadows=yes\n"
+        "lamp Bulb 1 2.4 1 color=#fff0c0 flicker=0.3\n"
         "camera Cam 0 1.6 0 pitch=20 on=yes\n"
         "spot Start 1 0 2 yaw=180\n";
     LevelData l;
@@ -144,7 +144,7 @@ TEST(LevelData, GroupsPlaceTheirChildrenAndZonesCarryTheirTags) {
     EXPECT_TRUE(z.active);
     EXPECT_EQ(Get(l, "SecondDoor2").tag, "Door2");
     EXPECT_FALSE(Get(l, "SecondDoor2").active);
-    EXPECT_TRUE(Get(l, "Bulb").shadows);
+    EXPECT_FLOAT_EQ(Get(l, "Bulb").flicker, 0.3f);
     EXPECT_FLOAT_EQ(Get(l, "Bulb").rotation.x, 90.0f);  // lamps point down by default
     EXPECT_TRUE(Get(l, "Cam").enabled);
     EXPECT_FLOAT_EQ(Get(l, "Start").rotation.y, 180.0f);

@@ -495,10 +495,9 @@ private:
         l.cone = Num(a, "cone", 0.0f);
         l.rotation = {90.0f, 0.0f, 0.0f};  // a spot light points down unless told otherwise
         Rotation(a, l);
-        l.shadows = Flag(a, "shadows", false);
         l.flicker = Num(a, "flicker", 0.0f);
         l.active = Flag(a, "active", true);
-        a.CheckAllUsed({"color", "range", "power", "cone", "yaw", "pitch", "roll", "shadows", "flicker", "active"});
+        a.CheckAllUsed({"color", "range", "power", "cone", "yaw", "pitch", "roll", "flicker", "active"});
         if (l.range <= 0) a.Fail("field 'range' must be above 0");
         if (l.cone < 0 || l.cone >= 180) a.Fail("field 'cone' is a full angle below 180 degrees (0 for a point light)");
         if (l.flicker < 0 || l.flicker > 1) a.Fail("field 'flicker' lies between 0 and 1");

@@ -52,7 +52,6 @@ struct LevelItem {
     float range = 6.0f;
     float intensity = 1.0f;
     float cone = 0.0f;
-    bool shadows = false;
     float flicker = 0.0f;  // 0 steady; up to 1 a failing bulb
 
     // Cameras.
