@@ -224,7 +224,15 @@ void UiRenderer::DrawText(const Text& text, glm::vec2 screen) {
     LabelLayout l = Layout(text, screen);
     if (!l.block) return;
     ++stats_.texts;
-    Glyphs(*l.block, l.min, l.pixelSize, text.bold, text.color);
+    // The caption of a button that can't be pressed fades with it, so a player sees at a
+    // glance that Continue is not available.
+    glm::vec4 color = text.color;
+    for (const GameObject* p = text.gameObject; p; p = p->parent())
+        if (auto* b = p->GetComponent<Button>()) {
+            if (!b->interactable) color.a *= 0.4f;
+            break;
+        }
+    Glyphs(*l.block, l.min, l.pixelSize, text.bold, color);
 }
 
 void UiRenderer::Begin(int width, int height) {
