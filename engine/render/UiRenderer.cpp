@@ -71,7 +71,10 @@ glm::vec4 TintFor(const GameObject& o, const Image& img) {
     if (auto* b = o.GetComponent<Button>(); b && (!b->targetGraphic || b->targetGraphic == &img)) tinting = b;
     for (const GameObject* p = o.parent(); p && !tinting; p = p->parent())
         if (auto* b = p->GetComponent<Button>(); b && b->targetGraphic == &img) tinting = b;
-    if (tinting) c *= !tinting->interactable ? tinting->disabledColor : tinting->pressed ? tinting->pressedColor : tinting->normalColor;
+    if (tinting)
+        c *= !tinting->interactable ? (tinting->selectedLook ? tinting->selectedColor : tinting->disabledColor)
+             : tinting->pressed     ? tinting->pressedColor
+                                    : tinting->normalColor;
     return c;
 }
 
@@ -229,7 +232,7 @@ void UiRenderer::DrawText(const Text& text, glm::vec2 screen) {
     glm::vec4 color = text.color;
     for (const GameObject* p = text.gameObject; p; p = p->parent())
         if (auto* b = p->GetComponent<Button>()) {
-            if (!b->interactable) color.a *= 0.4f;
+            if (!b->interactable && !b->selectedLook) color.a *= 0.4f;
             break;
         }
     Glyphs(*l.block, l.min, l.pixelSize, text.bold, color);

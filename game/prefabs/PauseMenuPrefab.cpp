@@ -106,6 +106,7 @@ PauseMenuPrefab PauseMenuPrefab::Build(Scene& scene, GameObject* canvas, DilNumb
 
     GraphicPref* g = p.graphicPref;
     g->GraphicButtons = {medium, high, low};
+    for (Button* b : g->GraphicButtons) b->selectedLook = true;
     g->FastSSAOScript = ambientOcclusion;
     g->gps = g;
     g->SesKaynak = source;
