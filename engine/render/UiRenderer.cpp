@@ -307,6 +307,16 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
                     glm::vec2 bh = (b1 - b0) * 0.5f;
                     Quad(b0, b1, -bh, bh, color, 2.0f, std::min(bh.x, bh.y) * 0.3f);
                 }
+                else if (img->sprite == "pause") {
+                    // The pause sign: two light bars on a rounded plate.
+                    Quad(a, b, -half, half, color, 2.0f, std::min(minHalf, 12.0f * scale));
+                    glm::vec2 size = b - a;
+                    glm::vec4 bar(0.86f, 0.84f, 0.8f, std::min(1.0f, color.a + 0.2f));
+                    for (float x : {0.34f, 0.56f}) {
+                        glm::vec2 p0(a.x + size.x * x, a.y + size.y * 0.28f), p1(a.x + size.x * (x + 0.1f), b.y - size.y * 0.28f);
+                        Quad(p0, p1, {0, 0}, {0, 0}, bar, 0.0f, 0.0f);
+                    }
+                }
                 else
                     Quad(a, b, {0, 0}, {0, 0}, color, 0.0f, 0.0f);
                 ++stats_.quads;
