@@ -95,7 +95,7 @@ struct VerbSpec {
 };
 constexpr VerbSpec kVerbs[] = {
     {"start", 1, 99}, {"key", 2, 2},    {"keyf", 2, 2},    {"press", 1, 1},   {"wait", 1, 1},
-    {"frames", 1, 1}, {"expect", 2, 99}, {"restart", 0, 0}, {"timescale", 1, 1},
+    {"frames", 1, 1}, {"expect", 2, 99}, {"restart", 0, 0}, {"timescale", 1, 1}, {"screenshot", 1, 1},
     {"walk", 1, 1},   {"walkto", 3, 3},  {"look", 2, 2},    {"hold", 1, 3},    {"release", 1, 1},
 };
 
@@ -174,17 +174,32 @@ bool PlayScript::Parse(const std::string& text, const std::string& name, std::st
     return true;
 }
 
+void PlayRunner::EngineDeleter::operator()(Engine* e) const {
+    if (owned) delete e;
+}
+
 PlayRunner::PlayRunner(const Options& o) : options_(o) {}
 PlayRunner::~PlayRunner() {
-    if (engine_) engine_->Shutdown();
+    if (engine_ && !attached_) engine_->Shutdown();
+}
+
+void PlayRunner::Attach(Engine& engine, Platform& platform, std::function<void()> frame,
+                        std::function<bool(const std::string&, std::string*)> screenshot) {
+    engine_ = std::unique_ptr<Engine, EngineDeleter>(&engine, EngineDeleter{false});
+    host_ = &platform;
+    attached_ = true;
+    frame_ = std::move(frame);
+    screenshot_ = std::move(screenshot);
 }
 
 void PlayRunner::Boot() {
     held_.clear();
+    if (attached_) return;  // the window set its engine up
     if (engine_) engine_->Shutdown();
     engine_.reset();
     platform_ = std::make_unique<HeadlessPlatform>();
-    engine_ = std::make_unique<Engine>(*platform_);
+    host_ = platform_.get();
+    engine_ = std::unique_ptr<Engine, EngineDeleter>(new Engine(*platform_), EngineDeleter{true});
     std::string dir = options_.dataDir.empty() ? platform_->DefaultDataDir() : options_.dataDir;
     if (options_.fresh)
         engine_->settings.OpenFresh(dir);
@@ -196,7 +211,12 @@ void PlayRunner::Boot() {
 }
 
 void PlayRunner::Frames(long n) {
-    for (long i = 0; i < n && !platform_->quitRequested(); ++i) engine_->Frame(kStep);
+    for (long i = 0; i < n && !host_->quitRequested(); ++i) {
+        if (frame_)
+            frame_();
+        else
+            engine_->Frame(kStep);
+    }
 }
 
 bool PlayRunner::Fail(const PlayCommand& c, const std::string& why) {
@@ -275,8 +295,17 @@ bool PlayRunner::Execute(const PlayCommand& c) {
         return true;
     }
     if (c.verb == "restart") {
+        if (attached_) return Fail(c, "a restart needs --headless (the window owns its engine)");
         Boot();
         return true;
+    }
+    if (c.verb == "screenshot") {
+        if (!screenshot_) {
+            LogInfo(scriptName_ + ":" + std::to_string(c.line) + ": screenshot skipped (no window)");
+            return true;
+        }
+        std::string error;
+        return screenshot_(a[0], &error) ? true : Fail(c, "can't write it: " + error);
     }
     if (c.verb == "wait") {
         Frames(std::lround(std::stod(a[0]) / kStep));
@@ -343,12 +372,13 @@ bool PlayRunner::Execute(const PlayCommand& c) {
                                                                                     : Fail(c, "stored value is " + std::to_string(have));
         }
         if (k == "url") {
+            if (!platform_) return Fail(c, "opened web addresses are only known headless");
             for (auto& u : platform_->openedUrls)
                 if (u == a[1]) return true;
             return Fail(c, platform_->openedUrls.empty() ? "no web address was opened"
                                                          : "opened " + Quote(platform_->openedUrls.back()));
         }
-        if (k == "quit") return platform_->quitRequested() ? true : Fail(c, "the game did not quit");
+        if (k == "quit") return host_->quitRequested() ? true : Fail(c, "the game did not quit");
         if (k == "timescale") {
             double want = std::stod(a[1]);
             return std::fabs(engine_->time.timeScale - want) < 1e-9 ? true
@@ -637,12 +667,12 @@ int PlayRunner::Run(const PlayScript& script) {
     for (const PlayCommand& c : script.commands()) {
         if (!Execute(c)) {
             std::fprintf(stderr, "play failed: %s\n", failure_.c_str());
-            engine_->Shutdown();
+            if (!attached_) engine_->Shutdown();
             return 1;
         }
         if (c.verb == "expect") ++checks;
     }
-    engine_->Shutdown();
+    if (!attached_) engine_->Shutdown();
     std::printf("play %s: %d checks passed\n", scriptName_.c_str(), checks);
     return 0;
 }

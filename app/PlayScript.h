@@ -15,6 +15,7 @@ namespace nl {
 
 class Engine;
 class HeadlessPlatform;
+class Platform;
 class SceneManager;
 
 struct PlayCommand {
@@ -46,6 +47,12 @@ public:
     // Registers scenes beyond the game's own (test rooms), at every boot.
     std::function<void(SceneManager&)> extraScenes;
 
+    // Window mode: play on the window's engine instead of a headless one of our own. A
+    // frame is one turn of the window loop; `screenshot FILE` writes the shown frame.
+    // `restart` is refused there (the window owns the engine).
+    void Attach(Engine& engine, Platform& platform, std::function<void()> frame,
+                std::function<bool(const std::string& file, std::string* error)> screenshot);
+
     // For in-process tests: the engine of the current run (null outside Run).
     Engine* engine() const { return engine_.get(); }
     const std::string& failure() const { return failure_; }
@@ -68,8 +75,16 @@ private:
     std::map<std::string, Held> held_;  // objects a finger of the script holds down
 
     Options options_;
+    struct EngineDeleter {
+        bool owned;  // false: the window's engine, not ours to delete
+        void operator()(Engine* e) const;
+    };
     std::unique_ptr<HeadlessPlatform> platform_;
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Engine, EngineDeleter> engine_;
+    Platform* host_ = nullptr;  // the platform of the engine in use
+    bool attached_ = false;
+    std::function<void()> frame_;
+    std::function<bool(const std::string&, std::string*)> screenshot_;
     std::string scriptName_;
     std::string failure_;
 };

@@ -1,5 +1,7 @@
 #include "app/Windowed.h"
 
+#include "app/PlayScript.h"
+
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -106,9 +108,25 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
     auto last = Clock::now();
     bool background = false;
     int exitCode = 0;
-    for (long frame = 1;; ++frame) {
-        WindowEvents ev = window->Poll(input, background && !screenshot ? 100 : 0);
-        if (ev.wentToBackground && !screenshot) {
+    // A play script or a screenshot runs on fixed 1/60 s frames, as fast as they render.
+    const bool fixedStep = screenshot || !o.playFile.empty();
+
+    auto saveFrame = [&](const std::string& file, std::string* why) {
+        glm::ivec2 size = window->drawableSize();
+        if (hooks.atScreenshot) hooks.atScreenshot(engine);
+        std::vector<uint8_t> pixels;
+        if (!renderer.ReadPixels(size.x, size.y, &pixels)) {
+            *why = "can't read the frame";
+            return false;
+        }
+        return WritePng(file, size.x, size.y, pixels, why);
+    };
+
+    // One turn of the loop: events, the game's frame, drawing. False once the game ends.
+    bool drawn = false;
+    auto step = [&]() -> bool {
+        WindowEvents ev = window->Poll(input, background && !fixedStep ? 100 : 0);
+        if (ev.wentToBackground && !fixedStep) {
             // Make what the game holds durable now: a backgrounded app may never return.
             if (!background) {
                 engine.settings.Flush();
@@ -121,43 +139,77 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
             background = false;
             audio.SetPaused(false);
         }
-        if (ev.quit) break;
-        if (background && !screenshot) {
+        if (ev.quit) return false;
+        if (background && !fixedStep) {
             // Paused: no game time passes, nothing is drawn.
             last = Clock::now();
-            --frame;
-            continue;
+            return true;
         }
 
         auto now = Clock::now();
-        double dt = screenshot ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+        double dt = fixedStep ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
         last = now;
         glm::ivec2 size = window->drawableSize();
         input.Apply(engine.input);
         engine.input.screenSize = glm::vec2(size);
         if (engine.input.GetKeyDown(Key::F3)) overlay = !overlay;
         engine.Frame(dt);
-        if (platform.quitRequested()) break;
+        if (platform.quitRequested()) return false;
         renderer.Render(engine, size.x, size.y);
         if (overlay) renderer.ui().DrawOverlay(DebugLines(engine, renderer, frameMs), size.x, size.y);
-
-        if (screenshot && frame >= o.screenshotFrame) {
-            if (hooks.atScreenshot) hooks.atScreenshot(engine);
-            std::vector<uint8_t> pixels;
-            if (!renderer.ReadPixels(size.x, size.y, &pixels) || !WritePng(o.screenshotFile, size.x, size.y, pixels, &error)) {
-                std::fprintf(stderr, "nightlatch: screenshot failed: %s\n", error.empty() ? "can't read the frame" : error.c_str());
-                exitCode = 1;
-            }
-            break;
-        }
+        drawn = true;
+        return true;
+    };
+    auto present = [&](Clock::time_point started) {
         window->Swap();
-        frameMs = frameMs * 0.9 + 100.0 * std::chrono::duration<double>(Clock::now() - now).count();
-
+        frameMs = frameMs * 0.9 + 100.0 * std::chrono::duration<double>(Clock::now() - started).count();
         // Frame pacing: vsync where the display has it, else sleep off the rest of the frame.
         int fps = engine.time.targetFrameRate;
-        if (!screenshot && fps > 0) {
-            auto target = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        if (!fixedStep && fps > 0) {
+            auto target = started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
             if (Clock::now() < target) std::this_thread::sleep_until(target);
+        }
+    };
+
+    if (!o.playFile.empty()) {
+        // A play script in the window: the driver's frames are turns of this loop, and
+        // `screenshot FILE` lines write the frame on screen.
+        PlayScript script;
+        if (!script.LoadFile(o.playFile, &error)) {
+            std::fprintf(stderr, "nightlatch: %s\n", error.c_str());
+            exitCode = 2;
+        } else {
+            PlayRunner runner(o);
+            runner.Attach(
+                engine, platform,
+                [&] {
+                    auto started = Clock::now();
+                    if (step() && drawn) present(started);
+                },
+                [&](const std::string& file, std::string* why) { return drawn && saveFrame(file, why); });
+            exitCode = runner.Run(script);
+            if (screenshot && exitCode == 0 && !saveFrame(o.screenshotFile, &error)) {
+                std::fprintf(stderr, "nightlatch: screenshot failed: %s\n", error.c_str());
+                exitCode = 1;
+            }
+        }
+    } else {
+        for (long frame = 1;; ++frame) {
+            auto started = Clock::now();
+            drawn = false;
+            if (!step()) break;
+            if (!drawn) {
+                --frame;
+                continue;
+            }
+            if (screenshot && frame >= o.screenshotFrame) {
+                if (!saveFrame(o.screenshotFile, &error)) {
+                    std::fprintf(stderr, "nightlatch: screenshot failed: %s\n", error.empty() ? "can't read the frame" : error.c_str());
+                    exitCode = 1;
+                }
+                break;
+            }
+            present(started);
         }
     }
     engine.Shutdown();

@@ -71,7 +71,10 @@ glm::vec4 TintFor(const GameObject& o, const Image& img) {
     if (auto* b = o.GetComponent<Button>(); b && (!b->targetGraphic || b->targetGraphic == &img)) tinting = b;
     for (const GameObject* p = o.parent(); p && !tinting; p = p->parent())
         if (auto* b = p->GetComponent<Button>(); b && b->targetGraphic == &img) tinting = b;
-    if (tinting) c *= !tinting->interactable ? tinting->disabledColor : tinting->pressed ? tinting->pressedColor : tinting->normalColor;
+    if (tinting)
+        c *= !tinting->interactable ? (tinting->selectedLook ? tinting->selectedColor : tinting->disabledColor)
+             : tinting->pressed     ? tinting->pressedColor
+                                    : tinting->normalColor;
     return c;
 }
 
@@ -224,7 +227,15 @@ void UiRenderer::DrawText(const Text& text, glm::vec2 screen) {
     LabelLayout l = Layout(text, screen);
     if (!l.block) return;
     ++stats_.texts;
-    Glyphs(*l.block, l.min, l.pixelSize, text.bold, text.color);
+    // The caption of a button that can't be pressed fades with it, so a player sees at a
+    // glance that Continue is not available.
+    glm::vec4 color = text.color;
+    for (const GameObject* p = text.gameObject; p; p = p->parent())
+        if (auto* b = p->GetComponent<Button>()) {
+            if (!b->interactable && !b->selectedLook) color.a *= 0.4f;
+            break;
+        }
+    Glyphs(*l.block, l.min, l.pixelSize, text.bold, color);
 }
 
 void UiRenderer::Begin(int width, int height) {
@@ -295,6 +306,16 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
                     glm::vec2 b0(a.x + size.x * 0.14f, a.y + size.y * 0.42f), b1(b.x - size.x * 0.14f, b.y - size.y * 0.06f);
                     glm::vec2 bh = (b1 - b0) * 0.5f;
                     Quad(b0, b1, -bh, bh, color, 2.0f, std::min(bh.x, bh.y) * 0.3f);
+                }
+                else if (img->sprite == "pause") {
+                    // The pause sign: two light bars on a rounded plate.
+                    Quad(a, b, -half, half, color, 2.0f, std::min(minHalf, 12.0f * scale));
+                    glm::vec2 size = b - a;
+                    glm::vec4 bar(0.86f, 0.84f, 0.8f, std::min(1.0f, color.a + 0.2f));
+                    for (float x : {0.34f, 0.56f}) {
+                        glm::vec2 p0(a.x + size.x * x, a.y + size.y * 0.28f), p1(a.x + size.x * (x + 0.1f), b.y - size.y * 0.28f);
+                        Quad(p0, p1, {0, 0}, {0, 0}, bar, 0.0f, 0.0f);
+                    }
                 }
                 else
                     Quad(a, b, {0, 0}, {0, 0}, color, 0.0f, 0.0f);

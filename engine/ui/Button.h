@@ -28,6 +28,10 @@ public:
 
     // Visual state for the renderer.
     bool pressed = false;
+    // For a row of choices where the chosen one is made non-interactable (difficulty,
+    // graphics level): non-interactable then looks chosen (highlighted), not unavailable.
+    bool selectedLook = false;
+    glm::vec4 selectedColor{1.9f, 0.55f, 0.5f, 1.0f};
     glm::vec4 normalColor{1.0f}, pressedColor{0.7f, 0.7f, 0.7f, 1.0f}, disabledColor{0.45f, 0.45f, 0.45f, 0.6f};
 
     // Calls the handler if the button may be pressed; returns whether it ran.

@@ -34,7 +34,7 @@ PauseMenuPrefab PauseMenuPrefab::Build(Scene& scene, GameObject* canvas, DilNumb
     // The panel.
     p.pausePanel = PrefabUi::Element(scene, "PauseGamePanel", canvas, 0.5f, 0.5f, 0, 0, 1400, 860);
     PrefabUi::AddImage(p.pausePanel, glm::vec4(0.05f, 0.05f, 0.06f, 0.96f));
-    GameObject* title = PrefabUi::Element(scene, "PauseTitle", p.pausePanel, 0.5f, 0.0f, 0, 60, 800, 80);
+    GameObject* title = PrefabUi::Element(scene, "PauseTitle", p.pausePanel, 0.5f, 0.0f, 0, 52, 800, 80);
     Text* titleText = PrefabUi::AddText(title, std::string(kPauseTitle[Lang::English]), 56);
     titleText->bold = true;
     PrefabUi::Translate(title, titleText, dns, kPauseTitle);
@@ -44,11 +44,11 @@ PauseMenuPrefab PauseMenuPrefab::Build(Scene& scene, GameObject* canvas, DilNumb
         return PrefabUi::AddButton(scene, name, parent, 0.5f, 0.5f, x, y, w, h, dns, caption, fixed);
     };
     // Tabs.
-    button("SettingButton", p.pausePanel, -420, -300, 360, 90, &kPauseSetting)
+    button("SettingButton", p.pausePanel, -420, -275, 360, 90, &kPauseSetting)
         ->Bind(p.pauseMenu, &PauseMenu::SettingButtonVoid, "SettingButtonVoid");
-    button("NotesButton", p.pausePanel, 0, -300, 360, 90, &kPauseNotes)
+    button("NotesButton", p.pausePanel, 0, -275, 360, 90, &kPauseNotes)
         ->Bind(p.pauseMenu, &PauseMenu::NotesButtonVoid, "NotesButtonVoid");
-    p.achievementsButton = button("AchievementsButton", p.pausePanel, 420, -300, 360, 90, &kPauseAchievements);
+    p.achievementsButton = button("AchievementsButton", p.pausePanel, 420, -275, 360, 90, &kPauseAchievements);
 
     // Settings tab: graphics level and look sensitivity.
     p.settingPanel = PrefabUi::Element(scene, "SettingPanel", p.pausePanel, 0.5f, 0.5f, 0, 20, 1300, 460);
@@ -106,6 +106,7 @@ PauseMenuPrefab PauseMenuPrefab::Build(Scene& scene, GameObject* canvas, DilNumb
 
     GraphicPref* g = p.graphicPref;
     g->GraphicButtons = {medium, high, low};
+    for (Button* b : g->GraphicButtons) b->selectedLook = true;
     g->FastSSAOScript = ambientOcclusion;
     g->gps = g;
     g->SesKaynak = source;

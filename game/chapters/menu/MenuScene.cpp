@@ -41,7 +41,7 @@ namespace {
 
 // Palette: near-black panels, grey buttons, pale text, blood red for what starts a game.
 constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.78f};
-constexpr glm::vec4 kPanel{0.07f, 0.07f, 0.08f, 0.97f};
+constexpr glm::vec4 kPanel{0.07f, 0.07f, 0.08f, 1.0f};
 constexpr glm::vec4 kButton{0.15f, 0.15f, 0.17f, 0.94f};
 constexpr glm::vec4 kStart{0.30f, 0.06f, 0.06f, 0.95f};
 constexpr glm::vec4 kText{0.86f, 0.85f, 0.82f, 1.0f};
@@ -306,6 +306,7 @@ void MenuScene::Build(Scene& scene) {
                                                 UiPlace{0.5f, 0.0f, -540.0f + 360.0f * float(i), 480, 320, 170},
                                                 std::string(dNames[size_t(i)]) + "Label", skulls(i + 1), 56);
         dButtons[size_t(i)]->Bind(menu, dHandlers[size_t(i)], dHandlerNames[size_t(i)]);
+        dButtons[size_t(i)]->selectedLook = true;
     }
     menu->easybutton = dButtons[0];
     menu->normalbutton = dButtons[1];
@@ -381,6 +382,7 @@ void MenuScene::Build(Scene& scene) {
             PrefabUi::AddButton(scene, l.name, sPanel, 0.5f, 0.0f, l.x, 720, 400, 120, dns, l.caption);
         levelButtons[size_t(i)]->gameObject->Find("Caption")->GetComponent<Text>()->fontSize = 50;
         levelButtons[size_t(i)]->Bind(gps, l.handler, l.handlerName);
+        levelButtons[size_t(i)]->selectedLook = true;
     }
     gps->GraphicButtons = {levelButtons[1], levelButtons[2], levelButtons[0]};  // medium, high, low
     MakeButton(scene, sPanel, "SettingOffButton", UiPlace{1.0f, 0.0f, -110, 110, 150, 150}, "SettingOffLabel",
