@@ -172,9 +172,9 @@ void StartChapter(Run& r) {
 
 bool Story(Run& r) {
     StartChapter(r);
-    r.Seconds(1.0);
+    r.Seconds(3.0);
     r.Shot("01-opening-panel");
-    r.Seconds(13.0);
+    r.Seconds(11.0);
     r.Shot("02-toilet-flush");
     r.Seconds(5.8);
     r.Shot("03-in-the-toilet");

@@ -17,7 +17,7 @@ void GirisPanelFade::Advance(double dt) {
     elapsed_ += dt;
     const double t = elapsed_, end = seconds;
     if (backdrop) backdrop->color.a = 1.0f - Ramp(t, end - 1.5, end);
-    if (title) title->color.a = Ramp(t, 1.0, 3.0) * (1.0f - Ramp(t, end - 3.5, end - 2.0));
+    if (title) title->color.a = Ramp(t, 0.3, 2.0) * (1.0f - Ramp(t, end - 3.5, end - 2.0));
 }
 
 }  // namespace nl
