@@ -207,5 +207,38 @@ TEST(Medkit, OneAtMostIsCarried) {
     EXPECT_EQ(r.TextOf("SubtitleText"), "");
 }
 
+// The game-over panel lies over the controls: a key reaches no button a finger could not.
+TEST(Health, KeysDoNotReachButtonsUnderTheGameOverPanel) {
+    PlayerRoom r(TempDir("dead-keys"), WithAttacks);
+    r.Seconds(1.2);
+    AtTheMedkit(r);
+    ASSERT_TRUE(r.Tap("MedkitHand"));
+    for (int i = 0; i < 6; ++i) Touch(r, "ZombieAttack");
+    ASSERT_TRUE(r.health().dead);
+    r.Teleport({4, 0, 3});  // at the lamp, whose button shows under the panel
+    r.Frames(3);
+    ASSERT_TRUE(r.Shown("LampHand"));
+    const bool lampBefore = r.Shown("Lamp");
+    Input& in = r.input();
+    for (Key k : {Key::Num1, Key::E}) {
+        in.SetKey(k, true);
+        r.Frames(1);
+        in.SetKey(k, false);
+        r.Frames(1);
+    }
+    EXPECT_EQ(r.pphs().PlayerHealt, 0);  // the carried medkit was not used on the dead
+    EXPECT_EQ(r.ms().MedkitMiktarInt, 1);
+    EXPECT_TRUE(r.Shown("MedkitUseButton"));
+    EXPECT_EQ(r.Shown("Lamp"), lampBefore);
+    // The panel's own buttons still answer a finger.
+    ASSERT_TRUE(r.Tap("ResurrectButton"));
+    EXPECT_EQ(r.pphs().PlayerHealt, 50);
+    in.SetKey(Key::Num1, true);  // and, uncovered again, the key uses the medkit
+    r.Frames(1);
+    in.SetKey(Key::Num1, false);
+    r.Frames(1);
+    EXPECT_EQ(r.pphs().PlayerHealt, 100);
+}
+
 }  // namespace
 }  // namespace nl

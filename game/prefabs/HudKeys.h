@@ -1,7 +1,8 @@
 #pragma once
 // Keyboard and gamepad shortcuts for the on-screen buttons: a key clicks the first of its
-// buttons that is shown and interactable, exactly as a tap on it would (a candidate may
-// also be a place whose child buttons are tried, like the action-button place).
+// buttons that is shown, interactable and not covered by a panel, exactly as a tap on it
+// would (a candidate may also be a place whose child buttons are tried, like the
+// action-button place).
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -10,6 +11,7 @@
 namespace nl {
 
 class GameObject;
+class UISystem;
 
 class HudKeys : public Behaviour {
 public:
@@ -22,8 +24,9 @@ public:
 
     void Update() override;
 
-    // Clicks the first shown, interactable button among the targets (or their children).
-    static bool ClickFirst(const std::vector<GameObject*>& targets);
+    // Clicks the first shown, interactable button among the targets (or their children)
+    // that a tap on its centre would reach; without `ui` coverage is not checked.
+    static bool ClickFirst(const std::vector<GameObject*>& targets, const UISystem* ui);
 };
 
 }  // namespace nl
