@@ -49,6 +49,29 @@ TEST(Controls, FootstepsFollowTheStickForwardAmount) {
     }
 }
 
+// A cut scene switches the body off mid-stride: it stands still, so it falls silent, and
+// walks on audibly once it is switched on again.
+TEST(Controls, AFrozenBodyFallsSilentAndWalksOnWhenFreed) {
+    PlayerRoom r;
+    r.Seconds(1);
+    auto* crosshair = r.Get<Animator>("Crosshair");
+    auto* gun = r.Get<Animator>("Guns");
+    r.Stick(0, 1);
+    r.Frames(4);
+    ASSERT_TRUE(r.Shown("FootStepAsphalt"));
+    r.cc().enabled = false;
+    r.Frames(4);
+    EXPECT_FALSE(r.Shown("FootStepAsphalt"));
+    EXPECT_FALSE(r.Shown("FootStepWater"));
+    EXPECT_FALSE(r.Shown("FootStep3"));
+    EXPECT_FALSE(crosshair->GetBool("hizch"));
+    EXPECT_FALSE(gun->GetBool("hiz2"));
+    r.cc().enabled = true;
+    r.Frames(4);
+    EXPECT_TRUE(r.Shown("FootStepAsphalt"));
+    EXPECT_TRUE(gun->GetBool("hiz2"));
+}
+
 TEST(Controls, FullForwardWalksAtWalkingSpeedAndSidewaysAloneIsSilent) {
     PlayerRoom r;
     r.Seconds(1);

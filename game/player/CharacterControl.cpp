@@ -94,6 +94,8 @@ void CharacterControl::Footsteps(float forwardAmount) {
     }
 }
 
+void CharacterControl::StandStill() { Footsteps(0.0f); }
+
 void CharacterControl::CrochVoid() {
     Croch = !Croch;
     if (Croch) {

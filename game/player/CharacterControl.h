@@ -68,6 +68,10 @@ public:
 
     void CrochVoid();
 
+    // Stops the footstep loops and the walking animations, as standing still does. The body
+    // gets no frames while switched off, so whoever sees it switched off calls this.
+    void StandStill();
+
     Routine CodeFalseIE();
 
     // Look sensitivity in degrees per pixel (the stored setting, 0.3 without one).

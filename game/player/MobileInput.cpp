@@ -16,7 +16,12 @@ void MobileInput::FixedUpdate() {
 
 void MobileInput::LateUpdate() {
     auto* cc = gameObject->GetComponent<CharacterControl>();
-    if (!cc || !TouchField) return;
+    if (!cc) return;
+    // Switched off mid-stride (a cut scene, a panel), the body would keep its footstep loop
+    // and walking animations going for as long as it stands frozen.
+    if (!cc->enabled && bodyWasOn_) cc->StandStill();
+    bodyWasOn_ = cc->enabled;
+    if (!TouchField) return;
     // Paused (time scale 0), the view stays where it is.
     cc->LookAxis = time().timeScale > 0 ? TouchField->TouchDist : glm::vec2(0.0f);
 }

@@ -7,6 +7,9 @@
 // copied at a step would be applied in every frame until the next step (twice in some
 // frames at 60 per second, and endlessly while the game is paused, when no step runs)
 // and the frames between steps would be lost, so the turn would depend on the frame rate.
+//
+// It also silences the body's footsteps when the body is switched off, since a switched-off
+// body gets no frames of its own to notice that it stopped.
 #include "engine/core/Behaviour.h"
 
 namespace nl {
@@ -21,6 +24,9 @@ public:
 
     void FixedUpdate() override;
     void LateUpdate() override;
+
+private:
+    bool bodyWasOn_ = true;
 };
 
 }  // namespace nl
