@@ -21,6 +21,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (auto* v = need(i, a)) o.playFile = *v;
         } else if (a == "--data-dir") {
             if (auto* v = need(i, a)) o.dataDir = *v;
+        } else if (a == "--window") {
+            o.window = true;
         } else if (a == "--fresh") {
             o.fresh = true;
         } else if (a == "--scene") {
@@ -50,7 +52,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.error = "unknown flag " + a;
         }
     }
-    if (o.error.empty() && !o.playFile.empty() && !o.headless && o.screenshotFile.empty()) o.headless = true;
+    if (o.error.empty() && o.window && o.headless) o.error = "--window and --headless exclude each other";
+    // A play runs headless unless it is asked to show itself (--window, or a screenshot).
+    if (o.error.empty() && !o.playFile.empty() && !o.headless && !o.window && o.screenshotFile.empty()) o.headless = true;
     return o;
 }
 
@@ -59,6 +63,7 @@ std::string UsageText() {
            "  (no flags)           open the game in a window at the main menu\n"
            "  --headless           run without a window (no display needed)\n"
            "  --play FILE          play a script headless and check what it expects (see plays/README.md)\n"
+           "  --window             play the --play script in the window (its screenshot lines write PNGs)\n"
            "  --data-dir DIR       keep stored settings in DIR (default: the per-user data folder)\n"
            "  --fresh              start as a fresh install (forget stored settings in the data folder)\n"
            "  --scene NAME         start at the scene NAME instead of \"0menu\"\n"

@@ -7,6 +7,7 @@ namespace nl {
 
 struct Options {
     bool headless = false;
+    bool window = false;         // --window: a play script in the window, not headless
     std::string playFile;        // --play FILE (headless driver script)
     std::string dataDir;         // --data-dir DIR (default: the per-user data folder)
     bool fresh = false;          // --fresh: start with no stored settings (tests)

@@ -4,6 +4,7 @@
 #include "game/chapters/ChapterShell.h"
 #include "game/chapters/home/HomeScene.h"
 #include "game/chapters/menu/MenuScene.h"
+#include "game/chapters/school/SchoolWingScene.h"
 
 namespace nl {
 
@@ -18,7 +19,7 @@ void RegisterGameScenes(SceneManager& scenes) {
         if (c == Chapter::Home)
             scenes.Register(ChapterShell::SceneName(c), [](Scene& s) { HomeScene::Build(s); });
         else
-            scenes.Register(ChapterShell::SceneName(c), [c](Scene& s) { ChapterShell::Build(s, c); });
+            scenes.Register(ChapterShell::SceneName(c), [c](Scene& s) { SchoolWingScene::Build(s, c); });
     }
 }
 

@@ -170,3 +170,23 @@ TEST(NavAgent, SwitchedOffOrStoppedItStaysPut) {
 }
 
 }  // namespace
+
+// A house door of 1.1 m between two rooms, shifted by fractions of a cell: the player's
+// body (radius 0.4) fits through it, so the nav mesh must keep it open wherever it falls.
+TEST(NavSystem, ANarrowHouseDoorStaysOpenWhereverItLies) {
+    for (float shift : {0.0f, 0.03f, 0.05f, 0.07f, 0.11f, 0.13f, 0.17f}) {
+        SCOPED_TRACE(shift);
+        HeadlessPlatform platform;
+        Engine engine{platform};
+        engine.scenes.Register("door", [&](Scene& s) {
+            Wall(s, "floor", {5, -0.5f, 5}, {10, 1, 10});
+            const float z0 = 4.45f + shift, z1 = z0 + 1.1f;  // the opening
+            Wall(s, "wallLow", {5, 1.5f, z0 / 2}, {0.24f, 3, z0});
+            Wall(s, "wallHigh", {5, 1.5f, (z1 + 10) / 2}, {0.24f, 3, 10 - z1});
+            s.System<NavSystem>();
+        });
+        engine.scenes.LoadNow(0);
+        NavPath p = engine.scene()->System<NavSystem>().FindPath({2, 0, 5}, {8, 0, 5});
+        EXPECT_TRUE(p.ok()) << p.error();
+    }
+}

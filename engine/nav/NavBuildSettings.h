@@ -4,7 +4,9 @@
 namespace nl {
 
 struct NavBuildSettings {
-    float cellSize = 0.2f;
+    // A tenth of a metre keeps doorways of 1.1 m open for a body of radius 0.4: at 0.2 m
+    // the erosion could close them, depending on where the cells fell.
+    float cellSize = 0.1f;
     float cellHeight = 0.1f;
     float agentHeight = 1.8f;
     float agentRadius = 0.4f;

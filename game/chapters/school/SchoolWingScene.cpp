@@ -1,0 +1,31 @@
+#include "game/chapters/school/SchoolWingScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/chapters/LevelBuilder.h"
+#include "game/prefabs/AchievementsPrefab.h"
+#include "game/prefabs/HudPrefab.h"
+#include "game/prefabs/PauseMenuPrefab.h"
+#include "game/prefabs/PlayerRig.h"
+
+namespace nl {
+
+void SchoolWingScene::Build(Scene& scene, ChapterShell::Chapter chapter) {
+    ChapterShell shell = ChapterShell::Build(scene, chapter);
+    LevelBuilder::Built level = LevelBuilder::BuildEmbedded(scene, "school");
+    HudPrefab hud = HudPrefab::Build(scene);
+    PauseMenuPrefab pause = PauseMenuPrefab::Build(scene, hud.canvas, shell.dns, {});
+    AchievementsPrefab::Build(scene, hud.canvas, shell.dns, &pause);
+    glm::vec3 feet{2.0f, 0.0f, 3.0f};
+    float yaw = 90.0f;
+    if (GameObject* start = level.Get("PlayerStart")) {
+        feet = start->transform.position();
+        yaw = start->transform.localEulerAngles().y;
+    }
+    PlayerRig::Build(scene, shell, hud, feet, yaw, &pause);
+    // Nothing to fight or pick up here yet.
+    for (GameObject* o : {hud.baseballFireButton, hud.weaponSwitchButton})
+        if (o) o->SetActive(false);
+}
+
+}  // namespace nl
