@@ -34,6 +34,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameScenes.h"
 
 using namespace nl;
 
@@ -43,8 +44,9 @@ struct Preset {
     const char* name;
     int qualityLevel;
     bool ao;
+    bool menu = false;  // the game's main menu (UI only) instead of the room
 };
-const Preset kPresets[] = {{"low", 0, false}, {"medium", 1, false}, {"high", 1, true}};
+const Preset kPresets[] = {{"low", 0, false}, {"medium", 1, false}, {"high", 1, true}, {"menu", 1, true, true}};
 
 void BuildRoom(Scene& s, bool ao) {
     auto& env = s.System<RenderSettings>();
@@ -165,8 +167,13 @@ int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot) {
     SdlPlatform platform;
     Engine engine(platform);
     engine.qualityLevel = p.qualityLevel;
-    engine.scenes.Register("bench", [&](Scene& s) { BuildRoom(s, p.ao); });
+    if (p.menu) {
+        RegisterGameScenes(engine.scenes);
+    } else {
+        engine.scenes.Register("bench", [&](Scene& s) { BuildRoom(s, p.ao); });
+    }
     engine.scenes.LoadNow(0);
+    engine.input.screenSize = glm::vec2(float(w), float(h));
     GameObject* player = engine.scene()->Find("Player");
     InputMapper input;
 
@@ -180,8 +187,10 @@ int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot) {
         // The profiled frames replay the path of the first measured ones.
         int step = f < warmup + frames ? f : warmup + (f - warmup - frames);
         float t = float(step) / 60.0f;
-        player->transform.localPosition = {std::sin(t * 0.3f) * 6.0f, 1.6f, -27.0f + std::fmod(t, 10.0f) * 0.8f};
-        player->transform.SetLocalEulerAngles({8.0f, std::sin(t * 0.5f) * 35.0f, 0});
+        if (player) {
+            player->transform.localPosition = {std::sin(t * 0.3f) * 6.0f, 1.6f, -27.0f + std::fmod(t, 10.0f) * 0.8f};
+            player->transform.SetLocalEulerAngles({8.0f, std::sin(t * 0.5f) * 35.0f, 0});
+        }
         engine.Frame(1.0 / 60.0);
         renderer.profile = f >= warmup + frames;
         auto t0 = Clock::now();
@@ -227,7 +236,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) screenshot = argv[++i];
         else if (!std::strcmp(argv[i], "--size") && i + 1 < argc) std::sscanf(argv[++i], "%dx%d", &w, &h);
         else {
-            std::fprintf(stderr, "usage: render_bench [--preset low|medium|high] [--frames N] [--size WxH] [--screenshot FILE]\n");
+            std::fprintf(stderr, "usage: render_bench [--preset low|medium|high|menu] [--frames N] [--size WxH] [--screenshot FILE]\n");
             return 2;
         }
     }
