@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/Clips.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -84,6 +85,10 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
     mixer.Install();
     SdlAudioDevice audio(mixer);
     audio.Open();
+
+    // Make every sound now, while the window is still black, so that no chapter stalls
+    // for its clips later (the longest takes tens of milliseconds to synthesise).
+    Clips::BuildAll();
 
     SdlPlatform platform;
     Engine engine(platform);
