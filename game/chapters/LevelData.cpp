@@ -471,12 +471,18 @@ private:
         Add(a, z);
     }
 
-    void Spot(Args& a) {
+    // An item written "NAME X Y Z ...": its kind, name and position.
+    LevelItem NamedAt(Args& a, LevelItemKind kind) {
         Positional(a, {"name", "x", "y", "z"}, 4);
-        LevelItem s;
-        s.kind = LevelItemKind::Spot;
-        s.name = Name(a, a.pos[0]);
-        s.position = {P(a, 1, "x"), P(a, 2, "y"), P(a, 3, "z")};
+        LevelItem item;
+        item.kind = kind;
+        item.name = Name(a, a.pos[0]);
+        item.position = {P(a, 1, "x"), P(a, 2, "y"), P(a, 3, "z")};
+        return item;
+    }
+
+    void Spot(Args& a) {
+        LevelItem s = NamedAt(a, LevelItemKind::Spot);
         Rotation(a, s);
         s.active = Flag(a, "active", true);
         a.CheckAllUsed({"yaw", "pitch", "roll", "active"});
@@ -484,11 +490,7 @@ private:
     }
 
     void Lamp(Args& a) {
-        Positional(a, {"name", "x", "y", "z"}, 4);
-        LevelItem l;
-        l.kind = LevelItemKind::Lamp;
-        l.name = Name(a, a.pos[0]);
-        l.position = {P(a, 1, "x"), P(a, 2, "y"), P(a, 3, "z")};
+        LevelItem l = NamedAt(a, LevelItemKind::Lamp);
         l.color = Color(a, "color", glm::vec3(1.0f));
         l.range = Num(a, "range", l.range);
         l.intensity = Num(a, "power", l.intensity);
@@ -505,11 +507,7 @@ private:
     }
 
     void Camera(Args& a) {
-        Positional(a, {"name", "x", "y", "z"}, 4);
-        LevelItem c;
-        c.kind = LevelItemKind::Camera;
-        c.name = Name(a, a.pos[0]);
-        c.position = {P(a, 1, "x"), P(a, 2, "y"), P(a, 3, "z")};
+        LevelItem c = NamedAt(a, LevelItemKind::Camera);
         Rotation(a, c);
         c.fov = Num(a, "fov", c.fov);
         c.enabled = Flag(a, "on", false);
