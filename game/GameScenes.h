@@ -1,5 +1,5 @@
 #pragma once
-// Registers the game's scenes, in build order, with their builders.
+// Registers the game's scenes from the chapter table (game/ChapterTable.h), in build order.
 namespace nl {
 class SceneManager;
 void RegisterGameScenes(SceneManager& scenes);
