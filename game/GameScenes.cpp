@@ -5,10 +5,12 @@
 #include "game/chapters/home/HomeScene.h"
 #include "game/chapters/menu/MenuScene.h"
 #include "game/chapters/school/SchoolWingScene.h"
+#include "game/sounds/SoundRecipes.h"
 
 namespace nl {
 
 void RegisterGameScenes(SceneManager& scenes) {
+    SoundRecipes::Install();
     using Chapter = ChapterShell::Chapter;
     scenes.Register("0menu", [](Scene& s) { MenuScene::Build(s); });
     // Build order: the scene numbers, not the chapter order.
