@@ -26,6 +26,7 @@
 #include "game/chapters/menu/MenuScene.h"
 #include "game/meta/Basarimlar.h"
 #include "game/prefabs/AchievementsPrefab.h"
+#include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/PauseMenuPrefab.h"
 #include "game/prefabs/PlayerRig.h"
@@ -405,6 +406,8 @@ void HomeScene::Build(Scene& scene) {
         if (bs) bs->BasHijyenVoid();
     };
     handWashHand->handlerName = "HandWashhandVoid";
+
+    HintPanelPrefab::BuildHome(scene, hud, dns, home);
 
     // The opening starts when the player continues from the loading panel.
     if (shell.loading && shell.loading->ClicktoContineButton) {
