@@ -7,7 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/chapters/ChapterShell.h"
+#include "game/prefabs/ChapterShell.h"
 #include "game/player/Medkit.h"
 #include "game/prefabs/AchievementsPrefab.h"
 #include "game/prefabs/CreaturePrefab.h"
