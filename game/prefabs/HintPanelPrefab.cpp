@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/chapters/ChapterShell.h"
+#include "game/prefabs/ChapterShell.h"
 #include "game/meta/SoruIsareti.h"
 #include "game/meta/SoruIsaretiGenel.h"
 #include "game/prefabs/HudKeys.h"

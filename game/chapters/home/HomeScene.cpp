@@ -19,7 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/chapters/ChapterShell.h"
+#include "game/prefabs/ChapterShell.h"
 #include "game/chapters/LevelBuilder.h"
 #include "game/chapters/home/GirisPanelFade.h"
 #include "game/chapters/home/Home.h"

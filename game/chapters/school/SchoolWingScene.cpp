@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/chapters/LevelBuilder.h"
+#include "game/prefabs/ChapterShell.h"
 #include "game/prefabs/AchievementsPrefab.h"
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/HudPrefab.h"
@@ -13,7 +14,7 @@
 
 namespace nl {
 
-void SchoolWingScene::Build(Scene& scene, ChapterShell::Chapter chapter) {
+void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
     ChapterShell shell = ChapterShell::Build(scene, chapter);
     LevelBuilder::Built level = LevelBuilder::BuildEmbedded(scene, "school");
     HudPrefab hud = HudPrefab::Build(scene);
