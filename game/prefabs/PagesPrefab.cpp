@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/chapters/ChapterShell.h"
+#include "game/prefabs/ChapterShell.h"
 #include "game/meta/PageScript.h"
 #include "game/meta/PagesPanel.h"
 #include "game/prefabs/HudPrefab.h"
