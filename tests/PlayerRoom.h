@@ -30,15 +30,17 @@ namespace nl::test {
 struct PlayerRoom {
     // `extra` adds to the room after it is built (a creature's attack box, a ledge).
     // `preset` writes stored settings first, as an earlier session would have.
+    // `build` and `room` choose another test room (the arena).
     explicit PlayerRoom(const std::string& dir = TempDir("player"), std::function<void(Scene&)> extra = nullptr,
-                        std::function<void(Settings&)> preset = nullptr)
+                        std::function<void(Settings&)> preset = nullptr, void (*build)(Scene&) = BuildTestRoom,
+                        const char* room = "TestRoom")
         : t(dir) {
         if (preset) preset(t.engine.settings);
-        t.engine.scenes.Register("TestRoom", [extra](Scene& s) {
-            BuildTestRoom(s);
+        t.engine.scenes.Register(room, [extra, build](Scene& s) {
+            build(s);
             if (extra) extra(s);
         });
-        t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf("TestRoom"));
+        t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf(room));
     }
 
     Engine& engine() { return t.engine; }
