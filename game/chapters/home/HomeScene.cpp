@@ -53,21 +53,6 @@ constexpr int kStorySortOrder = 40;
 constexpr int kCreditsSortOrder = 60;
 constexpr int kExitLoadingSortOrder = 90;
 
-GameObject* MakeCanvas(Scene& s, const std::string& name, int sortOrder) {
-    GameObject* o = s.CreateObject(name);
-    o->AddComponent<Canvas>()->sortOrder = sortOrder;
-    o->AddComponent<RectTransform>()->Stretch();
-    return o;
-}
-
-Text* Label(Scene& s, GameObject* parent, const std::string& name, float ax, float ay, float x, float y, float w,
-            float h, const std::string& text, float size) {
-    GameObject* o = PrefabUi::Element(s, name, parent, ax, ay, x, y, w, h);
-    Text* t = PrefabUi::AddText(o, text, size);
-    t->color = kLabel;
-    return t;
-}
-
 // A sound object: its clip plays while it is active (looping ones until it is switched
 // off). Placed in the house, it is heard from where it is.
 GameObject* SoundObject(Scene& s, GameObject* parent, const std::string& name, const char* clip, bool loop,
@@ -206,11 +191,11 @@ void HomeScene::Build(Scene& scene) {
 
 
     // ------------------------------------------------------------ story panels
-    GameObject* story = MakeCanvas(scene, "StoryCanvas", kStorySortOrder);
+    GameObject* story = PrefabUi::MakeCanvas(scene, "StoryCanvas", kStorySortOrder);
     // The opening: black, the title, then the house.
     GameObject* giris = PrefabUi::Fill(scene, "GirisPanel", story);
     Image* girisBack = PrefabUi::AddImage(giris, glm::vec4(0, 0, 0, 1));
-    Text* girisTitle = Label(scene, giris, "GirisTitle", 0.5f, 0.45f, 0, 0, 1400, 200, "NIGHTLATCH", 120);
+    Text* girisTitle = PrefabUi::Label(scene, "GirisTitle", giris, UiPlace{0.5f, 0.45f, 0, 0, 1400, 200}, "NIGHTLATCH", 120, kLabel);
     girisTitle->bold = true;
     girisTitle->color = glm::vec4(0.75f, 0.08f, 0.06f, 1.0f);
     girisTitle->color.a = 0.0f;
@@ -230,17 +215,15 @@ void HomeScene::Build(Scene& scene) {
     cutPanel->SetActive(false);
 
     // ------------------------------------------------------------ credits
-    GameObject* creditsCanvas = MakeCanvas(scene, "CreditsCanvas", kCreditsSortOrder);
+    GameObject* creditsCanvas = PrefabUi::MakeCanvas(scene, "CreditsCanvas", kCreditsSortOrder);
     GameObject* credit = PrefabUi::Fill(scene, "CreditPanel", creditsCanvas);
     PrefabUi::AddImage(credit, glm::vec4(0.01f, 0.01f, 0.015f, 1.0f));
-    Text* title = Label(scene, credit, "CreditTitle", 0.5f, 0.14f, 0, 0, 1400, 170, "NIGHTLATCH", 110);
+    Text* title = PrefabUi::Label(scene, "CreditTitle", credit, UiPlace{0.5f, 0.14f, 0, 0, 1400, 170}, "NIGHTLATCH", 110, kLabel);
     title->bold = true;
     title->color = glm::vec4(0.75f, 0.08f, 0.06f, 1.0f);
-    Text* thanks = Label(scene, credit, "CreditThanks", 0.5f, 0.28f, 0, 0, 1400, 90,
-                         std::string(HomeText::kCreditsThanks[Lang::English]), 52);
+    Text* thanks = PrefabUi::Label(scene, "CreditThanks", credit, UiPlace{0.5f, 0.28f, 0, 0, 1400, 90}, std::string(HomeText::kCreditsThanks[Lang::English]), 52, kLabel);
     PrefabUi::Translate(thanks->gameObject, thanks, dns, HomeText::kCreditsThanks);
-    Text* endings = Label(scene, credit, "CreditEndings", 0.5f, 0.42f, 0, 0, 900, 70,
-                          std::string(HomeText::kCreditsEndings[Lang::English]), 44);
+    Text* endings = PrefabUi::Label(scene, "CreditEndings", credit, UiPlace{0.5f, 0.42f, 0, 0, 900, 70}, std::string(HomeText::kCreditsEndings[Lang::English]), 44, kLabel);
     PrefabUi::Translate(endings->gameObject, endings, dns, HomeText::kCreditsEndings);
     // One slot per ending, in the order of their achievements, each with its lock.
     struct Slot {
@@ -257,7 +240,7 @@ void HomeScene::Build(Scene& scene) {
         GameObject* slot = PrefabUi::Element(scene, slots[i].name, credit, 0.5f, 0.56f, -510.0f + 340.0f * i, 0, 300, 170);
         PrefabUi::AddImage(slot, glm::vec4(0.14f, 0.13f, 0.12f, 1.0f));
         const Msg& m = kBasarimTitle[slots[i].title];
-        Text* t = Label(scene, slot, "Title", 0.5f, 0.5f, 0, 0, 280, 150, std::string(m[Lang::English]), 48);
+        Text* t = PrefabUi::Label(scene, "Title", slot, UiPlace{0.5f, 0.5f, 0, 0, 280, 150}, std::string(m[Lang::English]), 48, kLabel);
         t->bold = true;
         PrefabUi::Translate(t->gameObject, t, dns, m);
         GameObject* lock = PrefabUi::Fill(scene, slots[i].lock, slot);
@@ -283,11 +266,10 @@ void HomeScene::Build(Scene& scene) {
 
     // The loading panel of the way out through the front door: above everything but the
     // shell's own, in the look of the chapter's loading screen.
-    GameObject* exitCanvas = MakeCanvas(scene, "ExitLoadingCanvas", kExitLoadingSortOrder);
+    GameObject* exitCanvas = PrefabUi::MakeCanvas(scene, "ExitLoadingCanvas", kExitLoadingSortOrder);
     GameObject* exitLoading = PrefabUi::Fill(scene, "LOadingPanelGO", exitCanvas);
     PrefabUi::AddImage(exitLoading, glm::vec4(0.01f, 0.01f, 0.012f, 1.0f));
-    Text* exitText = Label(scene, exitLoading, "LoadingText", 0.5f, 0.5f, 0, 0, 1400, 140,
-                           std::string(kLoadingText[Lang::English]), 64);
+    Text* exitText = PrefabUi::Label(scene, "LoadingText", exitLoading, UiPlace{0.5f, 0.5f, 0, 0, 1400, 140}, std::string(kLoadingText[Lang::English]), 64, kLabel);
     exitText->bold = true;
     PrefabUi::Translate(exitText->gameObject, exitText, dns, kLoadingText);
     exitLoading->SetActive(false);
