@@ -274,6 +274,26 @@ Animator* LevelBuilder::Built::Door(std::string_view path) const {
     return objects[data.IndexOf(it)]->GetComponent<Animator>();
 }
 
+GameObject* LevelBuilder::Built::CopyLook(Scene& scene, std::string_view path, GameObject* parent,
+                                          const std::string& name) const {
+    GameObject* model = Get(path);
+    if (!model) return nullptr;
+    GameObject* copy = scene.CreateObject(name, parent);
+    for (Transform* part : model->transform.children()) {
+        auto* look = part->gameObject->GetComponent<MeshRenderer>();
+        if (!look) continue;
+        GameObject* piece = scene.CreateObject(part->gameObject->name, copy);
+        piece->transform.localPosition = part->localPosition;
+        piece->transform.localRotation = part->localRotation;
+        piece->transform.localScale = part->localScale;
+        auto* r = piece->AddComponent<MeshRenderer>();
+        r->mesh = look->mesh;
+        r->customMesh = look->customMesh;
+        r->material = look->material;
+    }
+    return copy;
+}
+
 GameObject* LevelBuilder::Built::Zone(std::string_view tag) const {
     for (size_t i = 0; i < data.items.size(); ++i)
         if (data.items[i].kind == LevelItemKind::Zone && data.items[i].tag == tag) return objects[i];

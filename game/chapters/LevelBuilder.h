@@ -39,6 +39,10 @@ public:
         // The first trigger zone with the tag (as Get).
         GameObject* Zone(std::string_view tag) const;
 
+        // A copy of how the model at `path` looks (its shapes, without colliders) as a new
+        // object `name` under `parent`: a prop carried in the hand. Null (a miss) without it.
+        GameObject* CopyLook(Scene& scene, std::string_view path, GameObject* parent, const std::string& name) const;
+
         // What Get, Door and Zone could not find, in the order asked: "FILE: what".
         mutable std::vector<std::string> misses;
         // Sounds whose clip no recipe makes: "FILE:LINE: sound NAME: no clip 'X'".

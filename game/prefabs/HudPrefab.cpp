@@ -1,5 +1,6 @@
 #include "game/prefabs/HudPrefab.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -196,6 +197,20 @@ HudPrefab HudPrefab::Build(Scene& s) {
 
 GameObject* HudPrefab::MakeHandButton(Scene& s, const std::string& name) const {
     return IconButton(s, name, actionPlace, 0.5f, 0.5f, 0, 0, 190, "\u261D", false, kHand, kHandInk, "rounded");
+}
+
+GameObject* HudPrefab::GatherControls(Scene& s, GameObject* pauseButton) const {
+    std::vector<GameObject*> drawn;
+    for (Transform* t : canvas->transform.children()) drawn.push_back(t->gameObject);
+    GameObject* group = PrefabUi::Fill(s, "HudControls", canvas);
+    for (GameObject* o : drawn) {
+        bool control = o == pauseButton || (crosshair && o == crosshair->gameObject) ||
+                       (healthText && o == healthText->gameObject) ||
+                       (o != actionPlace && std::find(controls.begin(), controls.end(), o) != controls.end());
+        o->SetParent(group);
+        if (!control) o->SetParent(canvas);
+    }
+    return group;
 }
 
 }  // namespace nl
