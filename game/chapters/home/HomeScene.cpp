@@ -20,6 +20,7 @@
 #include "game/prefabs/CutSceneRig.h"
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/LoadingPanelPrefab.h"
+#include "game/prefabs/PagesPrefab.h"
 #include "game/prefabs/PrefabUi.h"
 
 namespace nl {
@@ -212,6 +213,7 @@ void HomeScene::Build(Scene& scene) {
     home->UiGO = {controls, hud.actionPlace};
 
     HintPanelPrefab::BuildHome(scene, hud, dns, home);
+    PagesPrefab::Build(scene, stage.shell, hud, stage.pause, rig.actionCol);
 }
 
 }  // namespace nl
