@@ -1,20 +1,19 @@
 #include "game/progress/SaveGame.h"
 
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
-void SaveGame::Awake() {
-    if (delete_) settings().DeleteAll();
-    ExitorSavePoz = settings().GetInt("esp", 0);
-    ABlockSavePoz = settings().GetInt("absp", 0);
-    BasementSavePoz = settings().GetInt("bspp", 0);
-}
+static constexpr StoreField<SaveGame> kFields[] = {
+    {"esp", &SaveGame::ExitorSavePoz, 0},
+    {"absp", &SaveGame::ABlockSavePoz, 0},
+    {"bspp", &SaveGame::BasementSavePoz, 0},
+};
 
-void SaveGame::FixedUpdate() {
-    settings().SetInt("esp", ExitorSavePoz);
-    settings().SetInt("absp", ABlockSavePoz);
-    settings().SetInt("bspp", BasementSavePoz);
-}
+void SaveGame::Awake() { LoadFields(*this, kFields, delete_); }
+
+void SaveGame::FixedUpdate() { WriteFields(*this, kFields); }
+
+void SaveGame::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
 }  // namespace nl

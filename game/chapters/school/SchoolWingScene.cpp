@@ -3,14 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/chapters/LevelBuilder.h"
+#include "game/prefabs/ChapterShell.h"
 #include "game/prefabs/AchievementsPrefab.h"
+#include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/PauseMenuPrefab.h"
 #include "game/prefabs/PlayerRig.h"
 
 namespace nl {
 
-void SchoolWingScene::Build(Scene& scene, ChapterShell::Chapter chapter) {
+void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
     ChapterShell shell = ChapterShell::Build(scene, chapter);
     LevelBuilder::Built level = LevelBuilder::BuildEmbedded(scene, "school");
     HudPrefab hud = HudPrefab::Build(scene);
@@ -23,6 +25,7 @@ void SchoolWingScene::Build(Scene& scene, ChapterShell::Chapter chapter) {
         yaw = start->transform.localEulerAngles().y;
     }
     PlayerRig::Build(scene, shell, hud, feet, yaw, &pause);
+    HintPanelPrefab::BuildGeneral(scene, hud, shell);
     // Nothing to fight or pick up here yet.
     for (GameObject* o : {hud.baseballFireButton, hud.weaponSwitchButton})
         if (o) o->SetActive(false);

@@ -3,7 +3,7 @@
 // stores, language, loading screen) in a stretch of the school, with the player, the HUD,
 // the pause menu and the achievements, so that every chapter a player reaches can be
 // walked, paused and left for the menu.
-#include "game/chapters/ChapterShell.h"
+#include "game/ChapterTable.h"
 
 namespace nl {
 
@@ -11,7 +11,7 @@ class Scene;
 
 class SchoolWingScene {
 public:
-    static void Build(Scene& scene, ChapterShell::Chapter chapter);
+    static void Build(Scene& scene, Chapter chapter);
 };
 
 }  // namespace nl
