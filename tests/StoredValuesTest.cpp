@@ -2,6 +2,8 @@
 // used: every store falls back to the field's default and says so once in the log.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,79 @@ TEST(StoredValues, ValuesTheGameWritesAreKept) {
     EXPECT_EQ(FindIn<CameraPref>(s)->cameramanPref, 3);
     EXPECT_EQ(FindIn<AblockPref>(s)->UpStairKeyCard, 2);
     EXPECT_EQ(FindIn<BBlockPreff>(s)->DressingRoomDoorPref, 2);
+}
+
+}  // namespace
+}  // namespace nl
+
+namespace nl {
+namespace {
+
+std::string NoticeIn(Engine& e) { return e.scene()->Find("SaveNoticeText")->GetComponent<Text>()->text; }
+
+// What became of the saved progress is shown on screen, in the player's language.
+TEST(SaveNotice, TheMenuTellsThePlayerWhatBecameOfHisProgress) {
+    struct Case {
+        const char* what;
+        Settings::Notice notice;
+        const char* english;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {"restored", Settings::Notice::Restored, "went back to the save before it", "恢复到上一次的存档"},
+        {"lost", Settings::Notice::Reset, "could not be restored", "无法恢复"},
+        {"in use", Settings::Notice::InUse, "Another copy of the game", "另一个副本"},
+    };
+    for (const Case& c : cases) {
+        for (bool chinese : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (chinese ? " in Chinese" : " in English"));
+            const std::string dir = test::TempDir("notice");
+            {
+                Settings s;
+                s.Open(dir);
+                s.SetInt("h", 0);
+                s.SetInt("English", chinese ? 0 : 1);
+                s.SetInt("cin", chinese ? 1 : 0);
+                s.Flush();
+                s.SetInt("ab", 1);
+                s.Flush();
+            }
+            if (c.notice != Settings::Notice::InUse) {
+                std::ofstream(dir + "/settings.dat", std::ios::trunc) << "damaged";
+                if (c.notice == Settings::Notice::Reset) std::ofstream(dir + "/settings.dat.prev", std::ios::trunc) << "x";
+            }
+            Settings holder;  // another copy of the game on the folder
+            if (c.notice == Settings::Notice::InUse) holder.Open(dir);
+            test::TestEngine t(dir);
+            ASSERT_EQ(t.engine.settings.notice(), c.notice);
+            RegisterGameScenes(t.engine.scenes);
+            t.engine.scenes.LoadNow(0);
+            t.Frames(2);
+            EXPECT_NE(NoticeIn(t.engine).find(chinese && c.notice != Settings::Notice::Reset ? c.chinese : c.english),
+                      std::string::npos)
+                << NoticeIn(t.engine);
+        }
+    }
+}
+
+TEST(SaveNotice, AChapterShowsWhenProgressStopsBeingSavedAndWhenItIsAgain) {
+    const std::string dir = test::TempDir("notice-chapter");
+    test::TestEngine t(dir);
+    RegisterGameScenes(t.engine.scenes);
+    t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf("1Home"));
+    t.Frames(2);
+    EXPECT_EQ(NoticeIn(t.engine), "");
+    // The folder goes away under the game (a removed card, say): the next flush fails.
+    std::filesystem::remove_all(dir);
+    std::ofstream(dir) << "not a folder";
+    t.engine.settings.SetInt("h", 0);
+    t.Seconds(0.5);
+    EXPECT_EQ(NoticeIn(t.engine), "Progress can't be saved: the game's data folder can't be written.");
+    std::filesystem::remove(dir);
+    std::filesystem::create_directories(dir);
+    t.engine.settings.SetInt("h", 1);
+    t.Seconds(0.5);
+    EXPECT_EQ(NoticeIn(t.engine), "");
 }
 
 }  // namespace
