@@ -31,6 +31,8 @@ public:
     bool Open(const std::string& dir);
     // Forgets everything in memory and on disk: for tests that want a fresh install.
     void OpenFresh(const std::string& dir);
+    // Open, or OpenFresh when `fresh` (the --fresh flag).
+    void Open(const std::string& dir, bool fresh) { fresh ? OpenFresh(dir) : void(Open(dir)); }
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
