@@ -1,5 +1,6 @@
 #include "game/combat/GunsPrefaps.h"
 
+#include "engine/core/GameObject.h"
 #include "game/progress/StoreField.h"
 
 namespace nl {
@@ -20,11 +21,46 @@ static constexpr StoreField<GunsPrefaps> kFields[] = {
 
 void GunsPrefaps::Awake() { LoadFields(*this, kFields, delete_); }
 
-void GunsPrefaps::Start() { StartRoutine(ScriptFalseIE(), "ScriptFalseIE"); }
+void GunsPrefaps::Start() {
+    StartRoutine(ScriptFalseIE(), "ScriptFalseIE");
+    StartRoutine(WeaponSwichIE(), "WeaponSwichIE");
+}
 
 void GunsPrefaps::Update() { WriteFields(*this, kFields); }
 
 void GunsPrefaps::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
+
+static void Show(GameObject* o, bool on) {
+    if (o && o->activeSelf() != on) o->SetActive(on);
+}
+
+void GunsPrefaps::ShowWeapon(int n) {
+    Show(BaseballBateFPS, n == 0);
+    Show(BaseballBateFireButton, n == 0);
+    Show(RevolverFPS, n == 1);
+    Show(RevolverFireButton, n == 1);
+    Show(RevolverReloadButton, n == 1);
+    Show(SawoffFPS, n == 2);
+    Show(SawoffFireButton, n == 2);
+    Show(SawoffReloadButton, n == 2);
+    Show(MermiPanel, n != 0);
+}
+
+void GunsPrefaps::WeaponSelectButton() {
+    ++WeaponNumber;
+    int owned = SawoffPref == 1 ? 3 : (RevolverPref != 0 ? 2 : 1);
+    if (WeaponNumber >= owned) WeaponNumber = 0;
+    if ((WeaponNumber == 0 && BaseballPref == 1) || (WeaponNumber == 1 && RevolverPref == 1) ||
+        (WeaponNumber == 2 && SawoffPref == 1))
+        ShowWeapon(WeaponNumber);
+}
+
+Routine GunsPrefaps::WeaponSwichIE() {
+    co_await Wait(0.5);
+    ShowWeapon(1);
+    co_await Wait(1.0);
+    if (WeaponNumber >= 0 && WeaponNumber <= 2) ShowWeapon(WeaponNumber);
+}
 
 Routine GunsPrefaps::ScriptFalseIE() {
     co_await Wait(1);

@@ -7,6 +7,8 @@
 #include "game/prefabs/AchievementsPrefab.h"
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/HudPrefab.h"
+#include "game/prefabs/PagesPrefab.h"
+#include "game/meta/PageScript.h"
 #include "game/prefabs/PauseMenuPrefab.h"
 #include "game/prefabs/PlayerRig.h"
 
@@ -24,7 +26,13 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
         feet = start->transform.position();
         yaw = start->transform.localEulerAngles().y;
     }
-    PlayerRig::Build(scene, shell, hud, feet, yaw, &pause);
+    PlayerRig rig = PlayerRig::Build(scene, shell, hud, feet, yaw, &pause);
+    // The pages lie only in the chapters that keep some.
+    std::vector<GameObject*> pages = {level.Find("Page0"), level.Find("Page1")};
+    PagesPrefab built = PagesPrefab::Build(scene, shell, hud, pause, rig.actionCol, pages);
+    if (built.pageScript->Chapter() < 0)
+        for (const char* n : {"Page0", "Page1", "Zonepage0", "Zonepage1"})
+            if (GameObject* o = level.Find(n)) o->SetActive(false);
     HintPanelPrefab::BuildGeneral(scene, hud, shell);
     // Nothing to fight or pick up here yet.
     for (GameObject* o : {hud.baseballFireButton, hud.weaponSwitchButton})
