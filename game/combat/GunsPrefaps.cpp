@@ -6,17 +6,17 @@
 namespace nl {
 
 static constexpr StoreField<GunsPrefaps> kFields[] = {
-    {"rdp", &GunsPrefaps::RevolverDamage, 30, NewGameReset::NewGameOnly},
-    {"sdp", &GunsPrefaps::SawOffDamage, 50, NewGameReset::NewGameOnly},
-    {"rcp", &GunsPrefaps::RevolverCapicity, 6, NewGameReset::NewGameOnly},
-    {"scp", &GunsPrefaps::SawoffCapicity, 2, NewGameReset::NewGameOnly},
-    {"rvp", &GunsPrefaps::RevolverPref, 0, NewGameReset::NewGameOnly},
-    {"sop", &GunsPrefaps::SawoffPref, 0, NewGameReset::NewGameOnly},
-    {"bbp", &GunsPrefaps::BaseballPref, 1, NewGameReset::Keep},
-    {"wn", &GunsPrefaps::WeaponNumber, 0, NewGameReset::NewGameOnly},
-    {"rgep", &GunsPrefaps::RevolverGoldEnject, 0, NewGameReset::NewGameOnly},
-    {"rgtp", &GunsPrefaps::RevolverGoldTriger, 0, NewGameReset::NewGameOnly},
-    {"rgbp", &GunsPrefaps::RevolverGoldBase, 0, NewGameReset::NewGameOnly},
+    {"rdp", &GunsPrefaps::RevolverDamage, 30, NewGameReset::NewGameOnly, {}, 0},
+    {"sdp", &GunsPrefaps::SawOffDamage, 50, NewGameReset::NewGameOnly, {}, 0},
+    {"rcp", &GunsPrefaps::RevolverCapicity, 6, NewGameReset::NewGameOnly, {}, 0},
+    {"scp", &GunsPrefaps::SawoffCapicity, 2, NewGameReset::NewGameOnly, {}, 0},
+    Flag("rvp", &GunsPrefaps::RevolverPref, 0, NewGameReset::NewGameOnly),
+    Flag("sop", &GunsPrefaps::SawoffPref, 0, NewGameReset::NewGameOnly),
+    Flag("bbp", &GunsPrefaps::BaseballPref, 1, NewGameReset::Keep),
+    {"wn", &GunsPrefaps::WeaponNumber, 0, NewGameReset::NewGameOnly, {}, 0, 2},  // bat, revolver, shotgun
+    Flag("rgep", &GunsPrefaps::RevolverGoldEnject, 0, NewGameReset::NewGameOnly),
+    Flag("rgtp", &GunsPrefaps::RevolverGoldTriger, 0, NewGameReset::NewGameOnly),
+    Flag("rgbp", &GunsPrefaps::RevolverGoldBase, 0, NewGameReset::NewGameOnly),
 };
 
 void GunsPrefaps::Awake() { LoadFields(*this, kFields, delete_); }
@@ -29,10 +29,6 @@ void GunsPrefaps::Start() {
 void GunsPrefaps::Update() { WriteFields(*this, kFields); }
 
 void GunsPrefaps::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
-
-static void Show(GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->SetActive(on);
-}
 
 void GunsPrefaps::ShowWeapon(int n) {
     Show(BaseballBateFPS, n == 0);
