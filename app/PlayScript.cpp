@@ -330,11 +330,12 @@ bool PlayRunner::Execute(const PlayCommand& c) {
                                                                                     : Fail(c, "stored value is " + std::to_string(have));
         }
         if (k == "url") {
-            if (!platform_) return Fail(c, "opened web addresses are only known headless");
-            for (auto& u : platform_->openedUrls)
+            auto* headless = dynamic_cast<HeadlessPlatform*>(host_);
+            if (!headless) return Fail(c, "opened web addresses are only known headless");
+            for (auto& u : headless->openedUrls)
                 if (u == a[1]) return true;
-            return Fail(c, platform_->openedUrls.empty() ? "no web address was opened"
-                                                         : "opened " + Quote(platform_->openedUrls.back()));
+            return Fail(c, headless->openedUrls.empty() ? "no web address was opened"
+                                                        : "opened " + Quote(headless->openedUrls.back()));
         }
         if (k == "quit") return host_->quitRequested() ? true : Fail(c, "the game did not quit");
         if (k == "timescale") {
