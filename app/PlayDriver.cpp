@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -49,6 +50,21 @@ std::string Value(double v) {
 // Fingers of the driver: 0 taps, 1.. hold, 9 turns the view, 8 walks.
 constexpr int kLookFinger = 9;
 constexpr int kWalkFinger = 8;
+
+// A point of the element where it takes a tap (it is on top there), on a grid over it.
+std::optional<glm::vec2> ShownPointOf(UISystem& ui, GameObject& g) {
+    auto* rt = g.GetComponent<RectTransform>();
+    if (!rt) return std::nullopt;
+    const glm::vec2 center = ui.ScreenCenterOf(g);
+    const glm::vec2 half = rt->CanvasRect().size() * 0.5f * ui.ScaleOf(g);
+    constexpr int kSteps = 8;
+    for (int y = 0; y <= kSteps; ++y)
+        for (int x = 0; x <= kSteps; ++x) {
+            glm::vec2 at = center + half * glm::vec2(float(2 * x - kSteps) / kSteps, float(2 * y - kSteps) / kSteps) * 0.95f;
+            if (ui.PressTargetAt(at) == &g) return at;
+        }
+    return std::nullopt;
+}
 
 std::string Where(glm::vec3 p) { return "(" + Number(p.x) + ", " + Number(p.y) + ", " + Number(p.z) + ")"; }
 
@@ -117,10 +133,14 @@ std::string PlayDriver::Press(const std::string& name) {
     if (!b->interactable) return Quote(name) + " is not interactable";
     auto& ui = s->System<UISystem>();
     glm::vec2 at = ui.ScreenCenterOf(*g);
-    GameObject* top = ui.PressTargetAt(at);
-    if (top != g) {
-        GameObject* hit = ui.HitTest(at);
-        return Quote(name) + " is covered by " + (hit ? Quote(hit->name) : std::string("nothing that takes a tap"));
+    if (ui.PressTargetAt(at) != g) {
+        // A finger taps where the button shows: a large one may be covered in the middle.
+        std::optional<glm::vec2> open = ShownPointOf(ui, *g);
+        if (!open) {
+            GameObject* hit = ui.HitTest(at);
+            return Quote(name) + " is covered by " + (hit ? Quote(hit->name) : std::string("nothing that takes a tap"));
+        }
+        at = *open;
     }
     long before = ui.clicks;
     engine_.input.pointerEvents.push_back({0, PointerPhase::Down, at});
@@ -226,14 +246,15 @@ std::string PlayDriver::Release(const std::string& name) {
 
 namespace {
 
-// The trigger zone with the tag nearest to `from`, or null.
-PhysicsCollider* ZoneTagged(Scene* s, const std::string& tag, glm::vec3 from) {
+// The trigger zone with the tag nearest to `from`, or null; with `hidden`, a zone that is
+// switched off counts too.
+PhysicsCollider* ZoneTagged(Scene* s, const std::string& tag, glm::vec3 from, bool hidden = false) {
     PhysicsCollider* best = nullptr;
     float bestDist = 0;
     for (GameObject* o : s->Objects()) {
-        if (!o->activeInHierarchy() || o->tag != tag) continue;
+        if ((!hidden && !o->activeInHierarchy()) || o->tag != tag) continue;
         auto* c = o->GetComponent<PhysicsCollider>();
-        if (!c || !c->isTrigger || !c->enabled) continue;
+        if (!c || !c->isTrigger || (!hidden && !c->enabled)) continue;
         float d = glm::distance(c->ComputeShape().center, from);
         if (!best || d < bestDist) best = c, bestDist = d;
     }
@@ -432,7 +453,10 @@ std::string PlayDriver::Stand(const std::string& tag) {
     if (!mover) return "the player has no character mover";
     Transform& body = cc->gameObject->transform;
     const glm::vec3 lift(0.0f, mover->height * 0.5f - mover->center.y, 0.0f);
+    // A zone switched off still marks its place: standing there, nothing reports it.
     PhysicsCollider* zone = ZoneTagged(s, tag, body.position() - lift);
+    const bool live = zone != nullptr;
+    if (!zone) zone = ZoneTagged(s, tag, body.position() - lift, true);
     if (!zone) return "there is no trigger zone tagged " + Quote(tag) + " in scene " + Quote(s->name());
     PhysicsCollider* reach = ReachOf(*cc);
     if (!reach) return "the player has no collider to feel zones with";
@@ -445,7 +469,7 @@ std::string PlayDriver::Stand(const std::string& tag) {
     body.localPosition = spot + lift;
     body.SetLocalEulerAngles(glm::vec3(0.0f, yaw, 0.0f));
     Frames(2);  // a physics step at least
-    if (!zone->ComputeShape().Overlaps(reach->ComputeShape()))
+    if (live && !zone->ComputeShape().Overlaps(reach->ComputeShape()))
         return "standing at " + Where(spot) + " the interaction collider is " +
                Number(Gap(reach->ComputeShape().Bounds(), zone->ComputeShape().Bounds())) + " m outside the zone";
     return {};

@@ -23,7 +23,8 @@ public:
     // `frame` runs one frame of the game; without one, the engine's frame of 1/60 s.
     explicit PlayDriver(Engine& engine, std::function<void()> frame = nullptr);
 
-    // Taps the centre of the button: only if it is shown, interactable and on top there.
+    // Taps the button at its centre (or, when that is covered, at a point of it that
+    // shows): only if it is shown, interactable and on top there.
     std::string Press(const std::string& object);
     // Walks along the nav mesh into the zone with the tag (the nearest one) until the
     // player stands still with his interaction collider in it.
@@ -38,7 +39,7 @@ public:
     std::string Release(const std::string& object);
     // Puts the player on the walkable ground nearest the middle of the zone with the tag,
     // facing that middle, and lets a physics step report the zone: for tests of what a
-    // zone offers, without the walk there.
+    // zone offers, without the walk there. A zone switched off still marks its place.
     std::string Stand(const std::string& tag);
 
     void Frames(long n);
