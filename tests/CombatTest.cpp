@@ -35,32 +35,12 @@ struct Arena : PlayerRoom {
             if (c && c->CompareTag("ZombieAttack")) c->enabled = false;
     }
 
-    // Turns the view to yaw/pitch degrees by dragging on the look area, as the driver does.
-    void Look(float yaw, float pitch) {
-        CharacterControl& c = cc();
-        const float sens = c.Sensitivity();
-        auto wrap = [](float d) { return std::remainder(d, 360.0f); };
-        glm::vec2 left(wrap(yaw - Yaw()) / sens, (pitch + c.rotationX) / sens);
-        glm::vec2 at = LookStart();
-        input().pointerEvents.push_back({kFinger, PointerPhase::Down, at});
-        Frames(1);
-        while (glm::length(left) > 1e-3f) {
-            glm::vec2 step = left;
-            if (glm::length(step) > 40.0f) step *= 40.0f / glm::length(step);
-            left -= step;
-            at += glm::vec2(step.x, -step.y);
-            input().pointerEvents.push_back({kFinger, PointerPhase::Move, at});
-            Frames(1);
-        }
-        input().pointerEvents.push_back({kFinger, PointerPhase::Up, at});
-        Frames(2);
-    }
-    // Aims at a creature's chest from where the player stands.
+    // Aims at a creature's chest from where the player stands, dragging on the look area.
     void AimAt(Zombie& z) {
         glm::vec3 eye = Obj("PlayerCamera")->transform.position();
         glm::vec3 chest = z.gameObject->transform.position() + glm::vec3(0, 0.4f, 0);
         glm::vec3 d = chest - eye;
-        Look(glm::degrees(std::atan2(d.x, d.z)), glm::degrees(std::atan2(d.y, glm::length(glm::vec2(d.x, d.z)))));
+        EXPECT_TRUE(Look(glm::degrees(std::atan2(d.x, d.z)), glm::degrees(std::atan2(d.y, glm::length(glm::vec2(d.x, d.z))))));
     }
     // One press of a firearm's attack button: a finger down, a frame, lifted.
     void Shoot(const std::string& button) {
@@ -131,7 +111,7 @@ TEST(Combat, HitsToKillByDifficultyAndWeapon) {
             for (int hit = 1; hit <= c.hits; ++hit) {
                 EXPECT_FALSE(z.dead()) << "dead before hit " << hit;
                 if (c.weapon == 0) {
-                    ASSERT_TRUE(a.Tap("BaseballBateFireButton")) << "swing " << hit;
+                    ASSERT_TRUE(a.Press("BaseballBateFireButton")) << "swing " << hit;
                     a.Seconds(1.9);
                 } else {
                     a.AimAt(z);
@@ -203,14 +183,14 @@ TEST(Combat, TheBatColliderIsOnOnlyWithTheBatInHand) {
     Arena a([](Settings& s) { AllWeapons(s, 0); });
     a.Seconds(2);
     for (const char* n : {"ArenaZombie", "ArenaZombie2", "ArenaGhost"}) EXPECT_TRUE(a.Creature(n).BaseCol->enabled) << n;
-    ASSERT_TRUE(a.Tap("WeaponSwitchButton"));
+    ASSERT_TRUE(a.Press("WeaponSwitchButton"));
     EXPECT_EQ(a.gps().WeaponNumber, 1);
     EXPECT_TRUE(a.Shown("RevolverFPS"));
     EXPECT_FALSE(a.Shown("BaseballBateFPS"));
     for (const char* n : {"ArenaZombie", "ArenaZombie2", "ArenaGhost"}) EXPECT_FALSE(a.Creature(n).BaseCol->enabled) << n;
-    ASSERT_TRUE(a.Tap("WeaponSwitchButton"));
+    ASSERT_TRUE(a.Press("WeaponSwitchButton"));
     EXPECT_TRUE(a.Shown("SawoffFPS"));
-    ASSERT_TRUE(a.Tap("WeaponSwitchButton"));
+    ASSERT_TRUE(a.Press("WeaponSwitchButton"));
     EXPECT_EQ(a.gps().WeaponNumber, 0);
     EXPECT_TRUE(a.Shown("BaseballBateFPS"));
     EXPECT_FALSE(a.Shown("MermiPanel"));
@@ -229,7 +209,7 @@ TEST(Combat, SwitchingCyclesOnlyThroughOwnedWeapons) {
         });
         a.Seconds(2);
         for (int want : c.presses) {
-            ASSERT_TRUE(a.Tap("WeaponSwitchButton"));
+            ASSERT_TRUE(a.Press("WeaponSwitchButton"));
             EXPECT_EQ(a.gps().WeaponNumber, want);
             EXPECT_EQ(a.Shown("BaseballBateFPS"), want == 0);
             EXPECT_EQ(a.Shown("RevolverFPS"), want == 1);
@@ -279,18 +259,18 @@ TEST(Combat, EmptyClipFullClipNoReserveAndSwitchingDuringAReload) {
         EXPECT_EQ(a.Plays("revolver_shot"), 0u);
         EXPECT_TRUE(a.Shown("MermiReklamButton"));
         EXPECT_FALSE(a.Revolver().reload);
-        ASSERT_TRUE(a.Tap("MermiReklamButton"));
+        ASSERT_TRUE(a.Press("MermiReklamButton"));
         EXPECT_TRUE(a.Shown("MermiReklamPanel"));
         EXPECT_EQ(a.TextOf("MermiReklamText"),
                   "There are bullets all over the school. You can watch the video for extra ammo");
-        ASSERT_TRUE(a.Tap("MermiReklamCloseButton"));
+        ASSERT_TRUE(a.Press("MermiReklamCloseButton"));
         EXPECT_FALSE(a.Shown("MermiReklamPanel"));
     }
     // A full clip, or no reserve: the reload button does nothing.
     for (int clip : {6, 3}) {
         Arena a(RevolverWith(clip, clip == 6 ? 5 : 0));
         a.Seconds(2);
-        ASSERT_TRUE(a.Tap("RevolverReloadButton"));
+        ASSERT_TRUE(a.Press("RevolverReloadButton"));
         EXPECT_FALSE(a.Revolver().reload);
         a.Seconds(2);
         EXPECT_EQ(a.apps().RevolverBullet, clip);
@@ -302,14 +282,14 @@ TEST(Combat, EmptyClipFullClipNoReserveAndSwitchingDuringAReload) {
         a.Shoot("RevolverFireButton");
         EXPECT_EQ(a.apps().RevolverBullet, 5);
         EXPECT_EQ(a.TextOf("AmmoText"), "5");
-        ASSERT_TRUE(a.Tap("RevolverReloadButton"));
+        ASSERT_TRUE(a.Press("RevolverReloadButton"));
         EXPECT_TRUE(a.Revolver().reload);
         a.Seconds(0.5);
-        ASSERT_TRUE(a.Tap("WeaponSwitchButton"));  // to the shotgun
-        ASSERT_TRUE(a.Tap("WeaponSwitchButton"));  // the bat
+        ASSERT_TRUE(a.Press("WeaponSwitchButton"));  // to the shotgun
+        ASSERT_TRUE(a.Press("WeaponSwitchButton"));  // the bat
         a.Seconds(2);
         EXPECT_EQ(a.apps().RevolverBullet, 5);  // the revolver, put away, waits
-        ASSERT_TRUE(a.Tap("WeaponSwitchButton"));
+        ASSERT_TRUE(a.Press("WeaponSwitchButton"));
         a.Seconds(2);
         EXPECT_FALSE(a.Revolver().reload);
         EXPECT_EQ(a.apps().RevolverBullet, 6);
@@ -361,11 +341,11 @@ TEST(Combat, FiringAtTheDeadAndDyingDuringAStagger) {
 TEST(Combat, FiringAGunForfeitsOnlyBaseballTheBatDoesNot) {
     Arena a([](Settings& s) { AllWeapons(s, 0); });
     a.Seconds(2);
-    ASSERT_TRUE(a.Tap("BaseballBateFireButton"));
+    ASSERT_TRUE(a.Press("BaseballBateFireButton"));
     a.Seconds(2);
     EXPECT_EQ(a.bs().SadeceSopaControlPref, 0);
     EXPECT_EQ(a.Plays("bat_swing"), 1u);
-    ASSERT_TRUE(a.Tap("WeaponSwitchButton"));
+    ASSERT_TRUE(a.Press("WeaponSwitchButton"));
     a.Shoot("RevolverFireButton");
     EXPECT_EQ(a.Plays("revolver_shot"), 1u);
     EXPECT_EQ(a.bs().SadeceSopaControlPref, 1);
