@@ -9,6 +9,7 @@
 namespace nl {
 
 class GameObject;
+class CreatureSwitchStart;
 class LoadingPanel;
 class Scene;
 class StoreSwitchOff;
@@ -27,6 +28,9 @@ public:
     GameObject* player = nullptr;
     GameObject* actionCol = nullptr;
     LoadingPanel* loading = nullptr;
+    // The chapter's creature switch and its start (null in chapters without one); the
+    // chapter's builder puts its creatures into creatureStart->creatures.
+    CreatureSwitchStart* creatureStart = nullptr;
 
     // Until the player rig and the chapter's start routine are in the scene, these switch
     // off the stores that have no switch-off routine of their own: after 0.5 s the bullet,
