@@ -105,7 +105,8 @@ ChapterShell ChapterShell::Build(Scene& scene, Chapter chapter) {
         s.aps->apps = s.aps;
     }
     if (has & kSave) {
-        s.sgs = m->AddComponent<SaveGame>();
+        // The save point's object: the save point prefab gives it its place and zone.
+        s.sgs = scene.CreateObject("SaveGameGO")->AddComponent<SaveGame>();
         s.sgs->sgs = s.sgs;
     }
     if (has & kAblock) {

@@ -1,5 +1,8 @@
 #include "game/progress/PassDoorsPref.h"
 
+#include <utility>
+
+#include "engine/anim/Animator.h"
 #include "engine/core/Settings.h"
 
 namespace nl {
@@ -11,6 +14,16 @@ void PassDoorsPref::Awake() {
     Door303 = settings().GetInt("303", 0);
     Door023 = settings().GetInt("023", 0);
     Door032 = settings().GetInt("032", 0);
+}
+
+void PassDoorsPref::Start() { StartRoutine(passDoorStartIE(), "passDoorStartIE"); }
+
+Routine PassDoorsPref::passDoorStartIE() {
+    co_await Wait(0.1);
+    const std::pair<int, Animator*> doors[] = {{Door320, door320Anim}, {Door203, Door203Anim}, {Door303, Door303Anim},
+                                               {Door023, Door023Anim}, {Door032, Door032Anim}};
+    for (auto [open, anim] : doors)
+        if (open == 1 && anim) anim->SetBool("pdo", true);
 }
 
 void PassDoorsPref::Update() {
