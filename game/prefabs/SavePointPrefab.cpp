@@ -20,6 +20,7 @@ void SavePointPrefab::Build(Scene& s, SaveGame& sgs, const HudPrefab& hud, Loadi
 
     // The zone stands on the spot, so a player who walks up to the save point has his hands in it.
     GameObject* point = sgs.gameObject;
+    point->tag = "SavePoint";
     point->transform.SetPosition(feet);
     auto* zone = point->AddComponent<BoxCollider>();
     zone->isTrigger = true;

@@ -1,6 +1,6 @@
 #pragma once
-// A chapter's save point: its zone on the save point object "SaveGameGO" (which holds the
-// chapter's SaveGame), the action button "SaveGameHand" in the HUD's action place, the
+// A chapter's save point: its zone (tag "SavePoint") on the save point object "SaveGameGO"
+// (which holds the chapter's SaveGame), the action button "SaveGameHand" in the HUD's action place, the
 // question panel "SavingPanelGO" with its yes and no buttons ("SaveGameYesButton",
 // "SaveGameNoButton"), and the saving line "LoadingPanelSavingText" on the chapter's
 // loading panel. The yes button is bound to the routine of the chapter's save point.
