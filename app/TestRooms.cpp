@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/chapters/ChapterShell.h"
+#include "game/prefabs/ChapterShell.h"
 #include "game/player/Medkit.h"
 #include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/PauseMenuPrefab.h"

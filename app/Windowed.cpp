@@ -86,10 +86,6 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
     SdlAudioDevice audio(mixer);
     audio.Open();
 
-    // Make every sound now, while the window is still black, so that no chapter stalls
-    // for its clips later (the longest takes tens of milliseconds to synthesise).
-    Clips::BuildAll();
-
     SdlPlatform platform;
     Engine engine(platform);
     const std::string dir = o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir;
@@ -99,6 +95,9 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
         engine.settings.Open(dir);
     RegisterGameScenes(engine.scenes);
     if (hooks.registerScenes) hooks.registerScenes(engine.scenes);
+    // Make every sound now, while the window is still black, so that no chapter stalls
+    // for its clips later (the longest takes tens of milliseconds to synthesise).
+    Clips::BuildAll();
     int start = o.startScene.empty() ? 0 : engine.scenes.BuildIndexOf(o.startScene);
     if (start < 0) {
         std::fprintf(stderr, "nightlatch: no scene named \"%s\"\n", o.startScene.c_str());

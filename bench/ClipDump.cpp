@@ -18,6 +18,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/Clips.h"
 #include "engine/platform/SdlAudioDevice.h"
+#include "game/sounds/SoundRecipes.h"
 #include <thread>
 
 namespace {
@@ -136,6 +137,7 @@ int Play(const std::string& name) {
 }
 
 int main(int argc, char** argv) {
+    nl::SoundRecipes::Install();
     if (argc > 2 && std::string(argv[1]) == "--play") return Play(argv[2]);
     std::string out = argc > 1 ? argv[1] : "";
     bool verbose = argc > 2;

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
+#include "game/sounds/SoundRecipes.h"
 #include "engine/audio/Clips.h"
 
 int main() {
+    nl::SoundRecipes::Install();
     const char* names[] = {"drone", "water_tap", "generator", "growl", "door_open", "step_wood", "revolver_shot", "whispers"};
     std::vector<float> out(2048);
     for (int voices : {8, 32, 64}) {

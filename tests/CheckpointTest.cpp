@@ -19,6 +19,7 @@
 #include "engine/core/Settings.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/ui/Graphic.h"
+#include "game/ChapterTable.h"
 #include "game/GameScenes.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/PlayerPrefHealt.h"
@@ -192,8 +193,9 @@ TEST(CheckpointSpots, EveryArrivalAndSaveSpotStandsOnWalkableGround) {
     test::TestEngine t;
     RegisterGameScenes(t.engine.scenes);
     int checked = 0;
-    for (const std::string& name : t.engine.scenes.Names()) {
-        t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf(name));
+    for (const ChapterRow& row : ChapterTable::Rows()) {
+        const std::string name = row.scene;
+        t.engine.scenes.LoadNow(ChapterTable::BuildIndex(row));
         Scene& s = *t.engine.scene();
         std::vector<ArrivalSpot> spots;
         for (GameObject* o : s.Objects()) {
@@ -207,6 +209,13 @@ TEST(CheckpointSpots, EveryArrivalAndSaveSpotStandsOnWalkableGround) {
             if (auto* g = o->GetComponent<SaveGame>(); g && g->SaveGameCollider)
                 spots.push_back({"save spot", {g->Position[0], g->Position[1], g->Position[2]}, g->Rotation[1]});
         }
+        // Each positioner of the row is in the scene.
+        const std::pair<unsigned, bool> held[] = {
+            {kAblockPosition, s.Find("GameManager") && s.Find("GameManager")->GetComponent<AblockPosition>()},
+            {kExitorPosition, s.Find("GameManager") && s.Find("GameManager")->GetComponent<ExitorPosition>()},
+            {kBasement2Position, s.Find("GameManager") && s.Find("GameManager")->GetComponent<Basement2Position>()},
+            {kUpstaiePosition, s.Find("GameManager") && s.Find("GameManager")->GetComponent<UpstaiePosition>()}};
+        for (auto [kind, there] : held) EXPECT_EQ(bool(row.arrivals & kind), there) << name << " positioner " << kind;
         auto& nav = s.System<NavSystem>();
         for (const ArrivalSpot& spot : spots) {
             ++checked;

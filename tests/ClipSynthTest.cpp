@@ -1,4 +1,4 @@
-// The synthesised clips: every one is there, sounds, stays below full scale, is the same
+// The game's synthesised clips (installed for every test): every one is there, sounds, stays below full scale, is the same
 // each time, loops without a seam where it is meant to loop, and a few have the character
 // their name promises. The registry hands out one clip per name and says so once when a
 // name is unknown.

@@ -22,6 +22,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "game/ChapterTable.h"
 #include "game/GameScenes.h"
 #include "game/chapters/menu/MenuScene.h"
 #include "game/combat/AmmoPrefab.h"
@@ -40,7 +41,10 @@
 #include "game/progress/SaveGame.h"
 #include "game/shell/DilAyar.h"
 #include "game/shell/DilNumber.h"
+#include "game/shell/EndsPrefabs.h"
 #include "game/shell/GraphicPref.h"
+#include "game/shell/MouseSensivity.h"
+#include "game/shell/NewGamePlus.h"
 #include "game/shell/StagePref.h"
 #include "game/shell/ZorlukSetting.h"
 
@@ -49,9 +53,14 @@ namespace {
 
 using Keys = std::vector<std::pair<std::string, int>>;
 
-const char* const kChapterScenes[] = {"1Home",     "2SchoolExitor", "3SchoolAblock",   "4SchoolBblock",
-                                      "5Basement", "6Basement2",    "7Nightmare",      "8SchoolUstKat 1",
-                                      "9Vent",     "10SchoolRoof"};
+// The chapter scenes, in build order, from the chapter table.
+std::vector<const char*> ChapterScenes() {
+    std::vector<const char*> names;
+    for (const ChapterRow& row : ChapterTable::Rows())
+        if (row.chapter) names.push_back(row.scene);
+    return names;
+}
+const std::vector<const char*> kChapterScenes = ChapterScenes();
 // The chapter key of each scene above.
 const char* const kChapterKeys[] = {"h", "sx", "ab", "bb", "ba1", "ba2", "d", "us", "v", "r"};
 
@@ -296,13 +305,14 @@ TEST(ChapterStart, IdentitySwitchOverridesStoredFlags) {
 }
 
 TEST(ChapterStart, EveryChapterRecordsItselfAlone) {
-    for (int i = 0; i < 10; ++i) {
+    ASSERT_EQ(kChapterScenes.size(), std::size(kChapterKeys));
+    for (size_t i = 0; i < kChapterScenes.size(); ++i) {
         SCOPED_TRACE(kChapterScenes[i]);
         ShellGame g;
         for (const char* k : kChapterKeys) g.settings().SetInt(k, 1);
         g.Start(kChapterScenes[i]);
         g.Run(2.6);
-        for (int j = 0; j < 10; ++j) EXPECT_EQ(g.settings().GetInt(kChapterKeys[j], -1), i == j ? 1 : 0) << kChapterKeys[j];
+        for (size_t j = 0; j < kChapterScenes.size(); ++j) EXPECT_EQ(g.settings().GetInt(kChapterKeys[j], -1), i == j ? 1 : 0) << kChapterKeys[j];
     }
 }
 
@@ -626,9 +636,10 @@ TEST(Menu, PanelsCoverTheMenuButtons) {
 
 template <class T>
 class DeleteSwitch : public testing::Test {};
-using StoresWithDelete = testing::Types<StagePref, PlayerPrefHealt, Medkit, SaveGame, AblockPref, ExitorFrontDoorPrefab,
-                                        BBlockPreff, CameraPref, PassDoorsPref, BasementPosition, BasementPref2,
-                                        GunsPrefaps, AmmoPrefapScript, AmmoPrefab>;
+using StoresWithDelete =
+    testing::Types<StagePref, PlayerPrefHealt, Medkit, SaveGame, AblockPref, ExitorFrontDoorPrefab, BBlockPreff,
+                   CameraPref, PassDoorsPref, BasementPosition, BasementPref2, GunsPrefaps, AmmoPrefapScript, AmmoPrefab,
+                   ZorlukSetting, EndsPrefabs, NewGamePlus, DilAyar, MouseSensivity, GraphicPref>;
 TYPED_TEST_SUITE(DeleteSwitch, StoresWithDelete);
 
 TYPED_TEST(DeleteSwitch, ErasesStoredSettingsAtSceneStartOnlyWhenSet) {

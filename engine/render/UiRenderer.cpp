@@ -192,19 +192,26 @@ UiRenderer::LabelLayout UiRenderer::Layout(const Text& text, glm::vec2 screen) {
     out.max = r.max * scale;
     out.pixelSize = std::max(1, int(std::lround(text.fontSize * scale)));
     glm::vec2 box = out.max - out.min;
+    const int minPx = text.bestFit ? std::max(1, int(std::lround(text.minFontSize * scale))) : 0;
     CachedLayout& c = layouts_[&text];
     if (c.lastUsed == 0 || c.text != text.text || c.px != out.pixelSize || c.box != box || c.align != int(text.alignment) ||
-        c.wrap != text.wrap || c.bold != text.bold) {
+        c.wrap != text.wrap || c.bold != text.bold || c.minPx != minPx) {
         c.text = text.text;
         c.px = out.pixelSize;
         c.box = box;
         c.align = int(text.alignment);
         c.wrap = text.wrap;
         c.bold = text.bold;
+        c.minPx = minPx;
         TextStyle style{out.pixelSize, text.bold, text.wrap, text.alignment};
-        c.block = LayoutText(DecodeUtf8(text.text), style, box, *fonts_);
+        c.usedPx = out.pixelSize;
+        if (minPx > 0)
+            c.block = LayoutTextToFit(DecodeUtf8(text.text), style, box, minPx, *fonts_, &c.usedPx);
+        else
+            c.block = LayoutText(DecodeUtf8(text.text), style, box, *fonts_);
     }
     c.lastUsed = frame_ + 1;
+    out.pixelSize = c.usedPx;
     out.block = &c.block;
     return out;
 }

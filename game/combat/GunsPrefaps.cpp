@@ -1,36 +1,30 @@
 #include "game/combat/GunsPrefaps.h"
 
-#include <utility>
-
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
-struct GunsField {
-    const char* key;
-    int GunsPrefaps::*field;
-    int defaultValue;
+static constexpr StoreField<GunsPrefaps> kFields[] = {
+    {"rdp", &GunsPrefaps::RevolverDamage, 30, NewGameReset::NewGameOnly},
+    {"sdp", &GunsPrefaps::SawOffDamage, 50, NewGameReset::NewGameOnly},
+    {"rcp", &GunsPrefaps::RevolverCapicity, 6, NewGameReset::NewGameOnly},
+    {"scp", &GunsPrefaps::SawoffCapicity, 2, NewGameReset::NewGameOnly},
+    {"rvp", &GunsPrefaps::RevolverPref, 0, NewGameReset::NewGameOnly},
+    {"sop", &GunsPrefaps::SawoffPref, 0, NewGameReset::NewGameOnly},
+    {"bbp", &GunsPrefaps::BaseballPref, 1, NewGameReset::Keep},
+    {"wn", &GunsPrefaps::WeaponNumber, 0, NewGameReset::NewGameOnly},
+    {"rgep", &GunsPrefaps::RevolverGoldEnject, 0, NewGameReset::NewGameOnly},
+    {"rgtp", &GunsPrefaps::RevolverGoldTriger, 0, NewGameReset::NewGameOnly},
+    {"rgbp", &GunsPrefaps::RevolverGoldBase, 0, NewGameReset::NewGameOnly},
 };
 
-static constexpr GunsField kFields[] = {
-    {"rdp", &GunsPrefaps::RevolverDamage, 30},   {"sdp", &GunsPrefaps::SawOffDamage, 50},
-    {"rcp", &GunsPrefaps::RevolverCapicity, 6},  {"scp", &GunsPrefaps::SawoffCapicity, 2},
-    {"rvp", &GunsPrefaps::RevolverPref, 0},      {"sop", &GunsPrefaps::SawoffPref, 0},
-    {"bbp", &GunsPrefaps::BaseballPref, 1},      {"wn", &GunsPrefaps::WeaponNumber, 0},
-    {"rgep", &GunsPrefaps::RevolverGoldEnject, 0}, {"rgtp", &GunsPrefaps::RevolverGoldTriger, 0},
-    {"rgbp", &GunsPrefaps::RevolverGoldBase, 0},
-};
-
-void GunsPrefaps::Awake() {
-    if (delete_) settings().DeleteAll();
-    for (const auto& f : kFields) this->*f.field = settings().GetInt(f.key, f.defaultValue);
-}
+void GunsPrefaps::Awake() { LoadFields(*this, kFields, delete_); }
 
 void GunsPrefaps::Start() { StartRoutine(ScriptFalseIE(), "ScriptFalseIE"); }
 
-void GunsPrefaps::Update() {
-    for (const auto& f : kFields) settings().SetInt(f.key, this->*f.field);
-}
+void GunsPrefaps::Update() { WriteFields(*this, kFields); }
+
+void GunsPrefaps::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
 Routine GunsPrefaps::ScriptFalseIE() {
     co_await Wait(1);

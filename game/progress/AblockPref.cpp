@@ -1,48 +1,39 @@
 #include "game/progress/AblockPref.h"
 
-#include <utility>
-
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
-static constexpr std::pair<const char*, int AblockPref::*> kFields[] = {
-    {"jd", &AblockPref::JanitorDoorPref},
-    {"cd", &AblockPref::ClassDoorPref},
-    {"abbd", &AblockPref::BBlockDoorPref},
-    {"ck", &AblockPref::ClassKeyPref},
-    {"jk", &AblockPref::JanitorKeyPref},
-    {"tv", &AblockPref::TvPref},
-    {"ta", &AblockPref::TapePref},
-    {"pl", &AblockPref::PadLock},
-    {"uskc", &AblockPref::UpStairKeyCard},
-    {"usd", &AblockPref::UpStairDoor},
-    {"scmp", &AblockPref::sublitcm},
-    {"abep", &AblockPref::ABlockExitPosition},
-    {"bbep", &AblockPref::BBlockExitPosition},
-    {"eep", &AblockPref::ExitorExitPosition},
-    {"mgp", &AblockPref::MilenaGigglePref},
-    {"tdp", &AblockPref::ToiletDoorGicirdamaPref},
-    {"tdp2", &AblockPref::ToiletDoorGicirdamaPref2},
-    {"mc1", &AblockPref::MCollider1},
-    {"mc2", &AblockPref::MCollider2},
-    {"mc3", &AblockPref::MCollider3},
+static constexpr StoreField<AblockPref> kFields[] = {
+    {"jd", &AblockPref::JanitorDoorPref, 0},
+    {"cd", &AblockPref::ClassDoorPref, 0},
+    {"abbd", &AblockPref::BBlockDoorPref, 0},
+    {"ck", &AblockPref::ClassKeyPref, 0},
+    {"jk", &AblockPref::JanitorKeyPref, 0},
+    {"tv", &AblockPref::TvPref, 0},
+    {"ta", &AblockPref::TapePref, 0},
+    {"pl", &AblockPref::PadLock, 0},
+    {"uskc", &AblockPref::UpStairKeyCard, 0},
+    {"usd", &AblockPref::UpStairDoor, 0},
+    {"scmp", &AblockPref::sublitcm, 0},
+    {"abep", &AblockPref::ABlockExitPosition, 0},
+    {"bbep", &AblockPref::BBlockExitPosition, 0},
+    {"eep", &AblockPref::ExitorExitPosition, 0},
+    {"mgp", &AblockPref::MilenaGigglePref, 0},
+    {"tdp", &AblockPref::ToiletDoorGicirdamaPref, 0},
+    {"tdp2", &AblockPref::ToiletDoorGicirdamaPref2, 0},
+    {"mc1", &AblockPref::MCollider1, 0},
+    {"mc2", &AblockPref::MCollider2, 0},
+    {"mc3", &AblockPref::MCollider3, 0},
 };
 
-void AblockPref::Awake() {
-    if (delete_) settings().DeleteAll();
-    for (auto [key, field] : kFields) this->*field = settings().GetInt(key, 0);
-}
+void AblockPref::Awake() { LoadFields(*this, kFields, delete_); }
 
 void AblockPref::Start() { StartRoutine(scriptoffIE(), "scriptoffIE"); }
 
-void AblockPref::Update() {
-    for (auto [key, field] : kFields) settings().SetInt(key, this->*field);
-}
+void AblockPref::Update() { WriteFields(*this, kFields); }
 
-void AblockPref::ResetAll() {
-    for (auto [key, field] : kFields) this->*field = 0;
-}
+void AblockPref::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
 Routine AblockPref::scriptoffIE() {
     co_await Wait(1.5);

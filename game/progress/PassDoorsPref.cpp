@@ -3,18 +3,19 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
-void PassDoorsPref::Awake() {
-    if (delete_) settings().DeleteAll();
-    Door320 = settings().GetInt("320", 0);
-    Door203 = settings().GetInt("203", 0);
-    Door303 = settings().GetInt("303", 0);
-    Door023 = settings().GetInt("023", 0);
-    Door032 = settings().GetInt("032", 0);
-}
+static constexpr StoreField<PassDoorsPref> kFields[] = {
+    {"320", &PassDoorsPref::Door320, 0},
+    {"203", &PassDoorsPref::Door203, 0},
+    {"303", &PassDoorsPref::Door303, 0},
+    {"023", &PassDoorsPref::Door023, 0},
+    {"032", &PassDoorsPref::Door032, 0},
+};
+
+void PassDoorsPref::Awake() { LoadFields(*this, kFields, delete_); }
 
 void PassDoorsPref::Start() { StartRoutine(passDoorStartIE(), "passDoorStartIE"); }
 
@@ -26,12 +27,8 @@ Routine PassDoorsPref::passDoorStartIE() {
         if (open == 1 && anim) anim->SetBool("pdo", true);
 }
 
-void PassDoorsPref::Update() {
-    settings().SetInt("320", Door320);
-    settings().SetInt("203", Door203);
-    settings().SetInt("303", Door303);
-    settings().SetInt("023", Door023);
-    settings().SetInt("032", Door032);
-}
+void PassDoorsPref::Update() { WriteFields(*this, kFields); }
+
+void PassDoorsPref::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
 }  // namespace nl

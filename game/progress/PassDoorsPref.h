@@ -30,6 +30,9 @@ public:
     void Update() override;
 
     Routine passDoorStartIE();
+
+    // New Game (plus false) and New Game +: the fields back as their table says.
+    void NewGame(bool plus);
 };
 
 }  // namespace nl

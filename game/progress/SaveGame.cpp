@@ -2,7 +2,6 @@
 
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Settings.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsCollider.h"
 #include "game/combat/AmmoPrefab.h"
@@ -18,6 +17,7 @@
 #include "game/progress/ExitorFrontDoorPrefab.h"
 #include "game/progress/ExitorPosition.h"
 #include "game/progress/PassDoorsPref.h"
+#include "game/progress/StoreField.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/StagePref.h"
 #include "game/text/SaveText.h"
@@ -37,17 +37,18 @@ void Show(GameObject* g, bool on) {
 
 }  // namespace
 
-void SaveGame::Awake() {
-    if (delete_) settings().DeleteAll();
-    ExitorSavePoz = settings().GetInt("esp", 0);
-    ABlockSavePoz = settings().GetInt("absp", 0);
-    BasementSavePoz = settings().GetInt("bspp", 0);
-}
+static constexpr StoreField<SaveGame> kFields[] = {
+    {"esp", &SaveGame::ExitorSavePoz, 0},
+    {"absp", &SaveGame::ABlockSavePoz, 0},
+    {"bspp", &SaveGame::BasementSavePoz, 0},
+};
+
+void SaveGame::Awake() { LoadFields(*this, kFields, delete_); }
+
+void SaveGame::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
 void SaveGame::FixedUpdate() {
-    settings().SetInt("esp", ExitorSavePoz);
-    settings().SetInt("absp", ABlockSavePoz);
-    settings().SetInt("bspp", BasementSavePoz);
+    WriteFields(*this, kFields);
 
     if (!sps || !PlayerTransform) return;
     const bool saved = sps->SchoolExitorbool ? ExitorSavePoz == 1

@@ -91,6 +91,9 @@ public:
     Routine ABlockSaveIE();
     Routine BasementSaveIE();
 
+    // New Game (plus false) and New Game +: the fields back as their table says.
+    void NewGame(bool plus);
+
     static constexpr double kCommitWindow = 1.0;
 
 private:

@@ -2,19 +2,25 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Settings.h"
 #include "game/shell/DilNumber.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
+// The flags live in the scene's DilNumber; this store loads and writes them.
+static constexpr StoreField<DilNumber> kFields[] = {
+    {"English", &DilNumber::English, 1}, {"Turkce", &DilNumber::Turkce, 0},   {"ruski", &DilNumber::ruski, 0},
+    {"isp", &DilNumber::Ispanyolca, 0},  {"alm", &DilNumber::Almanca, 0},     {"fra", &DilNumber::Fransizca, 0},
+    {"cin", &DilNumber::Cince, 0},
+};
+
 void DilAyar::Awake() {
-    if (!DilnScript) return;
-    for (int i = 0; i < kLangCount; ++i) DilnScript->Flag(Lang(i)) = settings().GetInt(kKeys[i], i == 0 ? 1 : 0);
+    if (delete_) settings().DeleteAll();
+    if (DilnScript) LoadFields(*DilnScript, kFields);
 }
 
 void DilAyar::Update() {
-    if (!DilnScript) return;
-    for (int i = 0; i < kLangCount; ++i) settings().SetInt(kKeys[i], DilnScript->Flag(Lang(i)));
+    if (DilnScript) WriteFields(*DilnScript, kFields);
 }
 
 void DilAyar::Choose(Lang l) {

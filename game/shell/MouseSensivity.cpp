@@ -1,15 +1,19 @@
 #include "game/shell/MouseSensivity.h"
 
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
+static constexpr StoreField<MouseSensivity, float> kFields[] = {
+    {MouseSensivity::kKey, &MouseSensivity::SensivityPref, MouseSensivity::kDefault},
+};
+
 void MouseSensivity::Start() {
-    SensivityPref = settings().GetFloat(kKey, kDefault);
+    LoadFields(*this, kFields, delete_);
     StartRoutine(ScriptFalseIE(), "ScriptFalseIE");
 }
 
-void MouseSensivity::Update() { settings().SetFloat(kKey, SensivityPref); }
+void MouseSensivity::Update() { WriteFields(*this, kFields); }
 
 Routine MouseSensivity::ScriptFalseIE() {
     co_await Wait(0.3);

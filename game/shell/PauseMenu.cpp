@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/ChapterTable.h"
 #include "game/shell/GraphicPref.h"
 
 namespace nl {
@@ -55,7 +56,7 @@ void PauseMenu::ResetVoid() {
 void PauseMenu::MainmenuVoid() {
     time().timeScale = 1;
     Click();
-    scenes().LoadSceneAsync("0menu");
+    scenes().LoadSceneAsync(ChapterTable::Menu().scene);
 }
 
 void PauseMenu::NullVoid() { Click(); }

@@ -19,13 +19,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/chapters/ChapterShell.h"
+#include "game/prefabs/ChapterShell.h"
 #include "game/chapters/LevelBuilder.h"
 #include "game/chapters/home/GirisPanelFade.h"
 #include "game/chapters/home/Home.h"
 #include "game/chapters/menu/MenuScene.h"
 #include "game/meta/Basarimlar.h"
 #include "game/prefabs/AchievementsPrefab.h"
+#include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/PauseMenuPrefab.h"
 #include "game/prefabs/PlayerRig.h"
@@ -405,6 +406,8 @@ void HomeScene::Build(Scene& scene) {
         if (bs) bs->BasHijyenVoid();
     };
     handWashHand->handlerName = "HandWashhandVoid";
+
+    HintPanelPrefab::BuildHome(scene, hud, dns, home);
 
     // The opening starts when the player continues from the loading panel.
     if (shell.loading && shell.loading->ClicktoContineButton) {

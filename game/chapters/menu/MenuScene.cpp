@@ -9,28 +9,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/combat/AmmoPrefab.h"
-#include "game/combat/AmmoPrefapScript.h"
-#include "game/combat/GunsPrefaps.h"
-#include "game/player/Medkit.h"
-#include "game/player/PlayerPrefHealt.h"
+#include "game/ChapterTable.h"
 #include "game/prefabs/PrefabUi.h"
-#include "game/progress/AblockPref.h"
-#include "game/progress/BBlockPreff.h"
-#include "game/progress/BasementPosition.h"
-#include "game/progress/BasementPref2.h"
-#include "game/progress/CameraPref.h"
-#include "game/progress/ExitorFrontDoorPrefab.h"
-#include "game/progress/PassDoorsPref.h"
-#include "game/progress/SaveGame.h"
+#include "game/progress/StoreSet.h"
 #include "game/shell/DilAyar.h"
 #include "game/shell/DilNumber.h"
-#include "game/shell/EndsPrefabs.h"
 #include "game/shell/GraphicPref.h"
-#include "game/shell/NewGamePlus.h"
 #include "game/shell/NewGamePlusControl.h"
-#include "game/shell/StagePref.h"
-#include "game/shell/ZorlukSetting.h"
 #include "game/shell/levelgecis.h"
 #include "game/text/MenuText.h"
 #include "game/text/PauseText.h"
@@ -120,44 +105,10 @@ UiPlace MenuSlot(int index, int count) {
 void MenuScene::Build(Scene& scene) {
     // --- Behaviours -----------------------------------------------------------------------
     GameObject* gm = scene.CreateObject("GameManager");
-    auto* dns = gm->AddComponent<DilNumber>();
-    auto* das = gm->AddComponent<DilAyar>();
-    das->DilnScript = dns;
-    auto* sps = gm->AddComponent<StagePref>();
-    sps->sps = sps;
-    auto* zss = gm->AddComponent<ZorlukSetting>();
-    zss->zss = zss;
-    auto* ngp = gm->AddComponent<NewGamePlus>();
-    ngp->ngps = ngp;
-    auto* eps = gm->AddComponent<EndsPrefabs>();
-    eps->eps = eps;
-
-    // The progress stores that New Game and New Game + reset.
-    auto* aps = gm->AddComponent<AmmoPrefab>();
-    aps->apps = aps;
-    auto* apps = gm->AddComponent<AmmoPrefapScript>();
-    auto* php = gm->AddComponent<PlayerPrefHealt>();
-    auto* bbps = gm->AddComponent<BBlockPreff>();
-    bbps->bps = bbps;
-    auto* abps = gm->AddComponent<AblockPref>();
-    abps->aps = abps;
-    auto* efdps = gm->AddComponent<ExitorFrontDoorPrefab>();
-    efdps->efdps = efdps;
-    auto* cps = gm->AddComponent<CameraPref>();
-    cps->cps = cps;
-    auto* pdps = gm->AddComponent<PassDoorsPref>();
-    auto* bps = gm->AddComponent<BasementPosition>();
-    auto* bp2s = gm->AddComponent<BasementPref2>();
-    bp2s->bp2 = bp2s;
-    auto* gpp = gm->AddComponent<GunsPrefaps>();
-    gpp->gpps = gpp;
-    auto* sgs = gm->AddComponent<SaveGame>();
-    sgs->sgs = sgs;
-    auto* ms = gm->AddComponent<Medkit>();
-    ms->ms = ms;
-    ms->spp = sps;
-    ms->pps = php;
-    ms->dns = dns;
+    // Every store: New Game and New Game + reset the progress stores from here.
+    const StoreSet stores = StoreSet::Add(*gm, ChapterTable::Menu().stores, *gm);
+    DilNumber* dns = stores.dns;
+    DilAyar* das = stores.das;
 
     auto* menu = gm->AddComponent<levelgecis>();
     auto* ngpc = gm->AddComponent<NewGamePlusControl>();
@@ -170,27 +121,10 @@ void MenuScene::Build(Scene& scene) {
     menu->seskaynek = sound;
     menu->clickSound = click;
 
-    menu->das = das;
-    menu->dns = dns;
-    menu->sps = sps;
-    menu->spp = sps;
-    menu->zss = zss;
-    menu->aps = aps;
-    menu->apps = apps;
-    menu->php = php;
-    menu->bbps = bbps;
-    menu->abps = abps;
-    menu->efdps = efdps;
-    menu->cps = cps;
-    menu->pdps = pdps;
-    menu->bps = bps;
-    menu->bp2s = bp2s;
-    menu->gpp = gpp;
-    menu->sgs = sgs;
-    menu->ms = ms;
+    menu->stores = stores;
     menu->YoutubeUrl = kVideoUrl;
     menu->InstagramUrl = kPhotosUrl;
-    ngpc->ngps = ngp;
+    ngpc->ngps = stores.ngps;
 
     // --- Canvas -----------------------------------------------------------------------------
     GameObject* canvas = MakeCanvas(scene, "MenuCanvas");

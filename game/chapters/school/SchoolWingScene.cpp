@@ -17,32 +17,30 @@
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"
 #include "game/prefabs/AchievementsPrefab.h"
+#include "game/prefabs/ChapterShell.h"
+#include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/PauseMenuPrefab.h"
 #include "game/prefabs/PlayerRig.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/prefabs/SavePointPrefab.h"
-#include "game/prefabs/StoreSwitchOff.h"
 #include "game/progress/AblockPosition.h"
 #include "game/progress/AblockPref.h"
 #include "game/progress/BBlockPreff.h"
-#include "game/progress/Basement2Position.h"
 #include "game/progress/BasementPosition.h"
 #include "game/progress/BasementPref2.h"
 #include "game/progress/CameraPref.h"
-#include "game/progress/ExitorFrontDoorPrefab.h"
 #include "game/progress/ExitorPosition.h"
+#include "game/progress/UpstaiePosition.h"
+#include "game/progress/ExitorFrontDoorPrefab.h"
 #include "game/progress/PassDoorsPref.h"
 #include "game/progress/SaveGame.h"
-#include "game/progress/UpstaiePosition.h"
 #include "game/shell/LoadingPanel.h"
 #include "game/text/StandInText.h"
 
 namespace nl {
 
 namespace {
-
-using Chapter = ChapterShell::Chapter;
 
 // The part of the school plan each chapter stands in (game/chapters/SCHOOL_PLAN.md).
 const char* LevelOf(Chapter c) {
@@ -90,22 +88,8 @@ struct Wing {
 
     void SavePoint(SavePointPrefab::Which which) {
         SaveGame& s = *shell.sgs;
-        if (shell.efdps) s.efdps = {shell.efdps};
-        if (shell.cps) s.cps = {shell.cps};
-        if (shell.abps) s.abps = {shell.abps};
-        if (shell.bbps) s.bbps = {shell.bbps};
-        if (shell.bps) s.bps = {shell.bps};
-        if (shell.pdps) s.pdps = {shell.pdps};
-        s.aps = shell.apps;
-        s.gps = shell.gpp;
-        s.apps = shell.aps;
-        s.pphs = shell.php;
-        s.ms = shell.ms;
-        s.sps = shell.sps;
         s.bs = bs;
         s.css = rig.cc;
-        s.dns = shell.dns;
-        s.PlayerTransform = &rig.player->transform;
         GameObject* spot = level.Get("SaveSpot");
         glm::vec3 feet = spot ? spot->transform.position() : rig.player->transform.position() - glm::vec3(0, 1, 0);
         float yaw = spot ? spot->transform.localEulerAngles().y : 0.0f;
@@ -128,6 +112,7 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
         yaw = start->transform.localEulerAngles().y;
     }
     PlayerRig rig = PlayerRig::Build(scene, shell, hud, feet, yaw, &pause);
+    HintPanelPrefab::BuildGeneral(scene, hud, shell);
     // Nothing to fight or pick up here yet.
     for (GameObject* o : {hud.baseballFireButton, hud.weaponSwitchButton})
         if (o) o->SetActive(false);
@@ -139,37 +124,22 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
     Text* t = PrefabUi::AddText(signText, std::string(kChapterToCome[Lang::English]), 38);
     PrefabUi::Translate(signText, t, shell.dns, kChapterToCome);
 
-    Wing w{scene, shell, level, hud, rig, achievements.basarimlar, {}};
-    Transform* body = &rig.player->transform;
-    // Until the chapter's start routine is in the scene, its stand-in switches the
-    // positioners off with the save point once the player stands where he arrived.
-    StoreSwitchOff& startOff = *shell.chapterStartOff;
-    startOff.delay = 1.3;
+    Wing w{scene, shell, level, hud, rig, achievements.basarimlar,
+           {shell.abposis, shell.exitorPosition, shell.upstaiePosition}};
     SaveGame* sgs = shell.sgs;
     ExitorFrontDoorPrefab* ef = shell.efdps;
     AblockPref* ab = shell.abps;
     BasementPosition* bp = shell.bps;
     switch (chapter) {
-        case Chapter::SchoolExitor: {
-            auto* eps = shell.manager->AddComponent<ExitorPosition>();
-            eps->efdps = ef;
-            eps->PlayerTransform = body;
-            w.positioners = {eps};
-            sgs->eps = {eps};
+        case Chapter::SchoolExitor:
             w.SavePoint(SavePointPrefab::Which::Exitor);
             w.Passage("Door13", "3SchoolAblock",
                       {{&sgs->ExitorSavePoz, 0}, {&ef->PLayerBackDoorPositionPref, 1}, {&ef->PLayerBasementDoorPositionPref, 0}});
             w.Passage("Door12", "5Basement",
                       {{&sgs->ExitorSavePoz, 0}, {&ef->PLayerBackDoorPositionPref, 0}, {&ef->PLayerBasementDoorPositionPref, 1}});
             break;
-        }
-        case Chapter::ABlock: {
-            auto* abposis = shell.manager->AddComponent<AblockPosition>();
-            abposis->PlayerTransform = body;
-            abposis->cps = shell.cps;
-            abposis->abps = ab;
-            abposis->MeshClassGO = level.Get("Geography");
-            w.positioners = {abposis};
+        case Chapter::ABlock:
+            shell.abposis->MeshClassGO = level.Get("Geography");
             w.SavePoint(SavePointPrefab::Which::ABlock);
             w.Passage("Door26", "2SchoolExitor",
                       {{&ef->PLayerBackDoorPositionPref, 1}, {&ef->PLayerBasementDoorPositionPref, 0},
@@ -181,13 +151,10 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
                       {{&ef->PLayerBackDoorPositionPref, 0}, {&ab->ABlockExitPosition, 0}, {&ab->BBlockExitPosition, 0},
                        {&ab->UpStairKeyCard, 2}, {&sgs->ABlockSavePoz, 0}});
             break;
-        }
         case Chapter::BBlock:
             w.Passage("BBlockToABlock", "3SchoolAblock", {{&ab->BBlockExitPosition, 1}, {&ab->ExitorExitPosition, 0}});
             break;
         case Chapter::Basement1:
-            bp->PlayerTransform = body;
-            bp->sgs = sgs;
             bp->MeshVentRoomGO = level.Get("VentRoom");
             bp->MeshPasswordCorridorGO = level.Get("Corridor");
             w.SavePoint(SavePointPrefab::Which::Basement);
@@ -199,23 +166,11 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
             w.Passage("BasementToBasement2", "6Basement2",
                       {{&sgs->BasementSavePoz, 0}, {&bp->Basement1VentPosition, 0}, {&bp->Basement2Position, 1}});
             break;
-        case Chapter::Basement2: {
-            bp->PlayerTransform = body;
-            auto* b2ps = shell.manager->AddComponent<Basement2Position>();
-            b2ps->PlayerTransform = body;
+        case Chapter::Basement2:
             w.Passage("Basement2ToBasement", "5Basement", {{&bp->Basement1Position, 1}, {&bp->Basement2Position, 1}});
             break;
-        }
-        case Chapter::Upstair: {
-            auto* up = shell.manager->AddComponent<UpstaiePosition>();
-            up->PlayerTransform = body;
-            up->UpstairUp = true;
-            w.positioners = {up};
-            break;
-        }
         default: break;
     }
-    for (Behaviour* p : w.positioners) startOff.stores.push_back(p);
 }
 
 }  // namespace nl
