@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -79,6 +81,15 @@ bool ParseNumber(const std::string& s, double* out) {
     }
 }
 
+// A number the runner keeps as a float: finite and within float range.
+bool ParseFloat(const std::string& s, double* out) {
+    return ParseNumber(s, out) && std::fabs(*out) <= double(std::numeric_limits<float>::max());
+}
+
+// The value of a number the parser has checked (a tiny one becomes 0, nothing throws).
+float Float(const std::string& s) { return float(std::strtod(s.c_str(), nullptr)); }
+double Double(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+
 bool ParseInt(const std::string& s, int* out) {
     try {
         size_t used = 0;
@@ -93,6 +104,10 @@ struct VerbSpec {
     const char* verb;
     size_t minArgs, maxArgs;  // maxArgs 99: the rest of the line
 };
+// The longest `wait` and `frames` a script may ask for: an hour of game time.
+constexpr double kMaxWaitSeconds = 3600;
+constexpr int kMaxFrames = int(kMaxWaitSeconds * 60);
+
 constexpr VerbSpec kVerbs[] = {
     {"start", 1, 99}, {"key", 2, 2},    {"keyf", 2, 2},    {"press", 1, 1},   {"wait", 1, 1},
     {"frames", 1, 1}, {"expect", 2, 99}, {"restart", 0, 0}, {"timescale", 1, 1}, {"screenshot", 1, 1},
@@ -105,6 +120,11 @@ const char* const kExpectKinds[] = {"scene", "text", "shown", "hidden", "interac
 }  // namespace
 
 bool PlayScript::LoadFile(const std::string& path, std::string* error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        *error = "the play script " + path + " is a folder, not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         *error = "cannot read play script " + path;
@@ -112,6 +132,10 @@ bool PlayScript::LoadFile(const std::string& path, std::string* error) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) {
+        *error = "cannot read play script " + path;
+        return false;
+    }
     return Parse(ss.str(), path, error);
 }
 
@@ -145,15 +169,22 @@ bool PlayScript::Parse(const std::string& text, const std::string& name, std::st
                        " argument(s)");
         double num = 0;
         int ival = 0;
-        if ((c.verb == "wait" || c.verb == "timescale") && (!ParseNumber(c.args[0], &num) || num < 0))
-            return bad("\"" + c.verb + "\" needs a number of seconds, not \"" + c.args[0] + "\"");
-        if (c.verb == "frames" && (!ParseInt(c.args[0], &ival) || ival < 0)) return bad("\"frames\" needs a count");
+        if (c.verb == "wait" && (!ParseNumber(c.args[0], &num) || num < 0))
+            return bad("\"wait\" needs a number of seconds, not \"" + c.args[0] + "\"");
+        if (c.verb == "wait" && num > kMaxWaitSeconds)
+            return bad("\"wait\" waits at most " + std::to_string(int(kMaxWaitSeconds)) + " seconds, not " + c.args[0]);
+        if (c.verb == "timescale" && (!ParseNumber(c.args[0], &num) || num < 0))
+            return bad("\"timescale\" needs a number, 0 or more, not \"" + c.args[0] + "\"");
+        if (c.verb == "frames" && (!ParseInt(c.args[0], &ival) || ival < 0 || ival > kMaxFrames))
+            return bad("\"frames\" needs a count from 0 to " + std::to_string(kMaxFrames) + ", not \"" + c.args[0] + "\"");
         if (c.verb == "key" && !ParseInt(c.args[1], &ival)) return bad("\"key\" needs an integer value");
-        if (c.verb == "keyf" && !ParseNumber(c.args[1], &num)) return bad("\"keyf\" needs a number");
+        if (c.verb == "keyf" && !ParseFloat(c.args[1], &num))
+            return bad("\"keyf\" needs a number within float range, not \"" + c.args[1] + "\"");
         if (c.verb == "walkto" || c.verb == "look" || (c.verb == "hold" && c.args.size() > 1)) {
             if (c.verb == "hold" && c.args.size() != 3) return bad("\"hold\" takes an object and, optionally, X and Y");
             for (size_t i = c.verb == "hold" ? 1 : 0; i < c.args.size(); ++i)
-                if (!ParseNumber(c.args[i], &num)) return bad("\"" + c.verb + "\" needs numbers, not \"" + c.args[i] + "\"");
+                if (!ParseFloat(c.args[i], &num))
+                    return bad("\"" + c.verb + "\" needs numbers within float range, not \"" + c.args[i] + "\"");
         }
         if (c.verb == "expect") {
             bool known = false;
@@ -166,8 +197,8 @@ bool PlayScript::Parse(const std::string& text, const std::string& name, std::st
                  k == "url" || k == "timescale") && c.args.size() != 2)
                 return bad("\"expect " + k + "\" takes one name");
             if (k == "key" && !ParseInt(c.args[2], &ival)) return bad("\"expect key\" needs an integer value");
-            if ((k == "keyf" && !ParseNumber(c.args[2], &num)) || (k == "timescale" && !ParseNumber(c.args[1], &num)))
-                return bad("\"expect " + k + "\" needs a number");
+            if ((k == "keyf" && !ParseFloat(c.args[2], &num)) || (k == "timescale" && !ParseNumber(c.args[1], &num)))
+                return bad("\"expect " + k + "\" needs a number" + (k == "keyf" ? " within float range" : ""));
             if (k == "position" || k == "yaw") {
                 const size_t lo = k == "yaw" ? 2 : 4, hi = k == "yaw" ? 2 : 5;
                 if (c.args.size() < lo || c.args.size() > hi)
@@ -177,6 +208,10 @@ bool PlayScript::Parse(const std::string& text, const std::string& name, std::st
             }
         }
         commands_.push_back(std::move(c));
+    }
+    if (commands_.empty()) {
+        *error = name + ": the play script has no commands";
+        return false;
     }
     return true;
 }
@@ -276,6 +311,13 @@ std::string Number(double v) {
     return buf;
 }
 
+// A value that may be tiny or huge, in its shortest form.
+std::string Value(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
 // Fingers of the script: 0 taps, 1.. hold, 9 turns the view, 8 walks.
 constexpr int kLookFinger = 9;
 constexpr int kWalkFinger = 8;
@@ -290,7 +332,7 @@ bool PlayRunner::Execute(const PlayCommand& c) {
         return true;
     }
     if (c.verb == "keyf") {
-        engine_->settings.SetFloat(a[0], std::stof(a[1]));
+        engine_->settings.SetFloat(a[0], Float(a[1]));
         return true;
     }
     if (c.verb == "start") {
@@ -315,7 +357,7 @@ bool PlayRunner::Execute(const PlayCommand& c) {
         return screenshot_(a[0], &error) ? true : Fail(c, "can't write it: " + error);
     }
     if (c.verb == "wait") {
-        Frames(std::lround(std::stod(a[0]) / kStep));
+        Frames(std::lround(Double(a[0]) / kStep));
         return true;
     }
     if (c.verb == "frames") {
@@ -323,7 +365,7 @@ bool PlayRunner::Execute(const PlayCommand& c) {
         return true;
     }
     if (c.verb == "timescale") {
-        engine_->time.timeScale = std::stod(a[0]);
+        engine_->time.timeScale = Double(a[0]);
         return true;
     }
     if (c.verb == "press") {
@@ -350,9 +392,9 @@ bool PlayRunner::Execute(const PlayCommand& c) {
         if (engine_->scene() == s && ui.clicks == before) return Fail(c, "the tap on " + Quote(a[0]) + " did not click it");
         return true;
     }
-    if (c.verb == "look") return Look(c, std::stof(a[0]), std::stof(a[1]));
+    if (c.verb == "look") return Look(c, Float(a[0]), Float(a[1]));
     if (c.verb == "walk") return WalkTo(c, glm::vec3(0.0f), a[0]);
-    if (c.verb == "walkto") return WalkTo(c, glm::vec3(std::stof(a[0]), std::stof(a[1]), std::stof(a[2])), "");
+    if (c.verb == "walkto") return WalkTo(c, glm::vec3(Float(a[0]), Float(a[1]), Float(a[2])), "");
     if (c.verb == "hold") return Hold(c);
     if (c.verb == "release") return Release(c);
     if (c.verb == "expect") {
@@ -373,7 +415,7 @@ bool PlayRunner::Execute(const PlayCommand& c) {
                     return Fail(c, "the key holds a float");
                 return have == want ? true : Fail(c, "stored value is " + std::to_string(have));
             }
-            float want = std::stof(a[2]), have = st.GetFloat(a[1], NAN);
+            float want = Float(a[2]), have = st.GetFloat(a[1], NAN);
             if (std::isnan(have)) return Fail(c, "the key holds an int");
             return std::fabs(have - want) <= 1e-4f * std::max(1.0f, std::fabs(want)) ? true
                                                                                     : Fail(c, "stored value is " + std::to_string(have));
@@ -387,7 +429,7 @@ bool PlayRunner::Execute(const PlayCommand& c) {
         }
         if (k == "quit") return host_->quitRequested() ? true : Fail(c, "the game did not quit");
         if (k == "timescale") {
-            double want = std::stod(a[1]);
+            double want = Double(a[1]);
             return std::fabs(engine_->time.timeScale - want) < 1e-9 ? true
                                                                   : Fail(c, "time scale is " + std::to_string(engine_->time.timeScale));
         }
@@ -442,15 +484,22 @@ bool PlayRunner::Look(const PlayCommand& c, float yaw, float pitch) {
         return Fail(c, "the look area is covered by " + (hit ? Quote(hit->name) : std::string("nothing")));
     }
     const float sens = cc->Sensitivity();
-    if (sens <= 0) return Fail(c, "the look sensitivity is " + Number(sens));
+    if (!(sens > 0) || !std::isfinite(sens)) return Fail(c, "the look sensitivity is " + Number(sens));
     const float wantPitch = std::clamp(pitch, -cc->lookXLimit, cc->lookXLimit);
-    // Drag as a finger does, at most 40 pixels a frame, then let the last move apply.
+    // Drag as a finger does, at most 40 pixels a frame, then let the last move apply; a
+    // turn that would take more than 10 s of dragging fails instead of dragging for ever.
+    constexpr float kPixelsPerFrame = 40.0f;
+    constexpr int kMaxDragFrames = 600;
     glm::vec2 left(WrapDegrees(yaw - YawOf(cc->gameObject->transform)) / sens, (wantPitch + cc->rotationX) / sens);
+    const float dragFrames = std::ceil(glm::length(left) / kPixelsPerFrame);
+    if (!(dragFrames <= kMaxDragFrames))
+        return Fail(c, "the look sensitivity " + Value(sens) + " is too low: the turn would take more than " +
+                           std::to_string(kMaxDragFrames) + " frames of dragging");
     engine_->input.pointerEvents.push_back({kLookFinger, PointerPhase::Down, at});
     Frames(1);
-    while (glm::length(left) > 1e-3f && engine_->scene() == s) {
+    for (int i = 0; i < int(dragFrames) && engine_->scene() == s; ++i) {
         glm::vec2 step = left;
-        if (glm::length(step) > 40.0f) step *= 40.0f / glm::length(step);
+        if (glm::length(step) > kPixelsPerFrame) step *= kPixelsPerFrame / glm::length(step);
         left -= step;
         at += glm::vec2(step.x, -step.y);  // dragging up the screen looks up
         engine_->input.pointerEvents.push_back({kLookFinger, PointerPhase::Move, at});
@@ -478,7 +527,7 @@ bool PlayRunner::Hold(const PlayCommand& c) {
     auto* rt = g->GetComponent<RectTransform>();
     if (!rt) return Fail(c, Quote(name) + " is not on the screen");
     glm::vec2 off(0.0f);
-    if (c.args.size() == 3) off = glm::vec2(std::stof(c.args[1]), std::stof(c.args[2]));
+    if (c.args.size() == 3) off = glm::vec2(Float(c.args[1]), Float(c.args[2]));
     // The finger lands on the centre and slides to (X right, Y up), in halves of the
     // element's size, as a thumb pushes a stick.
     glm::vec2 half = rt->CanvasRect().size() * 0.5f * ui.ScaleOf(*g);
@@ -547,6 +596,11 @@ float PathLength(glm::vec3 from, const std::vector<glm::vec3>& corners, size_t n
     return len;
 }
 
+// How far apart two boxes are (0 when they touch).
+float Gap(const Aabb& a, const Aabb& b) {
+    return glm::length(glm::max(glm::vec3(0.0f), glm::max(a.min - b.max, b.min - a.max)));
+}
+
 std::string Where(glm::vec3 p) { return "(" + Number(p.x) + ", " + Number(p.y) + ", " + Number(p.z) + ")"; }
 
 }  // namespace
@@ -606,19 +660,27 @@ bool PlayRunner::WalkTo(const PlayCommand& c, glm::vec3 goal, const std::string&
     }
     auto* art = area->gameObject->GetComponent<RectTransform>();
     Rect ar = art->CanvasRect();
-    glm::vec2 lookAt = (ar.min + ar.size() * area->freePoint) * ui.ScaleOf(*area->gameObject);
-    if (ui.PressTargetAt(lookAt) != area->gameObject) return Fail(c, "the look area is covered");
+    const glm::vec2 lookFrom = (ar.min + ar.size() * area->freePoint) * ui.ScaleOf(*area->gameObject);
+    if (ui.PressTargetAt(lookFrom) != area->gameObject) return Fail(c, "the look area is covered");
+    const float sens = cc->Sensitivity();
+    if (!(sens > 0) || !std::isfinite(sens) || kTurnPerFrame / sens > 1000.0f)  // pixels a frame
+        return Fail(c, "the look sensitivity " + Value(sens) + " is too low to turn while walking");
     const glm::vec2 stickHalf = stick->gameObject->GetComponent<RectTransform>()->CanvasRect().size() * 0.5f *
                                 ui.ScaleOf(*stick->gameObject);
     auto& events = engine_->input.pointerEvents;
-    events.push_back({kWalkFinger, PointerPhase::Down, stickAt});
-    events.push_back({kLookFinger, PointerPhase::Down, lookAt});
+    glm::vec2 lookAt = lookFrom;
     auto letGo = [&] {
         events.push_back({kWalkFinger, PointerPhase::Up, stickAt});
         events.push_back({kLookFinger, PointerPhase::Up, lookAt});
         Frames(3);  // the body stops at the next physics step
     };
+    auto arrived = [&] {
+        glm::vec3 at = feet();
+        return zone ? arrivedInZone() : glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)) < kArrive;
+    };
 
+    events.push_back({kWalkFinger, PointerPhase::Down, stickAt});
+    events.push_back({kLookFinger, PointerPhase::Down, lookAt});
     size_t next = 1;
     float best = PathLength(feet(), path.corners, next);
     long frame = 0, lastProgress = 0;
@@ -626,7 +688,7 @@ bool PlayRunner::WalkTo(const PlayCommand& c, glm::vec3 goal, const std::string&
     while (true) {
         if (engine_->scene() != s) return Fail(c, "the scene changed while walking");
         glm::vec3 at = feet();
-        if (zone ? arrivedInZone() : glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)) < kArrive) {
+        if (arrived()) {
             if (zone) {
                 // At the zone's edge: stop turning and take a short step further in, so
                 // that the last turn (applied until the next physics step) does not carry
@@ -665,7 +727,7 @@ bool PlayRunner::WalkTo(const PlayCommand& c, glm::vec3 goal, const std::string&
         // Turn towards the corner ...
         float yawErr = WrapDegrees(glm::degrees(std::atan2(to.x, to.y)) - YawOf(body));
         float turn = std::clamp(yawErr, -kTurnPerFrame, kTurnPerFrame);
-        lookAt.x += turn / cc->Sensitivity();
+        lookAt.x += turn / sens;
         events.push_back({kLookFinger, PointerPhase::Move, lookAt});
         // ... and push the stick towards it, gently on the last metre.
         glm::vec3 f = body.forward(), r = body.right();
@@ -677,7 +739,27 @@ bool PlayRunner::WalkTo(const PlayCommand& c, glm::vec3 goal, const std::string&
         ++frame;
     }
     letGo();
-    return true;
+    // The walk is over only where the player stands still. The step in can carry the
+    // hands through a shallow zone: then he steps back slowly, without turning, until
+    // they are in it again.
+    if (zone && !arrived() && engine_->scene() == s) {
+        events.push_back({kWalkFinger, PointerPhase::Down, stickAt});
+        for (int i = 0; i < 60 && !arrived(); ++i) {
+            events.push_back({kWalkFinger, PointerPhase::Move, stickAt + glm::vec2(0.0f, 0.3f * stickHalf.y)});
+            Frames(1);
+        }
+        events.push_back({kWalkFinger, PointerPhase::Up, stickAt});
+        Frames(3);
+    }
+    if (engine_->scene() != s) return Fail(c, "the scene changed while walking");
+    if (arrived()) return true;
+    glm::vec3 at = feet();
+    if (!zone)
+        return Fail(c, "stopped at " + Where(at) + ", " +
+                           Number(glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z))) + " m from " + Where(goal));
+    return Fail(c, "stopped at " + Where(at) + " with the interaction collider " +
+                       Number(Gap(reach->ComputeShape().Bounds(), zone->ComputeShape().Bounds())) + " m outside the zone " +
+                       Quote(zoneTag));
 }
 
 int PlayRunner::Run(const PlayScript& script) {

@@ -8,6 +8,7 @@
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/combat/GunsPrefaps.h"
 #include "game/meta/Basarimlar.h"
+#include "game/meta/PageScript.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"

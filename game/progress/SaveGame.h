@@ -29,6 +29,7 @@ class ExitorPosition;
 class GameObject;
 class GunsPrefaps;
 class Medkit;
+class PageScript;
 class PassDoorsPref;
 class PhysicsCollider;
 class PlayerPrefHealt;
@@ -53,7 +54,7 @@ public:
     Medkit* ms = nullptr;
     SaveGame* sgs = nullptr;  // this save point
     StagePref* sps = nullptr;
-    Behaviour* ps = nullptr;  // the pages store
+    PageScript* ps = nullptr;
     CharacterControl* css = nullptr;
     Basarimlar* bs = nullptr;
     PhysicsCollider* SaveGameCollider = nullptr;

@@ -28,6 +28,7 @@
 #include "game/prefabs/AchievementsPrefab.h"
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/HudPrefab.h"
+#include "game/prefabs/PagesPrefab.h"
 #include "game/prefabs/PauseMenuPrefab.h"
 #include "game/prefabs/PlayerRig.h"
 #include "game/prefabs/PrefabUi.h"
@@ -408,6 +409,7 @@ void HomeScene::Build(Scene& scene) {
     handWashHand->handlerName = "HandWashhandVoid";
 
     HintPanelPrefab::BuildHome(scene, hud, dns, home);
+    PagesPrefab::Build(scene, shell, hud, pause, rig.actionCol);
 
     // The opening starts when the player continues from the loading panel.
     if (shell.loading && shell.loading->ClicktoContineButton) {

@@ -20,6 +20,8 @@
 #include "game/prefabs/ChapterShell.h"
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/HudPrefab.h"
+#include "game/prefabs/PagesPrefab.h"
+#include "game/meta/PageScript.h"
 #include "game/prefabs/PauseMenuPrefab.h"
 #include "game/prefabs/PlayerRig.h"
 #include "game/prefabs/PrefabUi.h"
@@ -62,13 +64,14 @@ struct Wing {
     HudPrefab& hud;
     PlayerRig& rig;
     Basarimlar* bs;
+    PageScript* ps;
     std::vector<Behaviour*> positioners;  // switched on with the stores when a door is used
 
     // Every store of the chapter, as an exit routine switches them on for its last second.
     std::vector<Behaviour*> Stores() const {
         std::vector<Behaviour*> v{shell.sgs,  shell.efdps, shell.abps, shell.cps, shell.bbps, shell.pdps,
                                   shell.bps,  shell.bp2s,  shell.aps,  shell.apps, shell.gpp, shell.php,
-                                  shell.ms,   bs};
+                                  shell.ms,   bs,          ps};
         v.insert(v.end(), positioners.begin(), positioners.end());
         return v;
     }
@@ -89,6 +92,7 @@ struct Wing {
     void SavePoint(SavePointPrefab::Which which) {
         SaveGame& s = *shell.sgs;
         s.bs = bs;
+        s.ps = ps;
         s.css = rig.cc;
         GameObject* spot = level.Get("SaveSpot");
         glm::vec3 feet = spot ? spot->transform.position() : rig.player->transform.position() - glm::vec3(0, 1, 0);
@@ -112,6 +116,12 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
         yaw = start->transform.localEulerAngles().y;
     }
     PlayerRig rig = PlayerRig::Build(scene, shell, hud, feet, yaw, &pause);
+    // The pages lie only in the chapters that keep some.
+    std::vector<GameObject*> pages = {level.Find("Page0"), level.Find("Page1")};
+    PagesPrefab built = PagesPrefab::Build(scene, shell, hud, pause, rig.actionCol, pages);
+    if (built.pageScript->Chapter() < 0)
+        for (const char* n : {"Page0", "Page1", "Zonepage0", "Zonepage1"})
+            if (GameObject* o = level.Find(n)) o->SetActive(false);
     HintPanelPrefab::BuildGeneral(scene, hud, shell);
     // Nothing to fight or pick up here yet.
     for (GameObject* o : {hud.baseballFireButton, hud.weaponSwitchButton})
@@ -124,7 +134,7 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
     Text* t = PrefabUi::AddText(signText, std::string(kChapterToCome[Lang::English]), 38);
     PrefabUi::Translate(signText, t, shell.dns, kChapterToCome);
 
-    Wing w{scene, shell, level, hud, rig, achievements.basarimlar,
+    Wing w{scene, shell, level, hud, rig, achievements.basarimlar, built.pageScript,
            {shell.abposis, shell.exitorPosition, shell.upstaiePosition}};
     SaveGame* sgs = shell.sgs;
     ExitorFrontDoorPrefab* ef = shell.efdps;
