@@ -36,7 +36,7 @@
 #include "game/progress/SaveGame.h"
 #include "game/progress/UpstaiePosition.h"
 #include "game/shell/DilNumber.h"
-#include "game/text/SaveText.h"
+#include "game/text/SavePointText.h"
 #include "tests/TestEngine.h"
 
 namespace nl {
@@ -125,25 +125,36 @@ std::vector<StoreCase> Stores() {
 TEST(CheckpointStores, LoadWriteAndSwitchOffByTheirKeys) {
     for (const StoreCase& c : Stores()) {
         SCOPED_TRACE(c.name);
+        // Loaded: each key alone at 1 reaches its own field and no other.
+        for (size_t k = 0; k < c.keys.size(); ++k) {
+            test::TestEngine t;
+            t.engine.settings.SetInt(c.keys[k].first, 1);
+            Behaviour* store = nullptr;
+            t.Load("s", [&](Scene& s) { store = c.make(*s.CreateObject("Store"), false); });
+            for (size_t i = 0; i < c.keys.size(); ++i)
+                EXPECT_EQ(c.keys[i].second(*store), i == k ? 1 : 0) << c.keys[k].first << " loaded into field " << i;
+        }
         test::TestEngine t;
-        for (size_t i = 0; i < c.keys.size(); ++i) t.engine.settings.SetInt(c.keys[i].first, int(i) + 2);
-        t.engine.settings.SetInt("unrelated", 7);
         Behaviour* store = nullptr;
         t.Load("s", [&](Scene& s) { store = c.make(*s.CreateObject("Store"), false); });
-        for (size_t i = 0; i < c.keys.size(); ++i) EXPECT_EQ(c.keys[i].second(*store), int(i) + 2) << c.keys[i].first;
-
-        // Written while enabled: every field under its key.
-        for (size_t i = 0; i < c.keys.size(); ++i) c.keys[i].second(*store) = int(i) + 40;
+        const double started = t.engine.time.time;
+        // Written while enabled: each field alone at 1 goes to its own key and no other.
+        for (size_t k = 0; k < c.keys.size(); ++k) {
+            for (size_t i = 0; i < c.keys.size(); ++i) c.keys[i].second(*store) = i == k ? 1 : 0;
+            t.Frames(2);  // at least one physics step, for the stores that write in it
+            for (size_t i = 0; i < c.keys.size(); ++i)
+                EXPECT_EQ(t.engine.settings.GetInt(c.keys[i].first, -1), i == k ? 1 : 0) << "field " << k << " written to " << c.keys[i].first;
+        }
+        for (size_t i = 0; i < c.keys.size(); ++i) c.keys[i].second(*store) = 0;
         t.Frames(2);
-        for (size_t i = 0; i < c.keys.size(); ++i) EXPECT_EQ(t.engine.settings.GetInt(c.keys[i].first), int(i) + 40) << c.keys[i].first;
         if (c.switchOff > 0) {
-            t.Seconds(c.switchOff - 0.1);
+            t.Seconds(c.switchOff - 0.1 - (t.engine.time.time - started));
             EXPECT_TRUE(store->enabled) << "still writing just before its switch-off";
             t.Seconds(0.2);
             EXPECT_FALSE(store->enabled) << "switched off after " << c.switchOff << " s";
-            c.keys[0].second(*store) = 99;
+            c.keys[0].second(*store) = 1;
             t.Frames(3);
-            EXPECT_EQ(t.engine.settings.GetInt(c.keys[0].first), 40) << "off, a change lives in memory only";
+            EXPECT_EQ(t.engine.settings.GetInt(c.keys[0].first), 0) << "off, a change lives in memory only";
         } else {
             t.Seconds(3);
             EXPECT_TRUE(store->enabled) << "only the chapter switches it off";

@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/GameScenes.h"
 #include "game/chapters/home/Home.h"
+#include "game/shell/DilNumber.h"
 #include "game/meta/Basarimlar.h"
 #include "game/player/CharacterControl.h"
 #include "game/shell/EndsPrefabs.h"
@@ -30,16 +31,18 @@ std::string En(const Msg& m) { return std::string(m[Lang::English]); }
 
 class HomeGame {
 public:
-    // With no language every language flag is stored as 0 before the scene starts.
-    explicit HomeGame(std::optional<Lang> lang = Lang::English) {
+    // With no language every flag of the scene's DilNumber is 0 once the scene is loaded
+    // (stored flags that choose none give English).
+    explicit HomeGame(std::optional<Lang> lang = Lang::English) : noLanguage_(!lang) {
         RegisterGameScenes(t.engine.scenes);
-        if (!lang) t.engine.settings.SetInt("English", 0);
     }
 
     void Load() {
         t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf("1Home"));
         home = scene().Find("ActionCol")->GetComponent<Home>();
         ASSERT_NE(home, nullptr);
+        if (noLanguage_)
+            for (int i = 0; i < kLangCount; ++i) home->dns->Flag(Lang(i)) = 0;
     }
     // Loads, continues from the loading panel and lets the opening play out.
     void Begin() {
@@ -129,6 +132,9 @@ public:
 
     test::TestEngine t;
     Home* home = nullptr;
+
+private:
+    bool noLanguage_ = false;
 };
 
 TEST(HomeOpening, PanelThenToiletFlushThenThePlayerStandsInTheToilet) {

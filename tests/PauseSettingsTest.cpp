@@ -14,13 +14,16 @@ TEST(GraphicsSetting, StoredLevelIsAppliedWhenTheSceneStarts) {
         bool aoAfter;
         int qualityAfter;
         bool lowOn, mediumOn, highOn;  // interactable
+        int written;                   // what the store writes back
     };
     const Case cases[] = {
-        {"fresh install is high", std::nullopt, false, 0, true, 1, true, true, false},
-        {"low", 0, true, 1, false, 0, false, true, true},
-        {"medium", 1, true, 0, false, 1, true, false, true},
-        {"high", 2, false, 0, true, 1, true, true, false},
-        {"unknown value applies nothing", 7, true, 0, true, 0, true, true, true},
+        {"fresh install is high", std::nullopt, false, 0, true, 1, true, true, false, 2},
+        {"low", 0, true, 1, false, 0, false, true, true, 0},
+        {"medium", 1, true, 0, false, 1, true, false, true, 1},
+        {"high", 2, false, 0, true, 1, true, true, false, 2},
+        // A stored level the game never writes is taken as the default, not left half applied.
+        {"too high is high", 99, false, 0, true, 1, true, true, false, 2},
+        {"negative is high", -1, false, 0, true, 1, true, true, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -37,7 +40,7 @@ TEST(GraphicsSetting, StoredLevelIsAppliedWhenTheSceneStarts) {
         EXPECT_EQ(g.Interactable("MediumButton"), c.mediumOn);
         EXPECT_EQ(g.Interactable("HighButton"), c.highOn);
         // The level is written back while the store runs, then it stops after 0.1 s.
-        EXPECT_EQ(g.settings().GetInt("gl", -1), c.stored.value_or(2));
+        EXPECT_EQ(g.settings().GetInt("gl", -1), c.written);
         g.Run(0.15);
         EXPECT_FALSE(g.pause.graphicPref->enabled);
         g.settings().SetInt("gl", 5);

@@ -359,13 +359,25 @@ TEST(ChapterStart, LoadingScreenOffersContinueAfterEightSeconds) {
     EXPECT_TRUE(g.Obj("LoadingTextGO")->activeSelf());  // ready for the next time the panel shows
 }
 
-TEST(ChapterStart, NoLanguageFlagKeepsAuthoredLoadingText) {
-    ShellGame g;
-    g.Preset({{"English", 0}});
-    g.Start("1Home");
-    g.Run(0.5);
-    EXPECT_EQ(g.TextOf("LoadingTextGO"), "L O A D I N G . . .");
-    EXPECT_EQ(g.Get<DilNumber>()->Selected(), std::nullopt);
+// Stored flags that choose no language (all 0, or out of range) give the first start's
+// English, and the store writes the mended flags back.
+TEST(ChapterStart, StoredFlagsChoosingNoLanguageGiveEnglish) {
+    const Keys presets[] = {
+        {{"English", 0}},
+        {{"English", 0}, {"alm", 7}},
+        {{"English", -1}, {"cin", 0}},
+    };
+    for (const auto& p : presets) {
+        SCOPED_TRACE(p[0].first + "=" + std::to_string(p[0].second) + (p.size() > 1 ? " " + p[1].first : ""));
+        ShellGame g;
+        g.Preset(p);
+        g.Start("1Home");
+        g.Run(0.05);
+        EXPECT_EQ(g.Get<DilNumber>()->Selected(), Lang::English);
+        EXPECT_EQ(g.TextOf("LoadingTextGO"), "L O A D I N G . . .");
+        EXPECT_EQ(g.engine().settings.GetInt("English"), 1);
+        EXPECT_EQ(g.engine().settings.GetInt("alm", 0), 0);
+    }
 }
 
 // --- New Game and New Game + ---------------------------------------------------------------

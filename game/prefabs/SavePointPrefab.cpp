@@ -9,7 +9,7 @@
 #include "game/prefabs/PrefabUi.h"
 #include "game/progress/SaveGame.h"
 #include "game/shell/LoadingPanel.h"
-#include "game/text/SaveText.h"
+#include "game/text/SavePointText.h"
 
 namespace nl {
 

@@ -21,7 +21,7 @@
 #include "game/progress/StoreField.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/StagePref.h"
-#include "game/text/SaveText.h"
+#include "game/text/SavePointText.h"
 
 namespace nl {
 
@@ -39,9 +39,9 @@ void Show(GameObject* g, bool on) {
 }  // namespace
 
 static constexpr StoreField<SaveGame> kFields[] = {
-    {"esp", &SaveGame::ExitorSavePoz, 0},
-    {"absp", &SaveGame::ABlockSavePoz, 0},
-    {"bspp", &SaveGame::BasementSavePoz, 0},
+    Flag("esp", &SaveGame::ExitorSavePoz),
+    Flag("absp", &SaveGame::ABlockSavePoz),
+    Flag("bspp", &SaveGame::BasementSavePoz),
 };
 
 void SaveGame::Awake() { LoadFields(*this, kFields, delete_); }

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ChapterTable.h"
 #include "game/prefabs/PrefabUi.h"
+#include "game/prefabs/SaveNoticePrefab.h"
 #include "game/progress/StoreSet.h"
 #include "game/shell/DilAyar.h"
 #include "game/shell/DilNumber.h"
@@ -336,6 +337,7 @@ void MenuScene::Build(Scene& scene) {
     Label(scene, loading, "MenuLoadingText", ". . .", UiPlace{0.5f, 0.5f, 0, 0, 600, 160}, 96);
     loading->SetActive(false);
     menu->LoadingPanelGO = loading;
+    SaveNoticePrefab::Build(scene, dns);
 }
 
 }  // namespace nl
