@@ -13,7 +13,7 @@ void AblockPosition::FixedUpdate() {
         kFootageSpot.PlaceAt(PlayerTransform);
     } else if (phase == 2 && abps->ABlockExitPosition == 0) {
         kClassroomSpot.PlaceAt(PlayerTransform);
-        if (MeshClassGO) MeshClassGO->SetActive(true);
+        Show(MeshClassGO, true);
     }
     // The footage ignores the exit flags; otherwise the door he came through wins, the Block
     // B door over the back door.

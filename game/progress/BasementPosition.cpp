@@ -30,10 +30,9 @@ void BasementPosition::FixedUpdate() {
                                                            : nullptr;
     if (!spot) return;
     spot->PlaceAt(PlayerTransform);
-    if (MeshPasswordCorridorGO) MeshPasswordCorridorGO->SetActive(true);
-    if (MeshVentRoomGO) MeshVentRoomGO->SetActive(true);
-    for (GameObject* g : MeshFirsPlaceGO)
-        if (g) g->SetActive(false);
+    Show(MeshPasswordCorridorGO, true);
+    Show(MeshVentRoomGO, true);
+    for (GameObject* g : MeshFirsPlaceGO) Show(g, false);
 }
 
 }  // namespace nl

@@ -32,10 +32,6 @@ T* First(const std::vector<T*>& v) {
     return v.empty() ? nullptr : v[0];
 }
 
-void Show(GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
 }  // namespace
 
 static constexpr StoreField<SaveGame> kFields[] = {

@@ -7,19 +7,17 @@
 namespace nl {
 
 void PassageDoor::OnTriggerStay(Collider& other) {
-    if (other.CompareTag("actioncol") && Hand) Hand->SetActive(true);
+    if (other.CompareTag("actioncol")) Show(Hand, true);
 }
 
-void PassageDoor::OnTriggerExit(Collider&) {
-    if (Hand) Hand->SetActive(false);
-}
+void PassageDoor::OnTriggerExit(Collider&) { Show(Hand, false); }
 
 void PassageDoor::PassVoid() { StartRoutine(PassIE(), "PassIE"); }
 
 Routine PassageDoor::PassIE() {
     co_await Wait(0.1);
-    if (Hand) Hand->SetActive(false);
-    if (LoadingPanelGO) LoadingPanelGO->SetActive(true);
+    Show(Hand, false);
+    Show(LoadingPanelGO, true);
     for (Behaviour* b : stores)
         if (b) b->enabled = true;
     for (auto [flag, value] : flags)

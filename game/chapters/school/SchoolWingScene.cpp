@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "game/chapters/LevelBuilder.h"
+#include "game/chapters/ChapterStage.h"
 #include "game/chapters/school/PassageDoor.h"
 #include "game/combat/AmmoPrefab.h"
 #include "game/combat/AmmoPrefapScript.h"
@@ -16,14 +16,11 @@
 #include "game/player/CharacterControl.h"
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"
-#include "game/prefabs/AchievementsPrefab.h"
 #include "game/prefabs/ChapterShell.h"
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/PagesPrefab.h"
 #include "game/meta/PageScript.h"
-#include "game/prefabs/PauseMenuPrefab.h"
-#include "game/prefabs/PlayerRig.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/prefabs/SavePointPrefab.h"
 #include "game/progress/AblockPosition.h"
@@ -60,7 +57,7 @@ const char* LevelOf(Chapter c) {
 struct Wing {
     Scene& scene;
     ChapterShell& shell;
-    LevelBuilder::Built& level;
+    const LevelBuilder::Built& level;
     HudPrefab& hud;
     PlayerRig& rig;
     Basarimlar* bs;
@@ -104,28 +101,17 @@ struct Wing {
 }  // namespace
 
 void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
-    ChapterShell shell = ChapterShell::Build(scene, chapter);
-    LevelBuilder::Built level = LevelBuilder::BuildEmbedded(scene, LevelOf(chapter));
-    HudPrefab hud = HudPrefab::Build(scene);
-    PauseMenuPrefab pause = PauseMenuPrefab::Build(scene, hud.canvas, shell.dns, {});
-    AchievementsPrefab achievements = AchievementsPrefab::Build(scene, hud.canvas, shell.dns, &pause);
-    glm::vec3 feet{2.0f, 0.0f, 3.0f};
-    float yaw = 90.0f;
-    if (GameObject* start = level.Get("PlayerStart")) {
-        feet = start->transform.position();
-        yaw = start->transform.localEulerAngles().y;
-    }
-    PlayerRig rig = PlayerRig::Build(scene, shell, hud, feet, yaw, &pause);
+    ChapterStage stage = ChapterStage::Build(scene, chapter, LevelOf(chapter), {2.0f, 0.0f, 3.0f}, 90.0f);
+    ChapterShell& shell = stage.shell;
+    const LevelBuilder::Built& level = stage.level;
+    HudPrefab& hud = stage.hud;
     // The pages lie only in the chapters that keep some.
     std::vector<GameObject*> pages = {level.Find("Page0"), level.Find("Page1")};
-    PagesPrefab built = PagesPrefab::Build(scene, shell, hud, pause, rig.actionCol, pages);
+    PagesPrefab built = PagesPrefab::Build(scene, shell, hud, stage.pause, stage.rig.actionCol, pages);
     if (built.pageScript->Chapter() < 0)
-        for (const char* n : {"Page0", "Page1", "Zonepage0", "Zonepage1"})
-            if (GameObject* o = level.Find(n)) o->SetActive(false);
+        for (const char* n : {"Page0", "Page1", "Zonepage0", "Zonepage1"}) Show(level.Find(n), false);
     HintPanelPrefab::BuildGeneral(scene, hud, shell);
-    // Nothing to fight or pick up here yet.
-    for (GameObject* o : {hud.baseballFireButton, hud.weaponSwitchButton})
-        if (o) o->SetActive(false);
+    stage.Unarmed();  // nothing to fight or pick up here yet
 
     // The sign that the chapter's own story is still to come.
     GameObject* sign = PrefabUi::Element(scene, "ChapterToComeSign", hud.canvas, 0.5f, 0.0f, 0, 60, 900, 70);
@@ -134,7 +120,7 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
     Text* t = PrefabUi::AddText(signText, std::string(kChapterToCome[Lang::English]), 38);
     PrefabUi::Translate(signText, t, shell.dns, kChapterToCome);
 
-    Wing w{scene, shell, level, hud, rig, achievements.basarimlar, built.pageScript,
+    Wing w{scene, shell, level, hud, stage.rig, stage.achievements.basarimlar, built.pageScript,
            {shell.abposis, shell.exitorPosition, shell.upstaiePosition}};
     SaveGame* sgs = shell.sgs;
     ExitorFrontDoorPrefab* ef = shell.efdps;
