@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/GameScenes.h"
+#include "game/player/CharacterControl.h"
 
 namespace nl {
 
@@ -260,6 +261,12 @@ namespace {
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
+std::string Fixed2(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
 }  // namespace
 
 bool PlayRunner::Execute(const PlayCommand& c) {
@@ -351,18 +358,18 @@ bool PlayRunner::Execute(const PlayCommand& c) {
                                                                   : Fail(c, "time scale is " + std::to_string(engine_->time.timeScale));
         }
         if (k == "position" || k == "yaw") {
-            CharacterControl* cc = FirstShown<CharacterControl>(s);
+            CharacterControl* cc = driver_->Player();
             if (!cc) return Fail(c, "there is no player in scene " + Quote(s ? s->name() : "(none)"));
             const Transform& body = cc->gameObject->transform;
             if (k == "yaw") {
                 float have = YawOf(body);
-                return std::fabs(WrapDegrees(have - std::stof(a[1]))) <= 0.5f ? true : Fail(c, "the player faces yaw " + Number(have));
+                return std::fabs(WrapDegrees(have - std::stof(a[1]))) <= 0.5f ? true : Fail(c, "the player faces yaw " + Fixed2(have));
             }
             glm::vec3 want(std::stof(a[1]), std::stof(a[2]), std::stof(a[3])), have = body.position();
             float tolerance = a.size() > 4 ? std::stof(a[4]) : 0.05f;
             return glm::distance(have, want) <= tolerance ? true
-                                                          : Fail(c, "the player stands at (" + Number(have.x) + ", " + Number(have.y) +
-                                                                        ", " + Number(have.z) + ")");
+                                                          : Fail(c, "the player stands at (" + Fixed2(have.x) + ", " +
+                                                                        Fixed2(have.y) + ", " + Fixed2(have.z) + ")");
         }
         if (!s) return Fail(c, "no scene is loaded");
         GameObject* g = driver_->Find(a[1]);
