@@ -30,10 +30,6 @@ void GunsPrefaps::Update() { WriteFields(*this, kFields); }
 
 void GunsPrefaps::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
-static void Show(GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->SetActive(on);
-}
-
 void GunsPrefaps::ShowWeapon(int n) {
     Show(BaseballBateFPS, n == 0);
     Show(BaseballBateFireButton, n == 0);

@@ -28,9 +28,6 @@
 namespace nl {
 
 namespace {
-void Show(GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->SetActive(on);
-}
 const glm::vec4 kWhite{1, 1, 1, 1};
 const glm::vec4 kRed{0.41568628f, 0, 0, 1};
 }  // namespace

@@ -20,12 +20,6 @@
 
 namespace nl {
 
-namespace {
-void Show(GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->SetActive(on);
-}
-}  // namespace
-
 void Zombie::SetAgentOn(bool on) {
     if (agent) agent->enabled = on;
 }
