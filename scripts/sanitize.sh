@@ -16,7 +16,10 @@ cmake --build "$B" -j "$JOBS"
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
-(cd "$B" && ctest --output-on-failure -j "$JOBS")
+(cd "$B" && ctest --output-on-failure -j "$JOBS" -E '^window[.]smoke$')
+# The window tests load Mesa's driver, which is unloaded before exit: its leaks can't be
+# told apart by library there, so that one run checks everything but leaks.
+(cd "$B" && ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 ctest --output-on-failure -R '^window[.]smoke$')
 
 seeds_settings() { cp fuzz/seeds/settings/* "$1"; }
 seeds_level() { for f in game/chapters/*/level*.txt; do cp "$f" "$1/$(basename "$(dirname "$f")")-$(basename "$f")"; done; }
