@@ -27,9 +27,9 @@ public:
     void Start() override;
     Routine CreatureSwitchIE();
 
-    // The switch of `chapter` (none for chapters without one) on `manager`, wired to the
+    // The switch of `chapter` (none for chapters without one) on `holder`, wired to the
     // stores, with its starter; null when the chapter has no start switch.
-    static CreatureSwitchStart* ForChapter(GameObject& manager, Chapter chapter, const StoreSet& stores);
+    static CreatureSwitchStart* ForChapter(GameObject& holder, Chapter chapter, const StoreSet& stores);
 };
 
 }  // namespace nl
