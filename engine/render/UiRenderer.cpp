@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Gl.h"
+#include "engine/render/UiIcons.h"
 #include "engine/render/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -324,7 +325,21 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
                         Quad(p0, p1, {0, 0}, {0, 0}, bar, 0.0f, 0.0f);
                     }
                 }
-                else
+                else if (auto shapes = UiIconShapes(img->sprite); !shapes.empty()) {
+                    // A picture of a few shapes, scaled into the image's rectangle.
+                    for (const IconShape& sh : shapes) {
+                        glm::vec2 p0 = a + (b - a) * sh.min, p1 = a + (b - a) * sh.max;
+                        glm::vec2 h = (p1 - p0) * 0.5f;
+                        float r = std::min(std::abs(h.x), std::abs(h.y));
+                        glm::vec4 c = sh.color * color;
+                        switch (sh.kind) {
+                            case IconShape::Rect: Quad(p0, p1, {0, 0}, {0, 0}, c, 0.0f, 0.0f); break;
+                            case IconShape::Rounded: Quad(p0, p1, -h, h, c, 2.0f, r * sh.corner); break;
+                            case IconShape::Disc: Quad(p0, p1, -h, h, c, 2.0f, r); break;
+                            case IconShape::Ring: Quad(p0, p1, -h, h, c, 3.0f, r); break;
+                        }
+                    }
+                } else
                     Quad(a, b, {0, 0}, {0, 0}, color, 0.0f, 0.0f);
                 ++stats_.quads;
             } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/prefabs/LoadingPanelPrefab.h"
+#include "game/prefabs/SaveNoticePrefab.h"
 #include "game/prefabs/StoreSwitchOff.h"
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/player/PlayerPrefHealt.h"
@@ -37,6 +38,7 @@ ChapterShell ChapterShell::Build(Scene& scene, Chapter chapter) {
     s.chapterStartOff->stores = {s.sgs, s.pdps, s.bps};
 
     s.loading = LoadingPanelPrefab::Build(scene, s.dns);
+    SaveNoticePrefab::Build(scene, s.dns);
     return s;
 }
 

@@ -5,9 +5,9 @@
 namespace nl {
 
 static constexpr StoreField<BasementPosition> kFields[] = {
-    {"b1p", &BasementPosition::Basement1Position, 0},
-    {"b1vp", &BasementPosition::Basement1VentPosition, 0},
-    {"b2p", &BasementPosition::Basement2Position, 0},
+    Flag("b1p", &BasementPosition::Basement1Position),
+    Flag("b1vp", &BasementPosition::Basement1VentPosition),
+    Flag("b2p", &BasementPosition::Basement2Position),
 };
 
 void BasementPosition::Awake() { LoadFields(*this, kFields, delete_); }

@@ -5,11 +5,11 @@
 namespace nl {
 
 static constexpr StoreField<PassDoorsPref> kFields[] = {
-    {"320", &PassDoorsPref::Door320, 0},
-    {"203", &PassDoorsPref::Door203, 0},
-    {"303", &PassDoorsPref::Door303, 0},
-    {"023", &PassDoorsPref::Door023, 0},
-    {"032", &PassDoorsPref::Door032, 0},
+    Flag("320", &PassDoorsPref::Door320),
+    Flag("203", &PassDoorsPref::Door203),
+    Flag("303", &PassDoorsPref::Door303),
+    Flag("023", &PassDoorsPref::Door023),
+    Flag("032", &PassDoorsPref::Door032),
 };
 
 void PassDoorsPref::Awake() { LoadFields(*this, kFields, delete_); }

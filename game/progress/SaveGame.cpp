@@ -5,9 +5,9 @@
 namespace nl {
 
 static constexpr StoreField<SaveGame> kFields[] = {
-    {"esp", &SaveGame::ExitorSavePoz, 0},
-    {"absp", &SaveGame::ABlockSavePoz, 0},
-    {"bspp", &SaveGame::BasementSavePoz, 0},
+    Flag("esp", &SaveGame::ExitorSavePoz),
+    Flag("absp", &SaveGame::ABlockSavePoz),
+    Flag("bspp", &SaveGame::BasementSavePoz),
 };
 
 void SaveGame::Awake() { LoadFields(*this, kFields, delete_); }

@@ -34,10 +34,6 @@ T* AddStore(GameObject& m, bool keep, T* T::*self = nullptr) {
     return s;
 }
 
-void Enable(Behaviour* b, bool on) {
-    if (b) b->enabled = on;
-}
-
 }  // namespace
 
 StoreSet StoreSet::Add(GameObject& m, unsigned kinds, GameObject& medkitHolder) {
