@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/GameScenes.h"
+#include "game/player/CharacterControl.h"
 
 namespace nl {
 
@@ -105,7 +106,7 @@ constexpr VerbSpec kVerbs[] = {
 };
 
 const char* const kExpectKinds[] = {"scene", "text", "shown", "hidden", "interactable", "not-interactable",
-                                    "key", "keyf", "nokey", "url", "quit", "timescale"};
+                                    "key", "keyf", "nokey", "url", "quit", "timescale", "position", "yaw"};
 
 }  // namespace
 
@@ -189,6 +190,13 @@ bool PlayScript::Parse(const std::string& text, const std::string& name, std::st
             if (k == "key" && !ParseInt(c.args[2], &ival)) return bad("\"expect key\" needs an integer value");
             if ((k == "keyf" && !ParseFloat(c.args[2], &num)) || (k == "timescale" && !ParseNumber(c.args[1], &num)))
                 return bad("\"expect " + k + "\" needs a number" + (k == "keyf" ? " within float range" : ""));
+            if (k == "position" || k == "yaw") {
+                const size_t lo = k == "yaw" ? 2 : 4, hi = k == "yaw" ? 2 : 5;
+                if (c.args.size() < lo || c.args.size() > hi)
+                    return bad(k == "yaw" ? "\"expect yaw\" takes degrees" : "\"expect position\" takes X Y Z and, optionally, a tolerance");
+                for (size_t i = 1; i < c.args.size(); ++i)
+                    if (!ParseNumber(c.args[i], &num)) return bad("\"expect " + k + "\" needs numbers, not \"" + c.args[i] + "\"");
+            }
         }
         commands_.push_back(std::move(c));
     }
@@ -252,6 +260,12 @@ bool PlayRunner::Fail(const PlayCommand& c, const std::string& why) {
 namespace {
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+std::string Fixed2(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
 
 }  // namespace
 
@@ -342,6 +356,20 @@ bool PlayRunner::Execute(const PlayCommand& c) {
             double want = Double(a[1]);
             return std::fabs(engine_->time.timeScale - want) < 1e-9 ? true
                                                                   : Fail(c, "time scale is " + std::to_string(engine_->time.timeScale));
+        }
+        if (k == "position" || k == "yaw") {
+            CharacterControl* cc = driver_->Player();
+            if (!cc) return Fail(c, "there is no player in scene " + Quote(s ? s->name() : "(none)"));
+            const Transform& body = cc->gameObject->transform;
+            if (k == "yaw") {
+                float have = YawOf(body);
+                return std::fabs(WrapDegrees(have - std::stof(a[1]))) <= 0.5f ? true : Fail(c, "the player faces yaw " + Fixed2(have));
+            }
+            glm::vec3 want(std::stof(a[1]), std::stof(a[2]), std::stof(a[3])), have = body.position();
+            float tolerance = a.size() > 4 ? std::stof(a[4]) : 0.05f;
+            return glm::distance(have, want) <= tolerance ? true
+                                                          : Fail(c, "the player stands at (" + Fixed2(have.x) + ", " +
+                                                                        Fixed2(have.y) + ", " + Fixed2(have.z) + ")");
         }
         if (!s) return Fail(c, "no scene is loaded");
         GameObject* g = driver_->Find(a[1]);

@@ -36,11 +36,13 @@ public:
     bool Active(GameObject* o) { return o && o->activeSelf(); }
     std::string TextOf(const std::string& n) { return scene().Find(n)->GetComponent<Text>()->text; }
 
-    // Stands before the page, facing it, as the physics step reports it, and presses its hand.
+    // Stands in the page's zone (wherever the chapter's level lays it), as the physics step
+    // reports it, and presses its hand.
     void Take(int page) {
         GameObject* player = scene().Find("Player");
-        player->transform.localPosition = page == 0 ? glm::vec3(15.3f, 1.0f, 2.4f) : glm::vec3(6.3f, 1.0f, 9.9f);
-        player->transform.SetLocalEulerAngles({0.0f, page == 0 ? 180.0f : 0.0f, 0.0f});
+        GameObject* zone = scene().Find("Zonepage" + std::to_string(page));
+        ASSERT_TRUE(zone) << "page " << page << " has no zone";
+        player->transform.localPosition = zone->transform.position() + glm::vec3(0.0f, 1.0f, 0.0f);
         t.Frames(3);
         ASSERT_TRUE(Shown("PageHand")) << "standing at page " << page;
         scene().Find("PageHand")->GetComponent<Button>()->Click();

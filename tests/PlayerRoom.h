@@ -31,18 +31,20 @@ namespace nl::test {
 struct PlayerRoom : GameHarness {
     // `extra` adds to the room after it is built (a creature's attack box, a ledge).
     // `preset` writes stored settings first, as an earlier session would have.
+    // `build` and `room` choose another test room (the arena).
     explicit PlayerRoom(const std::string& dir = TempDir("player"), std::function<void(Scene&)> extra = nullptr,
-                        std::function<void(Settings&)> preset = nullptr)
+                        std::function<void(Settings&)> preset = nullptr, void (*build)(Scene&) = BuildTestRoom,
+                        const char* room = "TestRoom")
         : GameHarness(
-              [extra](SceneManager& m) {
-                  m.Register("TestRoom", [extra](Scene& s) {
-                      BuildTestRoom(s);
+              [extra, build, room](SceneManager& m) {
+                  m.Register(room, [extra, build](Scene& s) {
+                      build(s);
                       if (extra) extra(s);
                   });
               },
               dir) {
         if (preset) preset(settings());
-        GameHarness::Start("TestRoom");
+        GameHarness::Start(room);
     }
 
     Input& input() { return engine().input; }
