@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -23,6 +24,7 @@
 #include "game/shell/MouseSensivity.h"
 #include "game/text/HomeText.h"
 #include "tests/GameHarness.h"
+#include "tests/KillChild.h"
 
 namespace nl {
 namespace {
@@ -33,8 +35,8 @@ class HomeGame : public test::GameHarness {
 public:
     // With no language every flag of the scene's DilNumber is 0 once the scene is loaded
     // (stored flags that choose none give English).
-    explicit HomeGame(std::optional<Lang> lang = Lang::English) : noLanguage_(!lang) {
-    }
+    explicit HomeGame(std::optional<Lang> lang = Lang::English, const std::string& dir = test::TempDir("game"))
+        : GameHarness(RegisterGameScenes, dir), noLanguage_(!lang) {}
 
     void Load() {
         Start("1Home");
@@ -385,6 +387,40 @@ TEST(HomeFrontDoor, LeavesOnceAfterTheCallCommittingTeaAndSensitivity) {
     g.Run(0.1);
     EXPECT_EQ(g.scene().name(), "2SchoolExitor");
     EXPECT_EQ(g.engine().scenes.loadsCompleted(), 2);
+}
+
+// SIGKILL at random instants around the front door's exit: the file holds the chapter as it
+// was before the exit, or all of what the exit commits (the tea won and the sensitivity
+// changed during the chapter), never one without the other.
+TEST(HomeFrontDoor, KilledAroundTheExitLeavesOneCommittedState) {
+    std::mt19937 rng(std::random_device{}());
+    int killed = 0, seen = 0;
+    for (int round = 0; round < 10; ++round) {
+        const std::string dir = test::TempDir("kill-exit");
+        killed += test::KillDuring(
+            [&](const std::function<void()>& announce) {
+                HomeGame g(Lang::English, dir);
+                g.settings().SetFloat("spp", 0.6f);
+                g.Answer();
+                g.home->mss->SensivityPref = 0.7f;
+                g.Run(33.5);
+                g.Stand("Door3");
+                announce();
+                test::SlowFrames(g.engine(), 10);
+                if (!g.Press("ExitDoorHand")) _exit(5);
+                test::SlowFrames(g.engine(), 150);  // the exit, the load of "2SchoolExitor", its start
+            },
+            std::chrono::milliseconds(220), rng);
+        Settings s;
+        ASSERT_TRUE(s.Open(dir));
+        ASSERT_EQ(s.openResult(), "loaded") << "round " << round;
+        const bool committed = s.GetInt("clb", -1) == 1;
+        EXPECT_FLOAT_EQ(s.GetFloat("spp", -1), committed ? 0.7f : 0.6f) << "round " << round;
+        if (s.GetInt("sx", 0) == 1) EXPECT_TRUE(committed) << "round " << round << ": the next chapter without the exit";
+        seen += committed;
+    }
+    EXPECT_GE(killed, 5) << "most rounds end inside the window, not before it";
+    RecordProperty("committed", seen);
 }
 
 TEST(HomeEnding, ThePhoneLeftRingingForAMinuteEndsTheGameAtHome) {
