@@ -254,6 +254,7 @@ WeaponsPrefab WeaponsPrefab::Build(Scene& s, ChapterShell& shell, const HudPrefa
         GameObject* reserve = PrefabUi::Element(s, "SarjorText", hud.mermiPanel, 1.0f, 0.5f, -70, 0, 120, 100);
         Text* sarjor = PrefabUi::AddText(reserve, "0", 40);
         sarjor->color = {0.8f, 0.78f, 0.72f, 1};
+        sarjor->wrap = false;
         p.revolver->sarjorText = p.sawoff->sarjorText = sarjor;
     }
     // A red dot in the crosshair that flashes with each shot at a creature.
