@@ -87,7 +87,7 @@ void BuildFight(Scene& s) {
             z->gorusmesafesi = 40.0f;  // they all come
             z->NormalHealt = 1e6f;     // and stay, however often they are hit
             for (Collider* c : z->col)
-                if (c && c->CompareTag("ZombieAttack")) c->enabled = false;
+                if (c && c->CompareTag("ZombieAttack")) c->gameObject->tag = "Untagged";
         }
 }
 
