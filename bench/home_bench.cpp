@@ -36,6 +36,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "game/GameScenes.h"
+#include "game/sounds/SoundRecipes.h"
 
 using namespace nl;
 using Clock = std::chrono::steady_clock;
@@ -285,6 +286,7 @@ int main(int argc, char** argv) {
     // The chapter's sounds are made in code the first time they are asked for; that is
     // timed on its own. Then the loads: the first one also makes the shared meshes; the
     // others are what every later visit costs.
+    SoundRecipes::Install();
     auto c0 = Clock::now();
     for (const char* clip : {"drone", "toilet_flush", "phone_ring", "phone_busy", "water_tap", "kettle", "door_open",
                              "door_close", "step_asphalt", "step_water", "step_tile", "heartbeat", "achievement", "click"})

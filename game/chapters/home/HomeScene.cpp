@@ -373,6 +373,7 @@ void HomeScene::Build(Scene& scene) {
     home->CutSceneCamGO = cutCamGO;
     home->CutSceneCam2 = CameraOf(chairCamGO);
     home->CutSceneCam3 = level.Get("CutSceneCam3");
+    for (Camera* c : {home->CutSceneCam, home->CutSceneCam2, CameraOf(home->CutSceneCam3)}) pause.AddAmbientOcclusion(c);
     home->PlayerCam = playerCam;
     home->CutSecene1Anim = cutScene1;
     home->CutSecene1Anim2 = cutScene2;
