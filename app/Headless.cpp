@@ -31,7 +31,7 @@ int RunHeadless(const Options& o) {
         return runner.Run(script);
     }
     Engine engine(platform);
-    engine.settings.Open(o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir);
+    engine.settings.Open(o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir, o.fresh);
     RegisterGameScenes(engine.scenes);
     Clips::MakeInBackground();
     if (o.testRooms) RegisterTestRooms(engine.scenes);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/TestArena.h"
 #include "app/TestRoomLamp.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -13,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/chapters/ChapterShell.h"
+#include "game/prefabs/ChapterShell.h"
 #include "game/player/Medkit.h"
 #include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/PauseMenuPrefab.h"
@@ -121,6 +122,9 @@ void BuildTestRoom(Scene& s) {
     s.System<NavSystem>();
 }
 
-void RegisterTestRooms(SceneManager& scenes) { scenes.Register("TestRoom", BuildTestRoom); }
+void RegisterTestRooms(SceneManager& scenes) {
+    scenes.Register("TestRoom", BuildTestRoom);
+    scenes.Register("Arena", BuildArena);
+}
 
 }  // namespace nl

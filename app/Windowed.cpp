@@ -114,11 +114,7 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
 
     SdlPlatform platform;
     Engine engine(platform);
-    const std::string dir = o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir;
-    if (o.fresh)
-        engine.settings.OpenFresh(dir);
-    else
-        engine.settings.Open(dir);
+    engine.settings.Open(o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir, o.fresh);
     RegisterGameScenes(engine.scenes);
     if (hooks.registerScenes) hooks.registerScenes(engine.scenes);
     int start = o.startScene.empty() ? 0 : engine.scenes.BuildIndexOf(o.startScene);

@@ -75,6 +75,31 @@ TEST(FrameOrder, FixedStepsFollowScaledTime) {
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "physics"), 50);
 }
 
+// A huge time scale or a long stall runs a few steps and drops the rest: the frame ends,
+// and no debt of steps is paid back once the time scale is normal again.
+TEST(FrameOrder, AFrameRunsAtMostAFewFixedSteps) {
+    std::vector<std::string> trace;
+    gTrace = &trace;
+    TestEngine t;
+    t.Load("cap", [](Scene& s) { s.System<StepProbe>(); });
+    const int cap = t.engine.time.maximumFixedSteps;
+    ASSERT_GT(cap, 1);
+    struct Case {
+        double timeScale, dt;
+    } cases[] = {{1e300, 1.0 / 60}, {1e6, 1.0 / 60}, {1, 5.0}, {50, 1.0 / 3}};
+    for (auto c : cases) {
+        t.engine.time.timeScale = c.timeScale;
+        trace.clear();
+        t.engine.Frame(c.dt);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "physics"), cap) << c.timeScale << " " << c.dt;
+    }
+    t.engine.time.timeScale = 1;
+    trace.clear();
+    t.Frames(60);
+    gTrace = nullptr;
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "physics"), 50);
+}
+
 struct Waiter : Behaviour {
     double resumedAt = -1;
     int updates = 0;

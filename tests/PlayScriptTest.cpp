@@ -25,6 +25,20 @@ TEST(PlayScript, MalformedScriptsAreRefusedWithTheirLine) {
         {"expect colour Label red\n", "x.play:1: unknown check \"expect colour\""},
         {"expect key h one\n", "x.play:1: \"expect key\" needs an integer value"},
         {"press\n", "x.play:1: \"press\" takes 1 argument(s)"},
+        // Numbers the runner could not hold, or waits it could not finish.
+        {"keyf spp 1e300\n", "x.play:1: \"keyf\" needs a number within float range"},
+        {"start 0menu\nlook 1e39 0\n", "x.play:2: \"look\" needs numbers within float range, not \"1e39\""},
+        {"walkto 0 0 -3.5e38\n", "x.play:1: \"walkto\" needs numbers within float range"},
+        {"hold JoyStick 0 1e300\n", "x.play:1: \"hold\" needs numbers within float range"},
+        {"expect keyf spp 1e40\n", "x.play:1: \"expect keyf\" needs a number within float range"},
+        {"wait 1e300\n", "x.play:1: \"wait\" waits at most 3600 seconds"},
+        {"wait 3600.5\n", "x.play:1: \"wait\" waits at most 3600 seconds"},
+        {"wait 1e-400\n", "x.play:1: \"wait\" needs a number of seconds"},
+        {"frames 216001\n", "x.play:1: \"frames\" needs a count from 0 to 216000"},
+        {"timescale -1\n", "x.play:1: \"timescale\" needs a number, 0 or more"},
+        // Nothing to play is no pass.
+        {"", "x.play: the play script has no commands"},
+        {"# only a note\n\n   \n", "x.play: the play script has no commands"},
     };
     for (auto& c : cases) {
         PlayScript s;
@@ -38,6 +52,22 @@ TEST(PlayScript, MalformedScriptsAreRefusedWithTheirLine) {
     ASSERT_EQ(ok.commands().size(), 2u);
     EXPECT_EQ(ok.commands()[0].args.size(), 2u);
     EXPECT_EQ(ok.commands()[1].args[2], "two words \"q\"");
+}
+
+TEST(PlayScript, AFolderOrAMissingFileIsRefused) {
+    const std::string dir = test::TempDir("play-dir");
+    struct Case {
+        std::string path, message;
+    } cases[] = {
+        {dir, "the play script " + dir + " is a folder, not a file"},
+        {dir + "/missing.play", "cannot read play script " + dir + "/missing.play"},
+    };
+    for (auto& c : cases) {
+        PlayScript s;
+        std::string error;
+        EXPECT_FALSE(s.LoadFile(c.path, &error));
+        EXPECT_EQ(error, c.message);
+    }
 }
 
 struct Door : Behaviour {
@@ -95,6 +125,16 @@ TEST(PlayScript, PressesWaitsAndChecksWhatAPlayerSees) {
     EXPECT_EQ(RunText("key door 0\nstart test-room\nexpect text Label closed\npress OpenButton\n"
                       "expect text Label open\nexpect key door 1\nwait 1\nexpect text Label \"opened a second ago\"\n"
                       "restart\nexpect key door 1\n",
+                      &failure),
+              0)
+        << failure;
+}
+
+// A huge time scale runs a few physics steps a frame: the wait ends, the play passes.
+TEST(PlayScript, AHugeTimeScaleStillLetsAWaitEnd) {
+    std::string failure;
+    EXPECT_EQ(RunText("start test-room\npress OpenButton\ntimescale 1e300\nwait 1\ntimescale 1\nwait 0.1\n"
+                      "expect text Label \"opened a second ago\"\n",
                       &failure),
               0)
         << failure;

@@ -5,9 +5,14 @@
 
 #include "app/PlayScript.h"
 #include "app/TestRooms.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Collider.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/player/CharacterControl.h"
+#include "game/shell/MouseSensivity.h"
 #include "tests/TestEngine.h"
 
 namespace nl {
@@ -24,6 +29,44 @@ void BuildBlockedRoom(Scene& s) {
     box->kinematic = true;
 }
 
+// The test room with a shallow zone across the south room, 10 cm deep: a step at five times
+// the speed carries the hands through it. "InStrip" is shown while the interaction collider is in it.
+struct StripFeeler : Behaviour {
+    GameObject* mark = nullptr;
+    void OnTriggerEnter(Collider& other) override {
+        if (other.gameObject->CompareTag("actioncol")) mark->SetActive(true);
+    }
+    void OnTriggerExit(Collider& other) override {
+        if (other.gameObject->CompareTag("actioncol")) mark->SetActive(false);
+    }
+};
+
+void BuildStripRoom(Scene& s) {
+    BuildTestRoom(s);
+    GameObject* strip = s.CreateObject("StripZone");
+    strip->tag = "Strip";
+    strip->transform.localPosition = {0, 1, -2.5f};
+    auto* box = strip->AddComponent<BoxCollider>();
+    box->size = {6, 2, 0.1f};
+    box->isTrigger = true;
+    GameObject* mark = s.CreateObject("InStrip");
+    mark->SetActive(false);
+    strip->AddComponent<StripFeeler>()->mark = mark;
+}
+
+// The test room with a look sensitivity far below anything the settings offer, held
+// there whatever the store loaded.
+struct SlowLook : Behaviour {
+    CharacterControl* cc = nullptr;
+    void Update() override { cc->mss->SensivityPref = 1e-30f; }
+};
+
+void BuildSlowLookRoom(Scene& s) {
+    BuildTestRoom(s);
+    auto* cc = s.Find("Player")->GetComponent<CharacterControl>();
+    s.CreateObject("SlowLook")->AddComponent<SlowLook>()->cc = cc;
+}
+
 int RunPlay(const std::string& text, std::string* failure) {
     Options o;
     o.headless = true;
@@ -38,6 +81,8 @@ int RunPlay(const std::string& text, std::string* failure) {
     r.extraScenes = [](SceneManager& m) {
         RegisterTestRooms(m);
         m.Register("BlockedRoom", BuildBlockedRoom);
+        m.Register("StripRoom", BuildStripRoom);
+        m.Register("SlowLookRoom", BuildSlowLookRoom);
     };
     int rc = r.Run(script);
     *failure = r.failure();
@@ -49,7 +94,7 @@ TEST(PlayerDriver, NewMovesAreCheckedBeforeTheRun) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"walkto 1 two 3\n", "p.play:1: \"walkto\" needs numbers, not \"two\""},
+        {"walkto 1 two 3\n", "p.play:1: \"walkto\" needs numbers within float range, not \"two\""},
         {"walk\n", "p.play:1: \"walk\" takes 1 argument(s)"},
         {"look 90\n", "p.play:1: \"look\" takes 2 argument(s)"},
         {"hold JoyStick 0\n", "p.play:1: \"hold\" takes an object and, optionally, X and Y"},
@@ -76,6 +121,19 @@ TEST(PlayerDriver, WalksLooksAndHoldsAsAPlayerWould) {
         << failure;
 }
 
+// A walk ends with the hands in the zone, however shallow and however fast the step that
+// reached it, and the zone knows it.
+TEST(PlayerDriver, AWalkEndsOnlyWithTheHandsInTheZone) {
+    for (const char* speed : {"1", "5"}) {
+        std::string failure;
+        EXPECT_EQ(RunPlay(std::string("start StripRoom\nwait 1\ntimescale ") + speed +
+                              "\nwalk Strip\ntimescale 1\nwait 0.1\nexpect shown InStrip\nwait 0.5\nexpect shown InStrip\n",
+                          &failure),
+                  0)
+            << "time scale " << speed << ": " << failure;
+    }
+}
+
 TEST(PlayerDriver, FailuresSayWhatWentWrong) {
     struct Case {
         const char* script;
@@ -86,6 +144,9 @@ TEST(PlayerDriver, FailuresSayWhatWentWrong) {
          "p.play:2: walkto 0 0 30: cannot walk to (0.00, 0.00, 30.00): destination is not on the nav mesh"},
         {"start BlockedRoom\nwait 1\nwalk LampZone\n", "p.play:3: walk LampZone: stuck at ("},
         {"start TestRoom\nlook 0 80\n", "p.play:2: look 0 80: the view turned to yaw 0.00 pitch 45.00 (the tilt stops at 45.00)"},
+        {"start SlowLookRoom\nwait 1\nlook 90 0\n", "p.play:3: look 90 0: the look sensitivity 1e-30 is too low: the turn would take more than 600 frames of dragging"},
+        {"start SlowLookRoom\nwait 1\nwalk LampZone\n",
+         "p.play:3: walk LampZone: the look sensitivity 1e-30 is too low to turn while walking"},
         {"start TestRoom\nrelease JoyStick\n", "p.play:2: release JoyStick: \"JoyStick\" is not held"},
         {"start TestRoom\nwait 1\nhold LampHand\n", "p.play:3: hold LampHand: \"LampHand\" is not shown"},
         {"start TestRoom\nwait 1\npress PauseButton\nwalk LampZone\n",

@@ -28,7 +28,14 @@ void Engine::Frame(double dt) {
         fixedAccumulator_ += scaled;
         time.inFixedStep = true;
         const double frameDelta = time.deltaTime;
+        // At most a few steps a frame: a long stall or a huge time scale must not spin the
+        // loop (nor grow a debt it can never pay), so time beyond them is dropped.
+        int steps = 0;
         while (fixedAccumulator_ >= time.fixedDeltaTime - 1e-9 && scene() == s) {
+            if (steps++ == time.maximumFixedSteps) {
+                fixedAccumulator_ = 0;
+                break;
+            }
             fixedAccumulator_ -= time.fixedDeltaTime;
             time.fixedTime += time.fixedDeltaTime;
             time.deltaTime = time.fixedDeltaTime;
@@ -66,7 +73,7 @@ void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     scenes.UnloadActive();
-    settings.Flush();
+    settings.FlushAtQuit();
 }
 
 }  // namespace nl

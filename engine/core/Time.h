@@ -12,6 +12,7 @@ struct Time {
     double fixedDeltaTime = 0.02;  // physics step
     double timeScale = 1;          // 0 pauses physics steps and every routine wait
     double maximumDeltaTime = 1.0 / 3.0;  // a slow frame runs at most this much simulated time
+    int maximumFixedSteps = 8;            // fixed steps a frame may run; the rest of the time is dropped
     long frameCount = 0;
     int targetFrameRate = 60;
     bool inFixedStep = false;

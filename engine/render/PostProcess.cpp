@@ -102,7 +102,8 @@ void main() {
         // creases anyway.
         occ *= (1.0 - smoothstep(10.0, 22.0, d)) / float(pairs);
     }
-    fragColor = vec4(1.0 - uStrength * 0.8 * occ, 0.0, 0.0, 1.0);
+    // Few samples leave some noise: a softer darkening keeps it from showing.
+    fragColor = vec4(1.0 - uStrength * 0.65 * occ, 0.0, 0.0, 1.0);
 }
 )";
 

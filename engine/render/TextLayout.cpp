@@ -150,4 +150,22 @@ TextBlock LayoutText(std::u32string_view text, const TextStyle& style, glm::vec2
     return out;
 }
 
+bool FitsBox(const TextBlock& block, glm::vec2 box) {
+    return block.size.x <= box.x + 0.5f && block.size.y <= box.y + 0.5f;
+}
+
+TextBlock LayoutTextToFit(std::u32string_view text, const TextStyle& style, glm::vec2 box, int minPixelSize,
+                          GlyphSource& fonts, int* usedPixelSize) {
+    TextStyle s = style;
+    TextBlock block = LayoutText(text, s, box, fonts);
+    const int floor = std::max(1, std::min(minPixelSize, style.pixelSize));
+    while (!FitsBox(block, box) && s.pixelSize > floor) {
+        // Steps of about 5 %: few layouts, and no visible jump between neighbours.
+        s.pixelSize = std::max(floor, std::min(s.pixelSize - 1, int(float(s.pixelSize) * 0.95f)));
+        block = LayoutText(text, s, box, fonts);
+    }
+    if (usedPixelSize) *usedPixelSize = s.pixelSize;
+    return block;
+}
+
 }  // namespace nl

@@ -43,4 +43,13 @@ bool CanBreakBetween(char32_t before, char32_t after);
 
 TextBlock LayoutText(std::u32string_view text, const TextStyle& style, glm::vec2 box, GlyphSource& fonts);
 
+// Whether the laid-out text stays inside the box.
+bool FitsBox(const TextBlock& block, glm::vec2 box);
+
+// Lays the text out at the style's size or, if that overflows the box, at the largest
+// smaller size down to minPixelSize that fits (the smallest when none does). The size used
+// goes to *usedPixelSize.
+TextBlock LayoutTextToFit(std::u32string_view text, const TextStyle& style, glm::vec2 box, int minPixelSize,
+                          GlyphSource& fonts, int* usedPixelSize = nullptr);
+
 }  // namespace nl

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Gl.h"
+#include "engine/render/UiIcons.h"
 #include "engine/render/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -192,19 +193,26 @@ UiRenderer::LabelLayout UiRenderer::Layout(const Text& text, glm::vec2 screen) {
     out.max = r.max * scale;
     out.pixelSize = std::max(1, int(std::lround(text.fontSize * scale)));
     glm::vec2 box = out.max - out.min;
+    const int minPx = text.bestFit ? std::max(1, int(std::lround(text.minFontSize * scale))) : 0;
     CachedLayout& c = layouts_[&text];
     if (c.lastUsed == 0 || c.text != text.text || c.px != out.pixelSize || c.box != box || c.align != int(text.alignment) ||
-        c.wrap != text.wrap || c.bold != text.bold) {
+        c.wrap != text.wrap || c.bold != text.bold || c.minPx != minPx) {
         c.text = text.text;
         c.px = out.pixelSize;
         c.box = box;
         c.align = int(text.alignment);
         c.wrap = text.wrap;
         c.bold = text.bold;
+        c.minPx = minPx;
         TextStyle style{out.pixelSize, text.bold, text.wrap, text.alignment};
-        c.block = LayoutText(DecodeUtf8(text.text), style, box, *fonts_);
+        c.usedPx = out.pixelSize;
+        if (minPx > 0)
+            c.block = LayoutTextToFit(DecodeUtf8(text.text), style, box, minPx, *fonts_, &c.usedPx);
+        else
+            c.block = LayoutText(DecodeUtf8(text.text), style, box, *fonts_);
     }
     c.lastUsed = frame_ + 1;
+    out.pixelSize = c.usedPx;
     out.block = &c.block;
     return out;
 }
@@ -317,7 +325,21 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
                         Quad(p0, p1, {0, 0}, {0, 0}, bar, 0.0f, 0.0f);
                     }
                 }
-                else
+                else if (auto shapes = UiIconShapes(img->sprite); !shapes.empty()) {
+                    // A picture of a few shapes, scaled into the image's rectangle.
+                    for (const IconShape& sh : shapes) {
+                        glm::vec2 p0 = a + (b - a) * sh.min, p1 = a + (b - a) * sh.max;
+                        glm::vec2 h = (p1 - p0) * 0.5f;
+                        float r = std::min(std::abs(h.x), std::abs(h.y));
+                        glm::vec4 c = sh.color * color;
+                        switch (sh.kind) {
+                            case IconShape::Rect: Quad(p0, p1, {0, 0}, {0, 0}, c, 0.0f, 0.0f); break;
+                            case IconShape::Rounded: Quad(p0, p1, -h, h, c, 2.0f, r * sh.corner); break;
+                            case IconShape::Disc: Quad(p0, p1, -h, h, c, 2.0f, r); break;
+                            case IconShape::Ring: Quad(p0, p1, -h, h, c, 3.0f, r); break;
+                        }
+                    }
+                } else
                     Quad(a, b, {0, 0}, {0, 0}, color, 0.0f, 0.0f);
                 ++stats_.quads;
             } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {

@@ -85,6 +85,8 @@ private:
         glm::vec2 box{0.0f};
         int align = 0;
         bool wrap = false, bold = false;
+        int minPx = 0;  // shrinking to fit down to this size; 0: laid out at px
+        int usedPx = 0;
         TextBlock block;
         long lastUsed = 0;
     };

@@ -31,6 +31,9 @@ public:
     TextAlign alignment = TextAlign::MiddleCenter;
     bool wrap = true;
     bool bold = false;
+    // Shrinks the text, down to minFontSize, until it fits its rectangle.
+    bool bestFit = false;
+    float minFontSize = 0.0f;
 };
 
 }  // namespace nl

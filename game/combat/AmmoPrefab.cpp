@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
@@ -14,14 +14,18 @@ const AmmoPrefab::PickupArray AmmoPrefab::kPickupArrays[7] = {
     {"raf", 7, &AmmoPrefab::RoofAmmo},
 };
 
+// The four chests; New Game + keeps them open.
+static constexpr StoreField<AmmoPrefab> kChests[] = {
+    Flag("ecp", &AmmoPrefab::ExitorChestPref, 0, NewGameReset::NewGameOnly),
+    Flag("abcp", &AmmoPrefab::AblockChestPref, 0, NewGameReset::NewGameOnly),
+    Flag("bbcp", &AmmoPrefab::BblockChestPref, 0, NewGameReset::NewGameOnly),
+    Flag("b1cp", &AmmoPrefab::Basement1ChestPref, 0, NewGameReset::NewGameOnly),
+};
+
 static std::string Key(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 void AmmoPrefab::Awake() {
-    if (delete_) settings().DeleteAll();
-    ExitorChestPref = settings().GetInt("ecp", 0);
-    AblockChestPref = settings().GetInt("abcp", 0);
-    BblockChestPref = settings().GetInt("bbcp", 0);
-    Basement1ChestPref = settings().GetInt("b1cp", 0);
+    LoadFields(*this, kChests, delete_);
     for (const auto& a : kPickupArrays) {
         auto& arr = this->*a.field;
         if (int(arr.size()) < a.keyCount) arr.resize(size_t(a.keyCount), 0);
@@ -32,10 +36,7 @@ void AmmoPrefab::Awake() {
 void AmmoPrefab::Start() { StartRoutine(ammoprefscriptfalseIE(), "ammoprefscriptfalseIE"); }
 
 void AmmoPrefab::Update() {
-    settings().SetInt("ecp", ExitorChestPref);
-    settings().SetInt("abcp", AblockChestPref);
-    settings().SetInt("bbcp", BblockChestPref);
-    settings().SetInt("b1cp", Basement1ChestPref);
+    WriteFields(*this, kChests);
     for (const auto& a : kPickupArrays) {
         const auto& arr = this->*a.field;
         const int n = std::min(a.keyCount, int(arr.size()));
@@ -43,7 +44,8 @@ void AmmoPrefab::Update() {
     }
 }
 
-void AmmoPrefab::ClearPickups() {
+void AmmoPrefab::NewGame(bool plus) {
+    ResetFields(*this, kChests, plus);
     for (const auto& a : kPickupArrays) std::fill((this->*a.field).begin(), (this->*a.field).end(), 0);
 }
 

@@ -38,8 +38,9 @@ public:
 
     Routine ammoprefscriptfalseIE();
 
-    // Every element of the seven pickup arrays to 0, whatever their lengths.
-    void ClearPickups();
+    // New Game and New Game +: every element of the seven pickup arrays to 0, whatever
+    // their lengths; New Game also closes the chests.
+    void NewGame(bool plus);
 
     struct PickupArray {
         const char* keyPrefix;

@@ -1,22 +1,20 @@
 #include "game/combat/AmmoPrefapScript.h"
 
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
-void AmmoPrefapScript::Awake() {
-    if (delete_) settings().DeleteAll();
-    RevolverBullet = settings().GetInt("rb", 6);
-    RevolverMagazine = settings().GetInt("rm", 0);
-    SawoffBullet = settings().GetInt("sob", 2);
-    SawoffMagazine = settings().GetInt("som", 0);
-}
+static constexpr StoreField<AmmoPrefapScript> kFields[] = {
+    {"rb", &AmmoPrefapScript::RevolverBullet, 6, NewGameReset::NewGameOnly, {}, 0},
+    {"rm", &AmmoPrefapScript::RevolverMagazine, 0, NewGameReset::NewGameOnly, {}, 0},
+    {"sob", &AmmoPrefapScript::SawoffBullet, 2, NewGameReset::NewGameOnly, 6, 0},
+    {"som", &AmmoPrefapScript::SawoffMagazine, 0, NewGameReset::NewGameOnly, {}, 0},
+};
 
-void AmmoPrefapScript::Update() {
-    settings().SetInt("rb", RevolverBullet);
-    settings().SetInt("rm", RevolverMagazine);
-    settings().SetInt("sob", SawoffBullet);
-    settings().SetInt("som", SawoffMagazine);
-}
+void AmmoPrefapScript::Awake() { LoadFields(*this, kFields, delete_); }
+
+void AmmoPrefapScript::Update() { WriteFields(*this, kFields); }
+
+void AmmoPrefapScript::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
 }  // namespace nl

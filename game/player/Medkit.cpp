@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 #include "engine/ui/Graphic.h"
 #include "game/player/PlayerPrefHealt.h"
 #include "game/shell/DilNumber.h"
@@ -12,26 +12,22 @@
 
 namespace nl {
 
-void Medkit::Awake() {
-    if (delete_) settings().DeleteAll();
-    MedkitBBlobkPref = settings().GetInt("mp0", 0);
-    MedkitBasementPref = settings().GetInt("bp0", 0);
-    MedkitBasement2Pref = settings().GetInt("b2p0", 0);
-    MedkitUpstairPref = settings().GetInt("up0", 0);
-    MedkitRoofPref = settings().GetInt("rp0", 0);
-    MedkitMiktarInt = settings().GetInt("mmp", 0);
-}
+static constexpr StoreField<Medkit> kFields[] = {
+    Flag("mp0", &Medkit::MedkitBBlobkPref),
+    Flag("bp0", &Medkit::MedkitBasementPref),
+    Flag("b2p0", &Medkit::MedkitBasement2Pref),
+    Flag("up0", &Medkit::MedkitUpstairPref),
+    Flag("rp0", &Medkit::MedkitRoofPref),
+    Flag("mmp", &Medkit::MedkitMiktarInt, 0, NewGameReset::NewGameOnly),
+};
+
+void Medkit::Awake() { LoadFields(*this, kFields, delete_); }
 
 void Medkit::Start() { StartRoutine(MedkitScriptStart(), "MedkitScriptStart"); }
 
-void Medkit::Update() {
-    settings().SetInt("mp0", MedkitBBlobkPref);
-    settings().SetInt("bp0", MedkitBasementPref);
-    settings().SetInt("b2p0", MedkitBasement2Pref);
-    settings().SetInt("up0", MedkitUpstairPref);
-    settings().SetInt("rp0", MedkitRoofPref);
-    settings().SetInt("mmp", MedkitMiktarInt);
-}
+void Medkit::Update() { WriteFields(*this, kFields); }
+
+void Medkit::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
 Routine Medkit::MedkitScriptStart() {
     co_await Wait(1);

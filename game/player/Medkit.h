@@ -41,6 +41,9 @@ public:
     void Start() override;
     void Update() override;
 
+    // New Game (plus false) and New Game +: the fields back as their table says.
+    void NewGame(bool plus);
+
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 

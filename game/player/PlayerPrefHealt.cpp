@@ -1,14 +1,17 @@
 #include "game/player/PlayerPrefHealt.h"
 
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
-void PlayerPrefHealt::Awake() {
-    if (delete_) settings().DeleteAll();
-    PlayerHealt = settings().GetInt("phs", 100);
-}
+static constexpr StoreField<PlayerPrefHealt> kFields[] = {
+    {"phs", &PlayerPrefHealt::PlayerHealt, 100, NewGameReset::Both, {}, 0, 100},
+};
 
-void PlayerPrefHealt::Update() { settings().SetInt("phs", PlayerHealt); }
+void PlayerPrefHealt::Awake() { LoadFields(*this, kFields, delete_); }
+
+void PlayerPrefHealt::Update() { WriteFields(*this, kFields); }
+
+void PlayerPrefHealt::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
 }  // namespace nl

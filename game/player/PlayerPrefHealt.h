@@ -13,6 +13,9 @@ public:
 
     void Awake() override;
     void Update() override;
+
+    // New Game (plus false) and New Game +: the fields back as their table says.
+    void NewGame(bool plus);
 };
 
 }  // namespace nl

@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Button.h"
-#include "game/chapters/ChapterShell.h"
+#include "game/prefabs/ChapterShell.h"
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/combat/GunsPrefaps.h"
 #include "game/player/CharacterControl.h"

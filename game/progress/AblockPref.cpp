@@ -1,48 +1,39 @@
 #include "game/progress/AblockPref.h"
 
-#include <utility>
-
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
-static constexpr std::pair<const char*, int AblockPref::*> kFields[] = {
-    {"jd", &AblockPref::JanitorDoorPref},
-    {"cd", &AblockPref::ClassDoorPref},
-    {"abbd", &AblockPref::BBlockDoorPref},
-    {"ck", &AblockPref::ClassKeyPref},
-    {"jk", &AblockPref::JanitorKeyPref},
-    {"tv", &AblockPref::TvPref},
-    {"ta", &AblockPref::TapePref},
-    {"pl", &AblockPref::PadLock},
-    {"uskc", &AblockPref::UpStairKeyCard},
-    {"usd", &AblockPref::UpStairDoor},
-    {"scmp", &AblockPref::sublitcm},
-    {"abep", &AblockPref::ABlockExitPosition},
-    {"bbep", &AblockPref::BBlockExitPosition},
-    {"eep", &AblockPref::ExitorExitPosition},
-    {"mgp", &AblockPref::MilenaGigglePref},
-    {"tdp", &AblockPref::ToiletDoorGicirdamaPref},
-    {"tdp2", &AblockPref::ToiletDoorGicirdamaPref2},
-    {"mc1", &AblockPref::MCollider1},
-    {"mc2", &AblockPref::MCollider2},
-    {"mc3", &AblockPref::MCollider3},
+static constexpr StoreField<AblockPref> kFields[] = {
+    Flag("jd", &AblockPref::JanitorDoorPref),
+    Flag("cd", &AblockPref::ClassDoorPref),
+    Flag("abbd", &AblockPref::BBlockDoorPref),
+    Flag("ck", &AblockPref::ClassKeyPref),
+    Flag("jk", &AblockPref::JanitorKeyPref),
+    Flag("tv", &AblockPref::TvPref),
+    Flag("ta", &AblockPref::TapePref),
+    Flag("pl", &AblockPref::PadLock),
+    {"uskc", &AblockPref::UpStairKeyCard, 0, NewGameReset::Both, {}, 0, 2},  // none, carried, used
+    Flag("usd", &AblockPref::UpStairDoor),
+    Flag("scmp", &AblockPref::sublitcm),
+    Flag("abep", &AblockPref::ABlockExitPosition),
+    Flag("bbep", &AblockPref::BBlockExitPosition),
+    Flag("eep", &AblockPref::ExitorExitPosition),
+    Flag("mgp", &AblockPref::MilenaGigglePref),
+    Flag("tdp", &AblockPref::ToiletDoorGicirdamaPref),
+    Flag("tdp2", &AblockPref::ToiletDoorGicirdamaPref2),
+    Flag("mc1", &AblockPref::MCollider1),
+    Flag("mc2", &AblockPref::MCollider2),
+    Flag("mc3", &AblockPref::MCollider3),
 };
 
-void AblockPref::Awake() {
-    if (delete_) settings().DeleteAll();
-    for (auto [key, field] : kFields) this->*field = settings().GetInt(key, 0);
-}
+void AblockPref::Awake() { LoadFields(*this, kFields, delete_); }
 
 void AblockPref::Start() { StartRoutine(scriptoffIE(), "scriptoffIE"); }
 
-void AblockPref::Update() {
-    for (auto [key, field] : kFields) settings().SetInt(key, this->*field);
-}
+void AblockPref::Update() { WriteFields(*this, kFields); }
 
-void AblockPref::ResetAll() {
-    for (auto [key, field] : kFields) this->*field = 0;
-}
+void AblockPref::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
 Routine AblockPref::scriptoffIE() {
     co_await Wait(1.5);

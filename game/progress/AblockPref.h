@@ -38,8 +38,8 @@ public:
 
     Routine scriptoffIE();
 
-    // Every flag to 0 (New Game).
-    void ResetAll();
+    // New Game and New Game +: every flag to 0.
+    void NewGame(bool plus);
 };
 
 }  // namespace nl

@@ -1,23 +1,22 @@
 #include "game/progress/BBlockPreff.h"
 
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
-void BBlockPreff::Awake() {
-    if (delete_) settings().DeleteAll();
-    DressingRoomDoorPref = settings().GetInt("drd", 0);
-    DressingRoomDoorOpenPref = settings().GetInt("drod", 0);
-    CabinetKeyPref = settings().GetInt("ckp", 0);
-}
+static constexpr StoreField<BBlockPreff> kFields[] = {
+    {"drd", &BBlockPreff::DressingRoomDoorPref, 0, NewGameReset::Both, {}, 0, 2},  // closed, key carried, open
+    Flag("drod", &BBlockPreff::DressingRoomDoorOpenPref),
+    Flag("ckp", &BBlockPreff::CabinetKeyPref),
+};
+
+void BBlockPreff::Awake() { LoadFields(*this, kFields, delete_); }
 
 void BBlockPreff::Start() { StartRoutine(ScrpitFalseIE(), "ScrpitFalseIE"); }
 
-void BBlockPreff::Update() {
-    settings().SetInt("drd", DressingRoomDoorPref);
-    settings().SetInt("drod", DressingRoomDoorOpenPref);
-    settings().SetInt("ckp", CabinetKeyPref);
-}
+void BBlockPreff::Update() { WriteFields(*this, kFields); }
+
+void BBlockPreff::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
 Routine BBlockPreff::ScrpitFalseIE() {
     co_await Wait(1);

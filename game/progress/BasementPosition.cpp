@@ -1,20 +1,38 @@
 #include "game/progress/BasementPosition.h"
 
-#include "engine/core/Settings.h"
+#include "engine/core/GameObject.h"
+#include "game/progress/StoreField.h"
+#include "game/progress/SaveGame.h"
 
 namespace nl {
 
-void BasementPosition::Awake() {
-    if (delete_) settings().DeleteAll();
-    Basement1Position = settings().GetInt("b1p", 0);
-    Basement1VentPosition = settings().GetInt("b1vp", 0);
-    Basement2Position = settings().GetInt("b2p", 0);
-}
+static constexpr StoreField<BasementPosition> kFields[] = {
+    Flag("b1p", &BasementPosition::Basement1Position),
+    Flag("b1vp", &BasementPosition::Basement1VentPosition),
+    Flag("b2p", &BasementPosition::Basement2Position),
+};
+
+void BasementPosition::Awake() { LoadFields(*this, kFields, delete_); }
+
+void BasementPosition::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
 void BasementPosition::FixedUpdate() {
-    settings().SetInt("b1p", Basement1Position);
-    settings().SetInt("b1vp", Basement1VentPosition);
-    settings().SetInt("b2p", Basement2Position);
+    WriteFields(*this, kFields);
+
+    if (!base1bool) {
+        if (Basement2Position == 1) kFromBasement1Spot.PlaceAt(PlayerTransform);
+        return;
+    }
+    // A basement save puts him at the save point instead.
+    if (sgs && sgs->BasementSavePoz != 0) return;
+    const ArrivalSpot* spot = Basement1Position == 1       ? &kFromBasement2Spot
+                              : Basement1VentPosition == 1 ? &kFromVentSpot
+                                                           : nullptr;
+    if (!spot) return;
+    spot->PlaceAt(PlayerTransform);
+    Show(MeshPasswordCorridorGO, true);
+    Show(MeshVentRoomGO, true);
+    for (GameObject* g : MeshFirsPlaceGO) Show(g, false);
 }
 
 }  // namespace nl

@@ -1,25 +1,23 @@
 #include "game/progress/BasementPref2.h"
 
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
-void BasementPref2::Awake() {
-    if (delete_) settings().DeleteAll();
-    OilCanInt = settings().GetInt("ocp", 0);
-    OilInt = settings().GetInt("op", 0);
-    GeneratorHandleInt = settings().GetInt("ghp", 0);
-    QuitDoorInt = settings().GetInt("qdp", 0);
-}
+static constexpr StoreField<BasementPref2> kFields[] = {
+    Flag("ocp", &BasementPref2::OilCanInt),
+    Flag("op", &BasementPref2::OilInt),
+    Flag("ghp", &BasementPref2::GeneratorHandleInt),
+    Flag("qdp", &BasementPref2::QuitDoorInt),
+};
+
+void BasementPref2::Awake() { LoadFields(*this, kFields, delete_); }
 
 void BasementPref2::Start() { StartRoutine(ScriptOffIE(), "ScriptOffIE"); }
 
-void BasementPref2::Update() {
-    settings().SetInt("ocp", OilCanInt);
-    settings().SetInt("op", OilInt);
-    settings().SetInt("ghp", GeneratorHandleInt);
-    settings().SetInt("qdp", QuitDoorInt);
-}
+void BasementPref2::Update() { WriteFields(*this, kFields); }
+
+void BasementPref2::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
 Routine BasementPref2::ScriptOffIE() {
     co_await Wait(1);

@@ -20,6 +20,9 @@ public:
     void Start() override;
     void Update() override;
 
+    // New Game (plus false) and New Game +: the fields back as their table says.
+    void NewGame(bool plus);
+
     Routine ScriptOffIE();
 };
 

@@ -1,17 +1,20 @@
 #include "game/progress/CameraPref.h"
 
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
-void CameraPref::Awake() {
-    if (delete_) settings().DeleteAll();
-    cameramanPref = settings().GetInt("cam", 0);
-}
+static constexpr StoreField<CameraPref> kFields[] = {
+    {"cam", &CameraPref::cameramanPref, 0, NewGameReset::Both, {}, 0, 3},  // story phase 0 to 3
+};
+
+void CameraPref::Awake() { LoadFields(*this, kFields, delete_); }
 
 void CameraPref::Start() { StartRoutine(ScrpitOffIE(), "ScrpitOffIE"); }
 
-void CameraPref::Update() { settings().SetInt("cam", cameramanPref); }
+void CameraPref::Update() { WriteFields(*this, kFields); }
+
+void CameraPref::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
 Routine CameraPref::ScrpitOffIE() {
     co_await Wait(1);

@@ -1,38 +1,29 @@
 #include "game/progress/ExitorFrontDoorPrefab.h"
 
-#include <utility>
-
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
-static constexpr std::pair<const char*, int ExitorFrontDoorPrefab::*> kFields[] = {
-    {"fd", &ExitorFrontDoorPrefab::FrontDoorPref},
-    {"bd", &ExitorFrontDoorPrefab::BasementDoorPref},
-    {"bk", &ExitorFrontDoorPrefab::BasementKeyPref},
-    {"ed", &ExitorFrontDoorPrefab::ExitorDoorPref},
-    {"byd", &ExitorFrontDoorPrefab::BackrDoorPref},
-    {"mwd", &ExitorFrontDoorPrefab::MilenaWalkPref},
-    {"l1p", &ExitorFrontDoorPrefab::Lamp1Pref},
-    {"l2p", &ExitorFrontDoorPrefab::Lamp2Pref},
-    {"pbdp", &ExitorFrontDoorPrefab::PLayerBackDoorPositionPref},
-    {"pbds", &ExitorFrontDoorPrefab::PLayerBasementDoorPositionPref},
+static constexpr StoreField<ExitorFrontDoorPrefab> kFields[] = {
+    Flag("fd", &ExitorFrontDoorPrefab::FrontDoorPref),
+    Flag("bd", &ExitorFrontDoorPrefab::BasementDoorPref),
+    Flag("bk", &ExitorFrontDoorPrefab::BasementKeyPref),
+    Flag("ed", &ExitorFrontDoorPrefab::ExitorDoorPref),
+    Flag("byd", &ExitorFrontDoorPrefab::BackrDoorPref),
+    Flag("mwd", &ExitorFrontDoorPrefab::MilenaWalkPref),
+    Flag("l1p", &ExitorFrontDoorPrefab::Lamp1Pref),
+    Flag("l2p", &ExitorFrontDoorPrefab::Lamp2Pref),
+    Flag("pbdp", &ExitorFrontDoorPrefab::PLayerBackDoorPositionPref),
+    Flag("pbds", &ExitorFrontDoorPrefab::PLayerBasementDoorPositionPref),
 };
 
-void ExitorFrontDoorPrefab::Awake() {
-    if (delete_) settings().DeleteAll();
-    for (auto [key, field] : kFields) this->*field = settings().GetInt(key, 0);
-}
+void ExitorFrontDoorPrefab::Awake() { LoadFields(*this, kFields, delete_); }
 
 void ExitorFrontDoorPrefab::Start() { StartRoutine(ScrpitOffIE(), "ScrpitOffIE"); }
 
-void ExitorFrontDoorPrefab::Update() {
-    for (auto [key, field] : kFields) settings().SetInt(key, this->*field);
-}
+void ExitorFrontDoorPrefab::Update() { WriteFields(*this, kFields); }
 
-void ExitorFrontDoorPrefab::ResetAll() {
-    for (auto [key, field] : kFields) this->*field = 0;
-}
+void ExitorFrontDoorPrefab::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
 Routine ExitorFrontDoorPrefab::ScrpitOffIE() {
     co_await Wait(1);

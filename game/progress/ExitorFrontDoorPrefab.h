@@ -28,7 +28,8 @@ public:
 
     Routine ScrpitOffIE();
 
-    void ResetAll();
+    // New Game and New Game +: every flag to 0.
+    void NewGame(bool plus);
 };
 
 }  // namespace nl

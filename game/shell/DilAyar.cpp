@@ -2,19 +2,31 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Settings.h"
 #include "game/shell/DilNumber.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
+// The flags live in the scene's DilNumber; this store loads and writes them.
+static constexpr StoreField<DilNumber> kFields[] = {
+    Flag("English", &DilNumber::English, 1), Flag("Turkce", &DilNumber::Turkce),   Flag("ruski", &DilNumber::ruski),
+    Flag("isp", &DilNumber::Ispanyolca),  Flag("alm", &DilNumber::Almanca),     Flag("fra", &DilNumber::Fransizca),
+    Flag("cin", &DilNumber::Cince),
+};
+
 void DilAyar::Awake() {
+    if (delete_) settings().DeleteAll();
     if (!DilnScript) return;
-    for (int i = 0; i < kLangCount; ++i) DilnScript->Flag(Lang(i)) = settings().GetInt(kKeys[i], i == 0 ? 1 : 0);
+    LoadFields(*DilnScript, kFields);
+    // Stored flags that choose no language at all: the first start's language instead.
+    if (!DilnScript->Selected()) {
+        LogWarning("no stored language flag is 1; using English");
+        DilnScript->Select(Lang::English);
+    }
 }
 
 void DilAyar::Update() {
-    if (!DilnScript) return;
-    for (int i = 0; i < kLangCount; ++i) settings().SetInt(kKeys[i], DilnScript->Flag(Lang(i)));
+    if (DilnScript) WriteFields(*DilnScript, kFields);
 }
 
 void DilAyar::Choose(Lang l) {

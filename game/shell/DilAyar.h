@@ -18,6 +18,7 @@ public:
     AudioSource* sesKaynak = nullptr;
     const AudioClip* clickSound = nullptr;
     GameObject* PleaseWaitPanel = nullptr;
+    bool delete_ = false;  // authored `delete`: erase every stored setting at scene start
 
     void Awake() override;
     void Update() override;
@@ -32,8 +33,6 @@ public:
 
     Routine PlaseFalseIE();
 
-    // Stored key of each language flag, in the order of Lang.
-    static constexpr const char* kKeys[7] = {"English", "Turkce", "ruski", "isp", "alm", "fra", "cin"};
 
 private:
     void Choose(Lang l);

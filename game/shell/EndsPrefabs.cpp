@@ -1,24 +1,21 @@
 #include "game/shell/EndsPrefabs.h"
 
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
-void EndsPrefabs::Awake() {
-    GoodEndPref = settings().GetInt("gep", 0);
-    BadEndPref = settings().GetInt("bep", 0);
-    AltEnd1Pref = settings().GetInt("ae1p", 0);
-    AltEnd2Pref = settings().GetInt("ae2p", 0);
-}
+static constexpr StoreField<EndsPrefabs> kFields[] = {
+    Flag("gep", &EndsPrefabs::GoodEndPref),
+    Flag("bep", &EndsPrefabs::BadEndPref),
+    Flag("ae1p", &EndsPrefabs::AltEnd1Pref),
+    Flag("ae2p", &EndsPrefabs::AltEnd2Pref),
+};
+
+void EndsPrefabs::Awake() { LoadFields(*this, kFields, delete_); }
 
 void EndsPrefabs::Start() { StartRoutine(ScriptOffIE(), "ScriptOffIE"); }
 
-void EndsPrefabs::Update() {
-    settings().SetInt("gep", GoodEndPref);
-    settings().SetInt("bep", BadEndPref);
-    settings().SetInt("ae1p", AltEnd1Pref);
-    settings().SetInt("ae2p", AltEnd2Pref);
-}
+void EndsPrefabs::Update() { WriteFields(*this, kFields); }
 
 Routine EndsPrefabs::ScriptOffIE() {
     co_await Wait(1.5);

@@ -12,6 +12,7 @@ public:
     int AltEnd1Pref = 0;  // "ae1p"
     int AltEnd2Pref = 0;  // "ae2p"
     EndsPrefabs* eps = nullptr;  // the store ScriptOffIE switches off (this one)
+    bool delete_ = false;  // authored `delete`: erase every stored setting at scene start
 
     void Awake() override;
     void Start() override;

@@ -4,16 +4,21 @@
 #include "engine/core/Engine.h"
 #include "engine/render/ScreenEffect.h"
 #include "engine/ui/Button.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
+static constexpr StoreField<GraphicPref> kFields[] = {
+    {GraphicPref::kKey, &GraphicPref::GraphicLevel, 2, NewGameReset::Both, {}, 0, 2},  // low, medium, high
+};
+
 void GraphicPref::Start() {
-    GraphicLevel = settings().GetInt(kKey, 2);
+    LoadFields(*this, kFields, delete_);
     ApplyLevel(GraphicLevel);
     StartRoutine(scriptoffIE(), "scriptoffIE");
 }
 
-void GraphicPref::Update() { settings().SetInt(kKey, GraphicLevel); }
+void GraphicPref::Update() { WriteFields(*this, kFields); }
 
 Routine GraphicPref::scriptoffIE() {
     co_await Wait(0.1);

@@ -23,6 +23,7 @@ public:
     // Ambient-occlusion effects of the scene's cameras; on only at high level.
     std::array<ScreenEffect*, 5> FastSSAOScript{};
     GraphicPref* gps = nullptr;  // the store the switch-off routine disables (this one)
+    bool delete_ = false;        // authored `delete`: erase every stored setting at scene start
     AudioSource* SesKaynak = nullptr;
     const AudioClip* click = nullptr;
 

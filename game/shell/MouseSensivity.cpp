@@ -1,15 +1,22 @@
 #include "game/shell/MouseSensivity.h"
 
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
+static constexpr StoreField<MouseSensivity, float> kFields[] = {
+    // The buttons step between about 0.1 and 1.0 and the keypads set 0.05; a little slack
+    // either side for the float sums.
+    {MouseSensivity::kKey, &MouseSensivity::SensivityPref, MouseSensivity::kDefault, NewGameReset::Both, {}, 0.04f,
+     1.1f},
+};
+
 void MouseSensivity::Start() {
-    SensivityPref = settings().GetFloat(kKey, kDefault);
+    LoadFields(*this, kFields, delete_);
     StartRoutine(ScriptFalseIE(), "ScriptFalseIE");
 }
 
-void MouseSensivity::Update() { settings().SetFloat(kKey, SensivityPref); }
+void MouseSensivity::Update() { WriteFields(*this, kFields); }
 
 Routine MouseSensivity::ScriptFalseIE() {
     co_await Wait(0.3);

@@ -11,6 +11,7 @@ class MouseSensivity : public Behaviour {
 public:
     float SensivityPref = 0.3f;
     MouseSensivity* mss = nullptr;  // the store the switch-off routine disables (this one)
+    bool delete_ = false;  // authored `delete`: erase every stored setting at scene start
 
     static constexpr const char* kKey = "spp";
     static constexpr float kDefault = 0.3f;

@@ -1,14 +1,18 @@
 #include "game/shell/NewGamePlus.h"
 
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
-void NewGamePlus::Awake() { NewGamePlusInt = settings().GetInt("ngp", 0); }
+static constexpr StoreField<NewGamePlus> kFields[] = {
+    Flag("ngp", &NewGamePlus::NewGamePlusInt),
+};
+
+void NewGamePlus::Awake() { LoadFields(*this, kFields, delete_); }
 
 void NewGamePlus::Start() { StartRoutine(newgameplusIE(), "newgameplusIE"); }
 
-void NewGamePlus::Update() { settings().SetInt("ngp", NewGamePlusInt); }
+void NewGamePlus::Update() { WriteFields(*this, kFields); }
 
 Routine NewGamePlus::newgameplusIE() {
     co_await Wait(1);

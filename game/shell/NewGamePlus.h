@@ -9,6 +9,7 @@ class NewGamePlus : public Behaviour {
 public:
     int NewGamePlusInt = 0;  // "ngp"
     NewGamePlus* ngps = nullptr;  // the store newgameplusIE switches off (this one)
+    bool delete_ = false;  // authored `delete`: erase every stored setting at scene start
 
     void Awake() override;
     void Start() override;

@@ -4,13 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/ChapterTable.h"
 #include "game/shell/GraphicPref.h"
 
 namespace nl {
-
-static void Show(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 void PauseMenu::Click() {
     if (SesKaynak) SesKaynak->PlayOneShot(ClickSound);
@@ -55,7 +52,7 @@ void PauseMenu::ResetVoid() {
 void PauseMenu::MainmenuVoid() {
     time().timeScale = 1;
     Click();
-    scenes().LoadSceneAsync("0menu");
+    scenes().LoadSceneAsync(ChapterTable::Menu().scene);
 }
 
 void PauseMenu::NullVoid() { Click(); }

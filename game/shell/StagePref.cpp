@@ -1,36 +1,48 @@
 #include "game/shell/StagePref.h"
 
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
-int& StagePref::Flag(int i) {
-    int* flags[10] = {&Home, &SchoolExitor, &ABlock, &BBlock, &Basement1, &Basement2, &Dream, &Vent, &Upstair, &Roof};
-    return *flags[i];
-}
+// New Game sets only the first chapter's flag; the first chapter clears the others itself.
+static constexpr StoreField<StagePref> kFields[] = {
+    Flag("h", &StagePref::Home, 1),
+    Flag("sx", &StagePref::SchoolExitor, 0, NewGameReset::Keep),
+    Flag("ab", &StagePref::ABlock, 0, NewGameReset::Keep),
+    Flag("bb", &StagePref::BBlock, 0, NewGameReset::Keep),
+    Flag("ba1", &StagePref::Basement1, 0, NewGameReset::Keep),
+    Flag("ba2", &StagePref::Basement2, 0, NewGameReset::Keep),
+    Flag("d", &StagePref::Dream, 0, NewGameReset::Keep),
+    Flag("v", &StagePref::Vent, 0, NewGameReset::Keep),
+    Flag("us", &StagePref::Upstair, 0, NewGameReset::Keep),
+    Flag("r", &StagePref::Roof, 0, NewGameReset::Keep),
+};
+// The identity switch of each flag above.
+static constexpr bool StagePref::*kIdentity[] = {
+    &StagePref::Homebool,      &StagePref::SchoolExitorbool, &StagePref::ABlockbool, &StagePref::BBlockbool,
+    &StagePref::Basement1bool, &StagePref::Basement2bool,    &StagePref::DreamBool,  &StagePref::Ventbool,
+    &StagePref::Upstairbool,   &StagePref::Roofbool};
+static_assert(std::size(kFields) == StagePref::kFlagCount && std::size(kIdentity) == StagePref::kFlagCount);
 
-bool StagePref::Switch(int i) const {
-    const bool switches[10] = {Homebool,      SchoolExitorbool, ABlockbool, BBlockbool,  Basement1bool,
-                               Basement2bool, DreamBool,        Ventbool,   Upstairbool, Roofbool};
-    return switches[i];
-}
+const char* StagePref::Key(int i) { return kFields[i].key; }
+int& StagePref::Flag(int i) { return this->*kFields[i].member; }
+bool StagePref::Switch(int i) const { return this->*kIdentity[i]; }
 
 void StagePref::Awake() {
-    if (delete_) settings().DeleteAll();
-    for (int i = 0; i < 10; ++i) Flag(i) = settings().GetInt(kKeys[i], i == 0 ? 1 : 0);
+    LoadFields(*this, kFields, delete_);
     // The identity switches are tested in a fixed order; the first set one wins.
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kFlagCount; ++i) {
         if (!Switch(i)) continue;
-        for (int j = 0; j < 10; ++j) Flag(j) = (j == i) ? 1 : 0;
+        for (int j = 0; j < kFlagCount; ++j) Flag(j) = (j == i) ? 1 : 0;
         break;
     }
 }
 
 void StagePref::Start() { StartRoutine(StateFalseIe(), "StateFalseIe"); }
 
-void StagePref::Update() {
-    for (int i = 0; i < 10; ++i) settings().SetInt(kKeys[i], Flag(i));
-}
+void StagePref::Update() { WriteFields(*this, kFields); }
+
+void StagePref::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
 
 Routine StagePref::StateFalseIe() {
     co_await Wait(2.5);

@@ -41,8 +41,12 @@ public:
 
     Routine StateFalseIe();
 
-    // Stored key of each flag, in declaration order.
-    static constexpr const char* kKeys[10] = {"h", "sx", "ab", "bb", "ba1", "ba2", "d", "v", "us", "r"};
+    // New Game and New Game +: the first chapter's flag to 1.
+    void NewGame(bool plus);
+
+    // Flag i in declaration order: its stored key, its value, its identity switch.
+    static constexpr int kFlagCount = 10;
+    static const char* Key(int i);
     int& Flag(int i);
     bool Switch(int i) const;
 };

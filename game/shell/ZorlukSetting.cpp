@@ -1,24 +1,21 @@
 #include "game/shell/ZorlukSetting.h"
 
-#include "engine/core/Settings.h"
+#include "game/progress/StoreField.h"
 
 namespace nl {
 
-void ZorlukSetting::Awake() {
-    easy = settings().GetInt("ez", 0);
-    normal = settings().GetInt("nz", 0);
-    hard = settings().GetInt("hz", 0);
-    nightmare = settings().GetInt("nmz", 0);
-}
+static constexpr StoreField<ZorlukSetting> kFields[] = {
+    Flag("ez", &ZorlukSetting::easy),
+    Flag("nz", &ZorlukSetting::normal),
+    Flag("hz", &ZorlukSetting::hard),
+    Flag("nmz", &ZorlukSetting::nightmare),
+};
+
+void ZorlukSetting::Awake() { LoadFields(*this, kFields, delete_); }
 
 void ZorlukSetting::Start() { StartRoutine(zorlukScriptFalseIE(), "zorlukScriptFalseIE"); }
 
-void ZorlukSetting::Update() {
-    settings().SetInt("ez", easy);
-    settings().SetInt("nz", normal);
-    settings().SetInt("hz", hard);
-    settings().SetInt("nmz", nightmare);
-}
+void ZorlukSetting::Update() { WriteFields(*this, kFields); }
 
 Routine ZorlukSetting::zorlukScriptFalseIE() {
     co_await Wait(2);

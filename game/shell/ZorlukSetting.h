@@ -12,6 +12,7 @@ public:
     int hard = 0;       // "hz"
     int nightmare = 0;  // "nmz"
     ZorlukSetting* zss = nullptr;  // the store zorlukScriptFalseIE switches off (this one)
+    bool delete_ = false;  // authored `delete`: erase every stored setting at scene start
 
     void Awake() override;
     void Start() override;

@@ -5,31 +5,15 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game/progress/StoreSet.h"
 
 namespace nl {
 
-class AblockPref;
-class AmmoPrefab;
-class AmmoPrefapScript;
 class AudioSource;
-class BasementPosition;
-class BasementPref2;
-class BBlockPreff;
 class Button;
-class CameraPref;
-class DilAyar;
-class DilNumber;
-class ExitorFrontDoorPrefab;
 class GameObject;
 class GraphicPref;
-class GunsPrefaps;
-class Medkit;
-class PassDoorsPref;
-class PlayerPrefHealt;
-class SaveGame;
-class StagePref;
 class Text;
-class ZorlukSetting;
 struct AudioClip;
 
 class levelgecis : public Behaviour {
@@ -70,25 +54,10 @@ public:
     std::string YoutubeUrl;
     std::string InstagramUrl;
 
-    DilAyar* das = nullptr;
-    DilNumber* dns = nullptr;
-    StagePref* sps = nullptr;  // read
-    StagePref* spp = nullptr;  // written
+    // The menu's stores (all of them: New Game resets the progress stores). Continue reads
+    // the chapter flags, the difficulty panel writes the difficulty store.
+    StoreSet stores;
     GraphicPref* gps = nullptr;  // written while the settings panel is open
-    ZorlukSetting* zss = nullptr;
-    AmmoPrefab* aps = nullptr;
-    AmmoPrefapScript* apps = nullptr;
-    PlayerPrefHealt* php = nullptr;
-    BBlockPreff* bbps = nullptr;
-    AblockPref* abps = nullptr;
-    ExitorFrontDoorPrefab* efdps = nullptr;
-    CameraPref* cps = nullptr;
-    PassDoorsPref* pdps = nullptr;
-    BasementPosition* bps = nullptr;
-    BasementPref2* bp2s = nullptr;
-    GunsPrefaps* gpp = nullptr;
-    SaveGame* sgs = nullptr;
-    Medkit* ms = nullptr;
 
     void Start() override;
     void Update() override;
@@ -119,9 +88,6 @@ private:
     void SetMenuLabels();
     void OpenNewGamePanel(bool plus);
     void ChooseDifficulty(Button* own, int easy, int normal, int hard);
-    // Switches the progress stores on or off; New Game + leaves the weapon and bullet
-    // records alone.
-    void SetStoresEnabled(bool on, bool withArsenal);
     void StartNewGame(bool plus);
 };
 

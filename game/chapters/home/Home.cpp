@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "game/ChapterTable.h"
 #include "game/meta/Basarimlar.h"
 #include "game/player/CharacterControl.h"
 #include "game/shell/DilNumber.h"
@@ -20,12 +21,6 @@ namespace nl {
 
 namespace {
 
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-void Enable(Camera* c, bool on) {
-    if (c) c->enabled = on;
-}
 void Set(Animator* a, const char* name, bool v) {
     if (a) a->SetBool(name, v);
 }
@@ -362,7 +357,7 @@ Routine Home::ExitorDoorIE() {
     if (bs) bs->enabled = true;
     Show(LOadingPanelGO, true);
     co_await Wait(1);
-    scenes().LoadSceneAsync(kNextScene);
+    scenes().LoadSceneAsync(ChapterTable::Of(Chapter::SchoolExitor).scene);
 }
 
 void Home::Youtubevoid() { platform().OpenURL(youtubeLink); }

@@ -129,8 +129,6 @@ public:
 
     // Seconds from sitting down until the phone is given up for the ending at home.
     static constexpr double kAltEndDelay = 60.0;
-    // The scene the front door leads to.
-    static constexpr const char* kNextScene = "2SchoolExitor";
 
     // What the chapter guards against at its seams (see the handlers).
     bool callRunning() const { return callRunning_; }

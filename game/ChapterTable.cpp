@@ -1,0 +1,63 @@
+#include "game/ChapterTable.h"
+
+#include "game/chapters/home/HomeScene.h"
+#include "game/chapters/menu/MenuScene.h"
+#include "game/chapters/school/SchoolWingScene.h"
+#include "game/progress/StoreSet.h"
+#include "game/shell/StagePref.h"
+
+namespace nl {
+
+namespace {
+
+using S = StoreSet;
+using P = StagePref;
+
+void Menu(Scene& s, const ChapterRow&) { MenuScene::Build(s); }
+void Home(Scene& s, const ChapterRow&) { HomeScene::Build(s); }
+// The chapters not built yet play in the stand-in school wing with their own shell.
+void Wing(Scene& s, const ChapterRow& row) { SchoolWingScene::Build(s, *row.chapter); }
+
+// Build order: the scene numbers, not the chapter order (the upper floor comes before the
+// vent). Continue tests the flags in this order too.
+const ChapterRow kRows[] = {
+    {"0menu", std::nullopt, nullptr, nullptr, S::kAll, Menu},
+    {"1Home", Chapter::Home, &P::Home, &P::Homebool, S::kEnds, Home},
+    {"2SchoolExitor", Chapter::SchoolExitor, &P::SchoolExitor, &P::SchoolExitorbool,
+     S::kAmmo | S::kSave | S::kExitor | S::kCamera | S::kBBlock | S::kAblock | S::kEnds, Wing, kExitorPosition},
+    {"3SchoolAblock", Chapter::ABlock, &P::ABlock, &P::ABlockbool,
+     S::kAmmo | S::kSave | S::kAblock | S::kExitor | S::kCamera | S::kBBlock, Wing, kAblockPosition},
+    {"4SchoolBblock", Chapter::BBlock, &P::BBlock, &P::BBlockbool,
+     S::kAmmo | S::kAblock | S::kExitor | S::kBBlock | S::kCamera, Wing},
+    {"5Basement", Chapter::Basement1, &P::Basement1, &P::Basement1bool,
+     S::kAmmo | S::kSave | S::kExitor | S::kBBlock | S::kPassDoors | S::kBasementPos | S::kBasement2, Wing,
+     kBasementPlaces},
+    {"6Basement2", Chapter::Basement2, &P::Basement2, &P::Basement2bool,
+     S::kAmmo | S::kBasementPos | S::kBasement2 | S::kBBlock, Wing, kBasementPlaces | kBasement2Position},
+    {"7Nightmare", Chapter::Dream, &P::Dream, &P::DreamBool, 0, Wing},
+    {"8SchoolUstKat 1", Chapter::Upstair, &P::Upstair, &P::Upstairbool, S::kAmmo | S::kAblock, Wing, kUpstaiePosition},
+    {"9Vent", Chapter::Vent, &P::Vent, &P::Ventbool, S::kBasementPos, Wing},
+    {"10SchoolRoof", Chapter::Roof, &P::Roof, &P::Roofbool, S::kAmmo | S::kEnds | S::kNewGamePlus, Wing},
+};
+
+}  // namespace
+
+std::span<const ChapterRow> ChapterTable::Rows() { return kRows; }
+
+const ChapterRow& ChapterTable::Menu() { return kRows[0]; }
+
+const ChapterRow& ChapterTable::Of(Chapter c) {
+    for (const ChapterRow& r : kRows)
+        if (r.chapter == c) return r;
+    return kRows[0];  // every chapter has a row
+}
+
+const ChapterRow* ChapterTable::Find(std::string_view scene) {
+    for (const ChapterRow& r : kRows)
+        if (scene == r.scene) return &r;
+    return nullptr;
+}
+
+int ChapterTable::BuildIndex(const ChapterRow& row) { return int(&row - kRows); }
+
+}  // namespace nl
