@@ -416,7 +416,9 @@ TEST(HomeFrontDoor, KilledAroundTheExitLeavesOneCommittedState) {
         ASSERT_EQ(s.openResult(), "loaded") << "round " << round;
         const bool committed = s.GetInt("clb", -1) == 1;
         EXPECT_FLOAT_EQ(s.GetFloat("spp", -1), committed ? 0.7f : 0.6f) << "round " << round;
-        if (s.GetInt("sx", 0) == 1) EXPECT_TRUE(committed) << "round " << round << ": the next chapter without the exit";
+        if (s.GetInt("sx", 0) == 1) {
+            EXPECT_TRUE(committed) << "round " << round << ": the next chapter without the exit";
+        }
         seen += committed;
     }
     EXPECT_GE(killed, 5) << "most rounds end inside the window, not before it";
