@@ -195,7 +195,8 @@ bool PlayScript::Parse(const std::string& text, const std::string& name, std::st
                 if (c.args.size() < lo || c.args.size() > hi)
                     return bad(k == "yaw" ? "\"expect yaw\" takes degrees" : "\"expect position\" takes X Y Z and, optionally, a tolerance");
                 for (size_t i = 1; i < c.args.size(); ++i)
-                    if (!ParseNumber(c.args[i], &num)) return bad("\"expect " + k + "\" needs numbers, not \"" + c.args[i] + "\"");
+                    if (!ParseFloat(c.args[i], &num))
+                        return bad("\"expect " + k + "\" needs numbers within float range, not \"" + c.args[i] + "\"");
             }
         }
         commands_.push_back(std::move(c));
@@ -363,10 +364,10 @@ bool PlayRunner::Execute(const PlayCommand& c) {
             const Transform& body = cc->gameObject->transform;
             if (k == "yaw") {
                 float have = YawOf(body);
-                return std::fabs(WrapDegrees(have - std::stof(a[1]))) <= 0.5f ? true : Fail(c, "the player faces yaw " + Fixed2(have));
+                return std::fabs(WrapDegrees(have - Float(a[1]))) <= 0.5f ? true : Fail(c, "the player faces yaw " + Fixed2(have));
             }
-            glm::vec3 want(std::stof(a[1]), std::stof(a[2]), std::stof(a[3])), have = body.position();
-            float tolerance = a.size() > 4 ? std::stof(a[4]) : 0.05f;
+            glm::vec3 want(Float(a[1]), Float(a[2]), Float(a[3])), have = body.position();
+            float tolerance = a.size() > 4 ? Float(a[4]) : 0.05f;
             return glm::distance(have, want) <= tolerance ? true
                                                           : Fail(c, "the player stands at (" + Fixed2(have.x) + ", " +
                                                                         Fixed2(have.y) + ", " + Fixed2(have.z) + ")");

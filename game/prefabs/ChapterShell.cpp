@@ -8,6 +8,7 @@
 #include "game/prefabs/SaveNoticePrefab.h"
 #include "game/prefabs/StoreSwitchOff.h"
 #include "game/combat/AmmoPrefapScript.h"
+#include "game/combat/CreatureSwitchStart.h"
 #include "game/player/PlayerPrefHealt.h"
 #include "game/progress/AblockPosition.h"
 #include "game/progress/Basement2Position.h"
@@ -44,6 +45,9 @@ ChapterShell ChapterShell::Build(Scene& scene, Chapter chapter) {
     s.chapterStartOff = s.manager->AddComponent<StoreSwitchOff>();
     s.chapterStartOff->delay = 1.0;
     s.chapterStartOff->stores = {s.sgs, s.pdps, s.bps, s.abposis, s.exitorPosition, s.upstaiePosition};
+
+    // The chapter's creature switch runs once at its start, after the stores have read.
+    s.creatureStart = CreatureSwitchStart::ForChapter(*scene.CreateObject("CreatureSwitch"), chapter, s);
 
     s.loading = LoadingPanelPrefab::Build(scene, s.dns);
     SaveNoticePrefab::Build(scene, s.dns);

@@ -12,6 +12,7 @@ class AblockPosition;
 class Basement2Position;
 class ExitorPosition;
 class GameObject;
+class CreatureSwitchStart;
 class LoadingPanel;
 class Scene;
 class StoreSwitchOff;
@@ -31,6 +32,9 @@ public:
     GameObject* player = nullptr;
     GameObject* actionCol = nullptr;
     LoadingPanel* loading = nullptr;
+    // The chapter's creature switch and its start (null in chapters without one); the
+    // chapter's builder puts its creatures into creatureStart->creatures.
+    CreatureSwitchStart* creatureStart = nullptr;
     // "SaveGameGO": the save point's object, holding sgs (where the chapter has a save point).
     GameObject* savePoint = nullptr;
 
