@@ -71,7 +71,7 @@ public:
         };
         static const Place kPlaces[] = {
             {"Door1", -1.5f, 6.9f, 180}, {"Door2", 2.5f, 5.0f, 0},   {"Nesne1", 1.3f, 8.0f, 0},
-            {"Nesne2", 3.8f, 4.6f, 180}, {"Nesne3", 3.8f, 1.3f, 0},  {"Nesne4", 5.0f, 1.3f, 0},
+            {"Nesne2", 3.8f, 4.6f, 180}, {"Nesne3", 3.8f, 1.3f, 0},  {"Nesne4", 6.5f, 0.6f, 0},
             {"Door3", -1.5f, 1.3f, 180}, {"Door4", -1.9f, 7.8f, -90}};
         for (const Place& p : kPlaces)
             if (tag == p.tag) return Teleport(p.x, p.z, p.yaw);
@@ -200,6 +200,57 @@ TEST(HomeZones, EachTagShowsItsOwnButtonAndLeavingHidesThemAll) {
     g.home->chairbool = true;
     g.Stand("Nesne3");
     EXPECT_FALSE(g.Shown("SitChairHand"));
+}
+
+// Where the table, the chair and the telephone stand close together, each place shows one
+// hand: the table from the north, west and east, the telephone from every side without the chair's.
+TEST(HomeZones, TheTableAnswersFromThreeSidesAndThePhoneNeverWithTheChair) {
+    HomeGame g;
+    g.Begin();
+    struct Pose {
+        float x, z, yaw;
+        const char* shown;
+    };
+    const Pose poses[] = {{3.8f, 4.6f, 180, "KattleDeskHand"}, {2.1f, 3.4f, 90, "KattleDeskHand"},
+                          {5.5f, 3.4f, -90, "KattleDeskHand"}, {6.5f, 0.6f, 0, "PhoneHand"},
+                          {5.4f, 1.6f, 90, "PhoneHand"},       {7.5f, 1.6f, -90, "PhoneHand"},
+                          {3.8f, 1.3f, 0, "SitChairHand"},     {4.6f, 2.3f, -90, "SitChairHand"}};
+    for (const Pose& p : poses) {
+        g.Teleport(p.x, p.z, p.yaw);
+        for (const char* hand : {"KattleDeskHand", "SitChairHand", "PhoneHand"})
+            EXPECT_EQ(g.Shown(hand), std::string(hand) == p.shown) << "at " << p.x << ", " << p.z << ": " << hand;
+        g.Leave("");
+    }
+}
+
+// A remark about a task that is then done goes at once; it does not stand over the task.
+TEST(HomeRemarks, ARemarkGoesWhenItsTaskIsDone) {
+    HomeGame g;
+    g.Begin();
+    ASSERT_TRUE(g.Use("Nesne2", "KattleDeskHand"));
+    EXPECT_EQ(g.Subtitle(), En(HomeText::kTeapotFirst));
+    g.Leave("Nesne2");
+    ASSERT_TRUE(g.Use("Nesne1", "KattleStoveHand"));
+    EXPECT_EQ(g.Subtitle(), "");
+    g.Leave("Nesne1");
+    ASSERT_TRUE(g.Use("Nesne3", "SitChairHand"));
+    EXPECT_EQ(g.Subtitle(), En(HomeText::kTableFirst));
+    g.Leave("Nesne3");
+    ASSERT_TRUE(g.Use("Nesne2", "KattleDeskHand"));
+    EXPECT_EQ(g.Subtitle(), "");
+}
+
+// A remark about something else is not cut short by a task done.
+TEST(HomeRemarks, AnotherTaskDoneLeavesARemarkStanding) {
+    HomeGame g;
+    g.Begin();
+    ASSERT_TRUE(g.Use("Door1", "DoorToiletHand"));
+    EXPECT_EQ(g.Subtitle(), En(HomeText::kUnwashedHands));
+    g.Leave("Door1");
+    ASSERT_TRUE(g.Use("Nesne1", "KattleStoveHand"));
+    g.Leave("Nesne1");
+    ASSERT_TRUE(g.Use("Nesne2", "KattleDeskHand"));
+    EXPECT_EQ(g.Subtitle(), En(HomeText::kUnwashedHands));
 }
 
 TEST(HomeRemarks, EachRemarkWhereItBelongsAndClearedSevenSecondsLater) {

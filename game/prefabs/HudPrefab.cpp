@@ -173,10 +173,13 @@ HudPrefab HudPrefab::Build(Scene& s) {
 
     // Bottom centre: the subtitle line, large, on a dark plate while it has text.
     // Between the stick and the weapon buttons, clear of both.
-    GameObject* subBack = Element(s, "SubtitleBacking", c, 0.5f, 1.0f, 0, -200, 720, 190);
+    // Its bottom stays above the letterbox bars of the cut scenes; a long line shrinks to fit.
+    GameObject* subBack = Element(s, "SubtitleBacking", c, 0.5f, 1.0f, 0, -245, 720, 170);
     Image* subPlate = Picture(subBack, {0.0f, 0.0f, 0.0f, 0.65f}, {}, false);
-    GameObject* sub = Element(s, "SubtitleText", subBack, 0.5f, 0.5f, 0, 0, 690, 180);
-    h.subtitle = Label(sub, 44);
+    GameObject* sub = Element(s, "SubtitleText", subBack, 0.5f, 0.5f, 0, 0, 696, 160);
+    h.subtitle = Label(sub, 42);
+    h.subtitle->bestFit = true;
+    h.subtitle->minFontSize = 24;
     auto* sb = subBack->AddComponent<LabelBacking>();
     sb->label = h.subtitle;
     sb->backing = subPlate;
