@@ -30,7 +30,7 @@ int RunHeadless(const Options& o) {
         return runner.Run(script);
     }
     Engine engine(platform);
-    engine.settings.Open(o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir);
+    engine.settings.Open(o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir, o.fresh);
     RegisterGameScenes(engine.scenes);
     if (o.testRooms) RegisterTestRooms(engine.scenes);
     int start = o.startScene.empty() ? 0 : engine.scenes.BuildIndexOf(o.startScene);

@@ -1,8 +1,23 @@
 #include "app/Options.h"
 
-#include <cstdio>
+#include <charconv>
+#include <string_view>
 
 namespace nl {
+
+namespace {
+
+// A whole decimal number and nothing else (no sign, no blanks, no suffix).
+bool ParseCount(std::string_view s, int* out) {
+    if (s.empty() || s[0] < '0' || s[0] > '9') return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), *out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 16384;  // the largest drawable size GL implementations promise
+
+}  // namespace
 
 Options ParseOptions(const std::vector<std::string>& args) {
     Options o;
@@ -20,7 +35,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--play") {
             if (auto* v = need(i, a)) o.playFile = *v;
         } else if (a == "--data-dir") {
-            if (auto* v = need(i, a)) o.dataDir = *v;
+            if (auto* v = need(i, a)) {
+                o.dataDir = *v;
+                // An empty name would quietly fall back to the real per-user folder.
+                if (v->empty()) o.error = "--data-dir needs a folder name";
+            }
         } else if (a == "--window") {
             o.window = true;
         } else if (a == "--fresh") {
@@ -31,16 +50,18 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (auto* v = need(i, a)) o.screenshotFile = *v;
         } else if (a == "--frames") {
             if (auto* v = need(i, a)) {
-                try {
-                    o.screenshotFrame = std::stoi(*v);
-                } catch (...) {
-                    o.error = "--frames needs a number";
-                }
+                if (!ParseCount(*v, &o.screenshotFrame) || o.screenshotFrame < 1)
+                    o.error = "--frames needs a whole number of frames, 1 or more (not \"" + *v + "\")";
             }
         } else if (a == "--size") {
             if (auto* v = need(i, a)) {
-                if (std::sscanf(v->c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64)
-                    o.error = "--size needs WIDTHxHEIGHT, for example 1280x720";
+                const size_t x = v->find('x');
+                if (x == std::string::npos || !ParseCount(std::string_view(*v).substr(0, x), &o.width) ||
+                    !ParseCount(std::string_view(*v).substr(x + 1), &o.height))
+                    o.error = "--size needs WIDTHxHEIGHT, for example 1280x720 (not \"" + *v + "\")";
+                else if (o.width < kMinSide || o.height < kMinSide || o.width > kMaxSide || o.height > kMaxSide)
+                    o.error = "--size " + *v + " is not a window size the game can draw: each side must be " +
+                              std::to_string(kMinSide) + " to " + std::to_string(kMaxSide);
             }
         } else if (a == "--fullscreen") {
             o.fullscreen = true;

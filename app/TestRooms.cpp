@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/TestArena.h"
 #include "app/TestRoomLamp.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -121,6 +122,9 @@ void BuildTestRoom(Scene& s) {
     s.System<NavSystem>();
 }
 
-void RegisterTestRooms(SceneManager& scenes) { scenes.Register("TestRoom", BuildTestRoom); }
+void RegisterTestRooms(SceneManager& scenes) {
+    scenes.Register("TestRoom", BuildTestRoom);
+    scenes.Register("Arena", BuildArena);
+}
 
 }  // namespace nl

@@ -88,11 +88,7 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
 
     SdlPlatform platform;
     Engine engine(platform);
-    const std::string dir = o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir;
-    if (o.fresh)
-        engine.settings.OpenFresh(dir);
-    else
-        engine.settings.Open(dir);
+    engine.settings.Open(o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir, o.fresh);
     RegisterGameScenes(engine.scenes);
     if (hooks.registerScenes) hooks.registerScenes(engine.scenes);
     // Make every sound now, while the window is still black, so that no chapter stalls

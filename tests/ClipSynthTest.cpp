@@ -48,7 +48,7 @@ AudioClip Make(const char* name) {
 TEST(ClipSynth, TheGameHasEverySoundItNeeds) {
     for (const char* name : {"click", "door_open", "door_close", "key_turn", "step_asphalt", "step_water", "step_wood", "step_tile",
                              "phone_ring", "phone_busy", "revolver_shot", "shotgun_shot", "revolver_reload", "shotgun_reload",
-                             "growl", "drone", "toilet_flush", "water_tap", "kettle", "sting"})
+                             "growl", "creature_hurt", "creature_death", "ghost_wail", "bat_swing", "hit_flesh", "drone", "toilet_flush", "water_tap", "kettle", "sting"})
         EXPECT_NE(ClipSynth::Find(name), nullptr) << name;
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Collider.h"
 #include "engine/core/Log.h"
@@ -166,6 +168,44 @@ TEST(LevelBuilder, ABodyWalksThroughADoorwayUnderALintelBelowItsStepHeight) {
     glm::vec3 at = mover->gameObject->transform.position();
     EXPECT_GT(at.x, 6.5f);
     EXPECT_NEAR(at.y, 1.0f, 0.05f);
+}
+
+TEST(LevelBuilder, DoorsSwingSoundsPlayAndEveryMissingNameIsKept) {
+    test::TestEngine t;
+    LevelBuilder::Built built;
+    std::string logged;
+    LogSink old = SetLogSink([&](LogLevel, const std::string& m) { logged += m + "\n"; });
+    t.Load("doors", [&](Scene& s) {
+        LevelData l;
+        std::string error;
+        ASSERT_TRUE(ParseLevel("group Door 0 0 0 swing=90\n  box Leaf 0.5 0 0 1 2 0.05 nav=no\nend\n"
+                               "group Shelf 2 0 0\nend\n"
+                               "zone Door1 0 0 0 1 2 1\n"
+                               "sound Hum 1 1 1 clip=no_such_clip loop=yes\n",
+                               "doors.txt", &l, &error))
+            << error;
+        built = LevelBuilder::Build(s, std::move(l));
+    });
+    ASSERT_TRUE(built.ok());
+    Animator* door = built.Door("Door");
+    ASSERT_NE(door, nullptr);
+    EXPECT_NE(built.Zone("Door1"), nullptr);
+    EXPECT_TRUE(built.misses.empty());
+    door->SetBool("Do1", true);
+    t.Seconds(1.0);
+    EXPECT_NEAR(built.Find("Door")->transform.localEulerAngles().y, 90.0f, 0.5f);
+    EXPECT_NE(built.Find("Hum")->GetComponent<AudioSource>(), nullptr);
+    EXPECT_EQ(built.problems, (std::vector<std::string>{"doors.txt:7: sound Hum: no clip 'no_such_clip'"}));
+
+    EXPECT_EQ(built.Door("Shelf"), nullptr);  // a group that does not move
+    EXPECT_EQ(built.Get("Nowhere"), nullptr);
+    EXPECT_EQ(built.Zone("Door9"), nullptr);
+    SetLogSink(old);
+    EXPECT_EQ(built.misses, (std::vector<std::string>{
+                                "doors.txt: the scene needs a group Shelf with swing= or slide= that it lacks",
+                                "doors.txt: the scene needs an object Nowhere that it lacks",
+                                "doors.txt: the scene needs a zone tagged Door9 that it lacks"}));
+    EXPECT_NE(logged.find("the scene needs an object Nowhere"), std::string::npos);
 }
 
 TEST(LevelBuilder, AnUnreadableLevelLeavesTheSceneEmptyWithItsLine) {

@@ -43,6 +43,21 @@ TEST(LevelData, MalformedLevelsNameTheLineAndTheField) {
         {"camera C 0 1 0 fov=0", "camera C: field 'fov' lies between 1 and 179"},
         {"fog #000 10 5", "fog: the end of the fog must lie beyond its start"},
         {"spot S 0 0 0 yaw=", "spot S: field 'yaw=' wants key=value"},
+        {"group D 0 0 0 swing=90 slide=0.3\nend", "t.txt:1: group D: takes swing or slide, not both"},
+        {"group D 0 0 0 swing=90 time=0\nend", "group D: field 'time' must be above 0"},
+        {"sound S 0 0 0 volume=-1", "t.txt:1: sound S: field 'volume' must not be below 0"},
+        {"sound S 0 0 0 loop=often", "sound S: field 'loop' wants yes or no"},
+        {"use Locker L1 0 0 0", "t.txt:1: use Locker: no template 'Locker' is defined above"},
+        {"template T\n  box A 0 0 0 1 1 1\n", "t.txt:1: template T is not closed with 'end'"},
+        {"template T\nend\ntemplate T\nend", "t.txt:3: template T: the template is already defined on line 1"},
+        {"template T\ntemplate U\nend", "t.txt:2: template: stands inside template T"},
+        {"template T\nend\nuse T A 0 0 0 colour=#fff", "t.txt:3: use T: unknown field 'colour' (known: yaw,"},
+        {"template T c=#fff\n  box A 0 0 0 1 1 1 color=$c tex=$t\nend\nuse T A 0 0 0",
+         "t.txt:2: template T: no field 't' to put in for $t"},
+        {"template T\n  box A 0 0 0 1 1 1 sx=2\nend\n\nuse T A 0 0 0",
+         "t.txt:2: box A: unknown field 'sx' (known: yaw, pitch, roll, color, tex, glow, solid, nav, active) (template T, used on line 5)"},
+        {"template T\nend\nuse T A 0 0 0\nuse T A 1 0 0", "t.txt:4: group A: the name is already used on line 3"},
+        {"template T\n  use T In 0 0 0\nend\nuse T A 0 0 0", "templates use each other too deeply"},
     };
     for (const BadLevel& c : cases) {
         LevelData level;
@@ -152,6 +167,61 @@ TEST(LevelData, GroupsPlaceTheirChildrenAndZonesCarryTheirTags) {
 }
 
 // Every chapter's level is built into the binary and reads without a fault.
+TEST(LevelData, TemplatesPlaceTheirItemsAsAGroupWithTheirFields) {
+    const char* text =
+        "template Locker color=#36424a\n"
+        "  box Body 0 0 0 0.8 2 0.6 color=$color\n"
+        "  group Door 0.4 0 -0.3 swing=-100 param=lcd\n"
+        "    box Leaf -0.4 0 0 0.8 2 0.03 color=$color nav=no\n"
+        "  end\n"
+        "end\n"
+        "use Locker Locker1 9 0 0.35\n"
+        "use Locker Locker3 11 0 0.35 yaw=180 color=#3a3f44 active=no\n";
+    LevelData l;
+    std::string error;
+    ASSERT_TRUE(ParseLevel(text, "t.txt", &l, &error)) << error;
+    EXPECT_EQ(ChildNames(l, "Locker1"), (std::vector<std::string>{"Body", "Door"}));
+    const LevelItem& one = Get(l, "Locker1");
+    const LevelItem& three = Get(l, "Locker3");
+    EXPECT_EQ(one.position, glm::vec3(9, 0, 0.35f));
+    EXPECT_TRUE(one.active);
+    EXPECT_EQ(three.rotation.y, 180.0f);
+    EXPECT_FALSE(three.active);
+    EXPECT_EQ(Get(l, "Locker1/Body").color, glm::vec3(0x36, 0x42, 0x4a) / 255.0f);
+    EXPECT_EQ(Get(l, "Locker3/Door/Leaf").color, glm::vec3(0x3a, 0x3f, 0x44) / 255.0f);
+    const LevelItem& door = Get(l, "Locker3/Door");
+    EXPECT_TRUE(door.moves());
+    EXPECT_EQ(door.swing, -100.0f);
+    EXPECT_EQ(door.param, "lcd");
+    EXPECT_EQ(door.line, 3);  // messages about a placed item name the template's line
+}
+
+TEST(LevelData, DoorsDrawersAndSoundsCarryTheirFields) {
+    const char* text =
+        "group Door 0 0 0 swing=90\nend\n"
+        "group Drawer 1 0.5 0 slide=0.35 time=0.4\nend\n"
+        "sound Kettle 1 0.9 2 clip=kettle loop=yes volume=0.8\n"
+        "sound Drone 0 0 0 clip=drone spatial=no active=no\n";
+    LevelData l;
+    std::string error;
+    ASSERT_TRUE(ParseLevel(text, "t.txt", &l, &error)) << error;
+    const LevelItem& door = Get(l, "Door");
+    EXPECT_EQ(door.swing, 90.0f);
+    EXPECT_EQ(door.param, "Do1");
+    EXPECT_FLOAT_EQ(door.moveSeconds, 0.8f);
+    const LevelItem& drawer = Get(l, "Drawer");
+    EXPECT_FLOAT_EQ(drawer.slide, 0.35f);
+    EXPECT_EQ(drawer.param, "dro");
+    EXPECT_FLOAT_EQ(drawer.moveSeconds, 0.4f);
+    const LevelItem& kettle = Get(l, "Kettle");
+    EXPECT_EQ(kettle.kind, LevelItemKind::Sound);
+    EXPECT_EQ(kettle.clip, "kettle");
+    EXPECT_TRUE(kettle.loop && kettle.spatial && kettle.active);
+    EXPECT_FLOAT_EQ(kettle.volume, 0.8f);
+    const LevelItem& drone = Get(l, "Drone");
+    EXPECT_FALSE(drone.loop || drone.spatial || drone.active);
+}
+
 TEST(LevelData, EveryEmbeddedLevelParses) {
     std::vector<std::string_view> names = EmbeddedLevelNames();
     ASSERT_NE(std::find(names.begin(), names.end(), "home"), names.end());

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
+#include <functional>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -179,6 +183,449 @@ TEST(Settings, AnUnusableFolderKeepsTheGameRunningInMemory) {
     SetLogSink(old);
     EXPECT_EQ(s.GetInt("h", 1), 0);
     EXPECT_EQ(logs.size(), 1u);
+}
+
+}  // namespace
+}  // namespace nl
+
+namespace nl {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// Log lines written while `fn` runs.
+std::vector<std::string> Logged(const std::function<void()>& fn) {
+    std::vector<std::string> logs;
+    auto old = SetLogSink([&](LogLevel, const std::string& m) { logs.push_back(m); });
+    fn();
+    SetLogSink(old);
+    return logs;
+}
+
+bool AnyContains(const std::vector<std::string>& logs, const std::string& what) {
+    for (auto& l : logs)
+        if (l.find(what) != std::string::npos) return true;
+    return false;
+}
+
+// Runs `fn` in a child process that can read `dir` but not write it (as an unprivileged
+// user when the tests run as root). Returns the child's exit code.
+int WithoutWriteAccess(const std::string& dir, const std::function<int()>& fn) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(90);
+        } else {
+            chmod(dir.c_str(), 0555);
+        }
+        _exit(fn());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    chmod(dir.c_str(), 0755);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// Every key and value the setters accept reads back after a restart.
+TEST(SettingsFile, WhatTheSettersAcceptLoadsBack) {
+    struct Case {
+        const char* what;
+        std::string key;
+        bool isFloat;
+        int i;
+        float f;
+    };
+    const Case cases[] = {
+        {"empty key", "", false, 4, 0},
+        {"empty key, float", "", true, 0, 2.5f},
+        {"a lone percent", "%", false, 9, 0},
+        {"blanks and a newline", " a\nb ", false, -3, 0},
+        {"a zero byte", std::string("a\0b", 3), false, 5, 0},
+        {"smallest int", "lo", false, std::numeric_limits<int>::min(), 0},
+        {"largest int", "hi", false, std::numeric_limits<int>::max(), 0},
+        {"subnormal float", "tiny", true, 0, std::numeric_limits<float>::denorm_min()},
+        {"small subnormal", "tiny2", true, 0, 1e-40f},
+        {"largest float", "big", true, 0, std::numeric_limits<float>::max()},
+        {"negative zero", "nz", true, 0, -0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string dir = test::TempDir("accept");
+        {
+            Settings s;
+            s.Open(dir);
+            s.SetInt("h", 0);
+            if (c.isFloat)
+                s.SetFloat(c.key, c.f);
+            else
+                s.SetInt(c.key, c.i);
+            ASSERT_TRUE(s.Flush());
+        }
+        Settings r;
+        r.Open(dir);
+        EXPECT_EQ(r.openResult(), "loaded");
+        EXPECT_EQ(r.GetInt("h", 1), 0);
+        ASSERT_TRUE(r.HasKey(c.key));
+        if (c.isFloat) {
+            float got = r.GetFloat(c.key, 7.0f);
+            EXPECT_EQ(std::memcmp(&got, &c.f, sizeof got), 0) << got;
+        } else {
+            EXPECT_EQ(r.GetInt(c.key, 7), c.i);
+        }
+    }
+}
+
+TEST(SettingsFile, ANonFiniteFloatIsRefusedByTheSetterAndDroppedOnLoad) {
+    std::string dir = test::TempDir("nan");
+    std::vector<std::string> logs;
+    {
+        Settings s;
+        s.Open(dir);
+        s.SetFloat("spp", 0.5f);
+        logs = Logged([&] {
+            for (int frame = 0; frame < 3; ++frame) {
+                s.SetFloat("spp", std::numeric_limits<float>::quiet_NaN());
+                s.SetFloat("x", std::numeric_limits<float>::infinity());
+            }
+        });
+        EXPECT_EQ(s.GetFloat("spp"), 0.5f) << "the key keeps its last value";
+        EXPECT_FALSE(s.HasKey("x"));
+        EXPECT_EQ(logs.size(), 1u) << "said once, not every frame";
+    }
+
+    // A file an earlier version wrote with such values: those keys read as their
+    // defaults, everything else is kept and the file is written again without them.
+    for (const char* bad : {"nan", "-nan", "inf", "-inf", "infinity"}) {
+        SCOPED_TRACE(bad);
+        WriteFile(dir + "/settings.dat",
+                  Settings::Seal(std::string("nightlatch-settings 1\nf spp ") + bad + "\ni h 0\n"));
+        Settings r;
+        logs = Logged([&] { r.Open(dir); });
+        EXPECT_EQ(r.openResult(), "loaded");
+        EXPECT_EQ(r.GetFloat("spp", 0.3f), 0.3f);
+        EXPECT_EQ(r.GetInt("h", 1), 0);
+        EXPECT_EQ(logs.size(), 1u);
+        EXPECT_TRUE(AnyContains(logs, "\"spp\""));
+        EXPECT_TRUE(r.Flush());
+        EXPECT_EQ(ReadAll(dir + "/settings.dat").find("spp"), std::string::npos);
+    }
+}
+
+// Files whose checksum is right but whose form is not what the store writes are refused.
+TEST(SettingsFile, OnlyTheExactFormIsTaken) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"a longer header", Settings::Seal("nightlatch-settings 12\ni h 0\n")},
+        {"a header with more after it", Settings::Seal("nightlatch-settings 1 x\ni h 0\n")},
+        {"an extra field", Settings::Seal("nightlatch-settings 1\ni h 0 7\n")},
+        {"two blanks", Settings::Seal("nightlatch-settings 1\ni  h 0\n")},
+        {"a trailing blank", Settings::Seal("nightlatch-settings 1\ni h 0 \n")},
+        {"an empty line", Settings::Seal("nightlatch-settings 1\n\ni h 0\n")},
+        {"a plus sign", Settings::Seal("nightlatch-settings 1\ni h +0\n")},
+        {"a number too large", Settings::Seal("nightlatch-settings 1\ni h 4294967296\n")},
+        {"a float too large", Settings::Seal("nightlatch-settings 1\nf h 1e39\n")},
+        {"a key twice", Settings::Seal("nightlatch-settings 1\ni h 0\ni h 1\n")},
+        {"more after the end", Settings::Seal("nightlatch-settings 1\ni h 0\n") + "i ab 1\n"},
+        {"no newline at the end", [] {
+             std::string s = Settings::Seal("nightlatch-settings 1\ni h 0\n");
+             s.pop_back();
+             return s;
+         }()},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        Settings s;
+        std::string reason;
+        EXPECT_FALSE(s.Deserialize(text, &reason));
+        EXPECT_FALSE(reason.empty());
+    }
+    Settings s;
+    EXPECT_TRUE(s.Deserialize(Settings::Seal("nightlatch-settings 1\ni h 0\n"), nullptr)) << "the exact form loads";
+}
+
+// Runs `fn` in a child process and fails if it takes longer than `seconds`.
+int InChild(double seconds, const std::function<int()>& fn) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(fn());
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+}
+
+TEST(SettingsFile, WhatIsNotARegularFileDoesNotStopTheGame) {
+    {
+        SCOPED_TRACE("a FIFO named settings.dat");
+        std::string dir = test::TempDir("fifo");
+        ASSERT_EQ(mkfifo((dir + "/settings.dat").c_str(), 0644), 0);
+        int rc = InChild(10, [&] {
+            Settings s;
+            s.Open(dir);
+            if (s.openResult() != "set aside: not a regular file") return 1;
+            s.SetInt("h", 0);
+            return s.Flush() ? 0 : 2;
+        });
+        EXPECT_EQ(rc, 0) << "-1: the start blocked";
+        Settings r;
+        r.Open(dir);
+        EXPECT_EQ(r.GetInt("h", 1), 0);
+    }
+    {
+        SCOPED_TRACE("a folder named settings.dat");
+        std::string dir = test::TempDir("dirdat");
+        fs::create_directories(dir + "/settings.dat/inner");
+        Settings s;
+        s.Open(dir);
+        EXPECT_EQ(s.openResult(), "set aside: not a regular file");
+        EXPECT_TRUE(fs::is_directory(dir + "/settings.dat.bad-1/inner")) << "kept for a look";
+        s.SetInt("h", 0);
+        EXPECT_TRUE(s.Flush());
+    }
+    {
+        SCOPED_TRACE("a folder named settings.dat.tmp");
+        std::string dir = test::TempDir("dirtmp");
+        fs::create_directories(dir + "/settings.dat.tmp");
+        Settings s;
+        s.Open(dir);
+        for (int i = 0; i < 3; ++i) {
+            s.SetInt("h", i);
+            EXPECT_TRUE(s.Flush()) << "flush " << i;
+        }
+        EXPECT_EQ(s.notice(), Settings::Notice::None);
+    }
+}
+
+TEST(SettingsFile, AFileLargerThanTheCapIsRefusedAndNeverWritten) {
+    std::string dir = test::TempDir("big");
+    {
+        // Well formed and sealed, just too large.
+        std::string body = "nightlatch-settings 1\n";
+        for (int k = 0; body.size() <= Settings::kMaxFileBytes; ++k) body += "i key" + std::to_string(k) + " 1\n";
+        WriteFile(dir + "/settings.dat", Settings::Seal(body));
+        Settings s;
+        auto t0 = std::chrono::steady_clock::now();
+        auto logs = Logged([&] { s.Open(dir); });
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+        EXPECT_EQ(s.openResult(), "set aside: larger than 4 MiB");
+        EXPECT_TRUE(AnyContains(logs, "larger than 4 MiB"));
+        EXPECT_EQ(s.size(), 0u);
+    }
+    // The store never writes what it would refuse to read: the last good file stays.
+    Settings s;
+    s.Open(dir);
+    s.SetInt("h", 0);
+    ASSERT_TRUE(s.Flush());
+    const std::string good = ReadAll(dir + "/settings.dat");
+    const std::string longKey(1000, 'k');
+    for (int k = 0; k < 5000; ++k) s.SetInt(longKey + std::to_string(k), k);
+    std::vector<std::string> logs = Logged([&] { EXPECT_FALSE(s.Flush()); });
+    EXPECT_TRUE(AnyContains(logs, "grew past 4 MiB"));
+    EXPECT_EQ(s.notice(), Settings::Notice::CannotSave);
+    EXPECT_EQ(ReadAll(dir + "/settings.dat"), good);
+}
+
+TEST(SettingsFile, ASecondInstanceOnTheFolderNeverWritesIt) {
+    std::string dir = test::TempDir("two");
+    Settings first;
+    first.Open(dir);
+    first.SetInt("h", 0);
+    first.SetInt("ab", 1);
+    ASSERT_TRUE(first.Flush());
+    {
+        Settings second;
+        auto logs = Logged([&] { second.Open(dir); });
+        EXPECT_TRUE(second.readOnly());
+        EXPECT_EQ(second.notice(), Settings::Notice::InUse);
+        EXPECT_TRUE(AnyContains(logs, "another copy of the game"));
+        EXPECT_EQ(second.GetInt("ab"), 1) << "it reads what the first stored";
+        second.DeleteAll();
+        second.SetInt("h", 1);
+        EXPECT_FALSE(second.Flush());
+        EXPECT_FALSE(second.FlushAtQuit());
+    }
+    Settings check;
+    check.Open(dir);
+    EXPECT_EQ(check.GetInt("h", 1), 0) << "the first instance's file is untouched";
+    EXPECT_EQ(check.GetInt("ab"), 1);
+    first.SetInt("ab", 2);
+    EXPECT_TRUE(first.Flush());
+
+    // From another process too, while the first keeps flushing.
+    int rc = InChild(10, [&] {
+        Settings other;
+        other.Open(dir);
+        other.DeleteAll();
+        for (int i = 0; i < 50; ++i) {
+            other.SetInt("h", i + 10);
+            other.Flush();
+        }
+        return other.readOnly() ? 0 : 1;
+    });
+    for (int i = 0; i < 20; ++i) {
+        first.SetInt("ab", i + 3);
+        EXPECT_TRUE(first.Flush());
+    }
+    EXPECT_EQ(rc, 0);
+    Settings after;
+    after.Open(dir);
+    EXPECT_EQ(after.GetInt("h", 1), 0);
+    EXPECT_EQ(after.GetInt("ab"), 22);
+}
+
+TEST(SettingsFile, TheFolderIsFreeAgainOnceTheFirstInstanceEndsAndStaleTempsGo) {
+    std::string dir = test::TempDir("relock");
+    WriteFile(dir + "/settings.dat.tmp", "left by a crash");
+    WriteFile(dir + "/settings.dat.tmp-ab12cd", "left by a crash");
+    {
+        Settings first;
+        first.Open(dir);
+        EXPECT_FALSE(first.readOnly());
+        EXPECT_FALSE(fs::exists(dir + "/settings.dat.tmp"));
+        EXPECT_FALSE(fs::exists(dir + "/settings.dat.tmp-ab12cd"));
+        first.SetInt("h", 0);
+    }
+    Settings next;
+    next.Open(dir);
+    EXPECT_FALSE(next.readOnly());
+    EXPECT_EQ(next.GetInt("h", 1), 0);
+}
+
+// One flipped bit (or any damage) in the current file falls back to the generation
+// before it, and the player is told.
+TEST(SettingsFile, ADamagedFileFallsBackToThePreviousGeneration) {
+    std::string dir = test::TempDir("prev");
+    {
+        Settings s;
+        s.Open(dir);
+        s.SetInt("h", 0);
+        s.SetInt("ab", 1);
+        ASSERT_TRUE(s.Flush());
+        s.SetInt("bb", 1);
+        ASSERT_TRUE(s.Flush());
+    }
+    EXPECT_TRUE(fs::exists(dir + "/settings.dat.prev"));
+    std::string text = ReadAll(dir + "/settings.dat");
+    text[text.find("i bb 1") + 5] ^= 0x01;  // "1" becomes "0"
+    WriteFile(dir + "/settings.dat", text);
+    {
+        Settings s;
+        auto logs = Logged([&] { s.Open(dir); });
+        EXPECT_EQ(s.openResult(), "restored: checksum mismatch");
+        EXPECT_EQ(s.notice(), Settings::Notice::Restored);
+        EXPECT_EQ(s.GetInt("h", 1), 0);
+        EXPECT_EQ(s.GetInt("ab"), 1);
+        EXPECT_FALSE(s.HasKey("bb")) << "the generation before the damaged one";
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_TRUE(AnyContains(logs, "kept as " + dir + "/settings.dat.bad-1"));
+        EXPECT_TRUE(AnyContains(logs, "restored the previous save"));
+        EXPECT_TRUE(s.dirty()) << "the restored state is written back as the current file";
+        EXPECT_TRUE(s.Flush());
+    }
+    {
+        Settings again;
+        again.Open(dir);
+        EXPECT_EQ(again.openResult(), "loaded");
+        EXPECT_EQ(again.notice(), Settings::Notice::None);
+        EXPECT_EQ(again.GetInt("ab"), 1);
+    }
+
+    // Both generations damaged: defaults, and the player is told that too.
+    WriteFile(dir + "/settings.dat", "x");
+    WriteFile(dir + "/settings.dat.prev", "y");
+    Settings lost;
+    lost.Open(dir);
+    EXPECT_EQ(lost.notice(), Settings::Notice::Reset);
+    EXPECT_EQ(lost.size(), 0u);
+}
+
+TEST(SettingsFile, InAFolderItCannotWriteItSaysWhatReallyHappened) {
+    std::string dir = test::TempDir("readonly");
+    {
+        Settings s;
+        s.Open(dir);
+        s.SetInt("h", 0);
+        s.Flush();
+    }
+    std::string text = ReadAll(dir + "/settings.dat");
+    text[text.find("i h 0") + 4] = '1';
+    WriteFile(dir + "/settings.dat", text);
+    chmod((dir + "/settings.dat").c_str(), 0644);
+    fs::remove(dir + "/settings.lock");
+    int rc = WithoutWriteAccess(dir, [&] {
+        Settings s;
+        auto logs = Logged([&] { s.Open(dir); });
+        if (logs.size() != 1) return 1;
+        if (!AnyContains(logs, "could not be moved aside (Permission denied)")) return 2;
+        if (AnyContains(logs, "kept as")) return 3;
+        if (s.notice() != Settings::Notice::Reset) return 4;
+        s.SetInt("h", 0);
+        logs = Logged([&] {
+            s.Flush();
+            s.Flush();
+        });
+        if (logs.size() != 1 || !AnyContains(logs, "Permission denied")) return 5;
+        if (s.notice() != Settings::Notice::CannotSave) return 6;
+        return 0;
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(fs::exists(dir + "/settings.dat")) << "nothing was moved";
+    EXPECT_FALSE(fs::exists(dir + "/settings.dat.bad-1"));
+}
+
+// The last flush at quit tries again before it gives up: here the folder becomes writable
+// a moment after the first try failed.
+TEST(SettingsFile, TheQuitFlushTriesAgain) {
+    std::string dir = test::TempDir("quit");
+    {
+        Settings s;
+        s.Open(dir);
+        s.SetInt("h", 1);
+        s.Flush();
+    }
+    chmod((dir + "/settings.dat").c_str(), 0644);
+    fs::remove(dir + "/settings.lock");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    chmod(dir.c_str(), 0755);
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        if (geteuid() != 0) chmod(dir.c_str(), 0555);
+        Settings s;
+        s.Open(dir);
+        s.SetInt("h", 0);
+        if (s.Flush()) _exit(1);  // the folder is still closed
+        if (write(ready[1], "x", 1) != 1) _exit(2);
+        _exit(s.FlushAtQuit() ? 0 : 3);
+    }
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    chmod(dir.c_str(), 0777);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(ready[0]);
+    close(ready[1]);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    Settings r;
+    r.Open(dir);
+    EXPECT_EQ(r.GetInt("h", 1), 0) << "the last choice was kept";
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     scenes.UnloadActive();
-    settings.Flush();
+    settings.FlushAtQuit();
 }
 
 }  // namespace nl

@@ -83,4 +83,16 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Shows or hides an object the scene may lack (null: nothing happens).
+inline void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+// Switches a behaviour, camera or anything else with an `enabled` flag that the scene may
+// lack (null: nothing happens).
+template <class T>
+void Enable(T* c, bool on) {
+    if (c) c->enabled = on;
+}
+
 }  // namespace nl

@@ -24,7 +24,9 @@ struct Touch {
 
 enum class Key {
     W, A, S, D, Up, Down, Left, Right, LeftShift, LeftCtrl, E, Q, R, F, C, Space, Escape, Enter, Tab,
-    F1, F2, F3, F11, Num1, Num2, Num3, Count
+    F1, F2, F3, F11, Num1, Num2, Num3,
+    MouseLeft,  // the mouse's left button while the look holds the mouse (it fires then)
+    Count
 };
 
 enum class GamepadButton { A, B, X, Y, Start, Back, LeftShoulder, RightShoulder, DPadUp, DPadDown, DPadLeft, DPadRight, Count };

@@ -26,7 +26,12 @@ void InputMapper::MouseButton(int button, bool down, glm::vec2 pos) {
         }
         return;
     }
-    if (button != 1 || captured_) return;
+    if (button == 1 && captured_) {
+        // Looking with the mouse: the left button is the trigger finger.
+        keys_[size_t(Key::MouseLeft)] = down;
+        return;
+    }
+    if (button != 1) return;
     if (down && !leftDown_) {
         leftDown_ = true;
         Pointer(-1, PointerPhase::Down, pos);
@@ -83,7 +88,10 @@ void InputMapper::PadConnected(bool any) {
     }
 }
 
-void InputMapper::ReleaseMouse() { captured_ = false; }
+void InputMapper::ReleaseMouse() {
+    captured_ = false;
+    keys_[size_t(Key::MouseLeft)] = false;
+}
 
 void InputMapper::FocusLost() {
     keys_.fill(false);

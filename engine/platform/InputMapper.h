@@ -4,7 +4,8 @@
 // tests drive them directly.
 //
 // Mouse look: the right mouse button captures the mouse (its motion then turns into
-// input.mouseDelta, and it no longer presses UI elements); the right button again,
+// input.mouseDelta, and it no longer presses UI elements; its left button is then the key
+// MouseLeft, the trigger); the right button again,
 // Escape, or the window losing focus releases it. The mouse is pointer -1 on the UI;
 // fingers get small ids from 0 up, each kept while that finger is down.
 // Sticks: W A S D and the arrow keys, or the gamepad's left stick, make leftStick

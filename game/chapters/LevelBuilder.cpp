@@ -1,5 +1,9 @@
 #include "game/chapters/LevelBuilder.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/PoseDriver.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Clips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -159,6 +163,26 @@ void MakeZone(GameObject* o, const LevelItem& it) {
     c->size = it.size;
 }
 
+// A group that swings about its origin (a door's hinge) or slides along its forward (a
+// drawer) while its animator's bool is set.
+void MakeMover(GameObject* o, const LevelItem& it) {
+    auto* a = o->AddComponent<Animator>();
+    const PoseMotion m = it.swing != 0 ? PoseMotion::Turn(it.swing, {0, 1, 0}) : PoseMotion::Slide({0, 0, it.slide});
+    PoseDriver::Bool(o, a, it.param, m, it.moveSeconds);
+}
+
+// The clip plays when the object becomes active; `false` when the level names a clip that
+// nothing makes.
+bool MakeSound(GameObject* o, const LevelItem& it) {
+    auto* src = o->AddComponent<AudioSource>();
+    src->clip = it.clip.empty() ? nullptr : Clips::Get(it.clip);
+    src->playOnAwake = true;
+    src->loop = it.loop;
+    src->spatial = it.spatial;
+    src->volume = it.volume;
+    return it.clip.empty() || src->clip;
+}
+
 }  // namespace
 
 LevelBuilder::Built LevelBuilder::Build(Scene& scene, LevelData level) {
@@ -188,12 +212,20 @@ LevelBuilder::Built LevelBuilder::Build(Scene& scene, LevelData level) {
             case LevelItemKind::Zone: MakeZone(o, it); break;
             case LevelItemKind::Lamp: MakeLamp(o, it, unsigned(i)); break;
             case LevelItemKind::Camera: MakeCamera(o, it); break;
+            case LevelItemKind::Sound:
+                if (!MakeSound(o, it))
+                    b.problems.push_back(b.data.source + ":" + std::to_string(it.line) + ": sound " + it.name +
+                                         ": no clip '" + it.clip + "'");
+                break;
             case LevelItemKind::Group:
+                if (it.moves()) MakeMover(o, it);
+                break;
             case LevelItemKind::Spot: break;
         }
         if (!it.active) o->SetActive(false);
         b.objects[i] = o;
     }
+    for (const std::string& p : b.problems) LogError("level: " + p);
     return b;
 }
 
@@ -220,10 +252,53 @@ GameObject* LevelBuilder::Built::Find(std::string_view path) const {
     return it ? objects[data.IndexOf(it)] : nullptr;
 }
 
+void LevelBuilder::Built::Miss(const std::string& what) const {
+    if (!ok()) return;  // the level's own error says it all
+    std::string m = data.source + ": the scene needs " + what + " that it lacks";
+    LogError("level " + m);
+    misses.push_back(std::move(m));
+}
+
 GameObject* LevelBuilder::Built::Get(std::string_view path) const {
     GameObject* o = Find(path);
-    if (!o && ok()) LogError("level " + data.source + ": the scene needs an object " + std::string(path) + " that it lacks");
+    if (!o) Miss("an object " + std::string(path));
     return o;
+}
+
+Animator* LevelBuilder::Built::Door(std::string_view path) const {
+    const LevelItem* it = data.Find(path);
+    if (!it || !it->moves()) {
+        Miss("a group " + std::string(path) + " with swing= or slide=");
+        return nullptr;
+    }
+    return objects[data.IndexOf(it)]->GetComponent<Animator>();
+}
+
+GameObject* LevelBuilder::Built::CopyLook(Scene& scene, std::string_view path, GameObject* parent,
+                                          const std::string& name) const {
+    GameObject* model = Get(path);
+    if (!model) return nullptr;
+    GameObject* copy = scene.CreateObject(name, parent);
+    for (Transform* part : model->transform.children()) {
+        auto* look = part->gameObject->GetComponent<MeshRenderer>();
+        if (!look) continue;
+        GameObject* piece = scene.CreateObject(part->gameObject->name, copy);
+        piece->transform.localPosition = part->localPosition;
+        piece->transform.localRotation = part->localRotation;
+        piece->transform.localScale = part->localScale;
+        auto* r = piece->AddComponent<MeshRenderer>();
+        r->mesh = look->mesh;
+        r->customMesh = look->customMesh;
+        r->material = look->material;
+    }
+    return copy;
+}
+
+GameObject* LevelBuilder::Built::Zone(std::string_view tag) const {
+    for (size_t i = 0; i < data.items.size(); ++i)
+        if (data.items[i].kind == LevelItemKind::Zone && data.items[i].tag == tag) return objects[i];
+    Miss("a zone tagged " + std::string(tag));
+    return nullptr;
 }
 
 }  // namespace nl

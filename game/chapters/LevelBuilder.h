@@ -1,7 +1,13 @@
 #pragma once
 // Makes the scene objects of a level: one object per item, named as in the level file and
 // placed under its group, with what the item is made of (the shape's renderer and static
-// collider, the zone's trigger, the lamp's light, the camera).
+// collider, the zone's trigger, the lamp's light, the camera, the sound's source, and the
+// animator and pose driver of a group that swings or slides).
+//
+// The wiring asks for objects by name with Get (and for a door's animator with Door, for a
+// zone by its tag with Zone). Every name one of them could not find is logged once and kept
+// in `misses`, with the level's file: a build check fails a scene whose wiring and level
+// disagree on a name.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +16,7 @@
 
 namespace nl {
 
+class Animator;
 class GameObject;
 class Scene;
 
@@ -24,8 +31,25 @@ public:
         bool ok() const { return error.empty(); }
         // By name or path, as LevelData::Find; null when there is none.
         GameObject* Find(std::string_view path) const;
-        // As Find, and a missing object is logged once with the level's name.
+        // As Find, and a missing object is logged with the level's name and kept in `misses`.
         GameObject* Get(std::string_view path) const;
+        // The animator of a group authored with swing= or slide= (as Get; a group that does
+        // not move is a miss too).
+        Animator* Door(std::string_view path) const;
+        // The first trigger zone with the tag (as Get).
+        GameObject* Zone(std::string_view tag) const;
+
+        // A copy of how the model at `path` looks (its shapes, without colliders) as a new
+        // object `name` under `parent`: a prop carried in the hand. Null (a miss) without it.
+        GameObject* CopyLook(Scene& scene, std::string_view path, GameObject* parent, const std::string& name) const;
+
+        // What Get, Door and Zone could not find, in the order asked: "FILE: what".
+        mutable std::vector<std::string> misses;
+        // Sounds whose clip no recipe makes: "FILE:LINE: sound NAME: no clip 'X'".
+        std::vector<std::string> problems;
+
+    private:
+        void Miss(const std::string& what) const;
     };
 
     static Built Build(Scene& scene, LevelData level);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <stdexcept>
 
@@ -151,6 +152,7 @@ public:
             if (nl == std::string_view::npos) break;
             at = nl + 1;
         }
+        if (recording_) throw LevelFault(recording_->line, "template " + recording_->name + " is not closed with 'end'");
         if (!groups_.empty()) {
             const LevelItem& g = out_->items[groups_.back()];
             throw LevelFault(g.line, "group " + g.name + " is not closed with 'end'");
@@ -167,7 +169,16 @@ private:
         return b;
     }
 
+    // A template's lines, kept as written until a `use` places them.
+    struct Template {
+        std::string name;
+        int line = 0;
+        std::vector<std::pair<std::string, std::string>> params;  // name, default
+        std::vector<std::pair<int, std::string>> body;            // line number, text
+    };
+
     void Line(int n, std::string_view line) {
+        if (recording_) return Record(n, line);
         std::vector<std::string_view> words;
         size_t i = 0;
         while (i < line.size()) {
@@ -218,7 +229,11 @@ private:
         if (k == "spot") return Spot(a);
         if (k == "lamp") return Lamp(a);
         if (k == "camera") return Camera(a);
-        a.Fail("unknown item (known: fog, ambient, room, wall, gap, group, end, box, cyl, cone, sphere, zone, spot, lamp, camera)");
+        if (k == "sound") return Sound(a);
+        if (k == "template") return StartTemplate(a);
+        if (k == "use") return Use(a);
+        a.Fail("unknown item (known: fog, ambient, room, wall, gap, group, end, box, cyl, cone, sphere, zone, spot, lamp, "
+               "camera, sound, template, use)");
     }
 
     // Checks the positional values: `names` lists them; the first `required` must be there.
@@ -409,8 +424,22 @@ private:
         if (a.pos.size() == 4) g.position = {P(a, 1, "x"), P(a, 2, "y"), P(a, 3, "z")};
         Rotation(a, g);
         g.active = Flag(a, "active", true);
-        a.CheckAllUsed({"yaw", "pitch", "roll", "active"});
+        Movement(a, g);
+        a.CheckAllUsed(kGroupFields);
         groups_.push_back(Add(a, g));
+    }
+
+    static constexpr std::initializer_list<const char*> kGroupFields = {"yaw",   "pitch", "roll",  "active",
+                                                                        "swing", "slide", "param", "time"};
+
+    // A door swings about the group's origin (its hinge), a drawer slides along its forward.
+    void Movement(Args& a, LevelItem& g) {
+        g.swing = Num(a, "swing", 0.0f);
+        g.slide = Num(a, "slide", 0.0f);
+        if (g.swing != 0 && g.slide != 0) a.Fail("takes swing or slide, not both");
+        g.param = Word(a, "param", g.slide != 0 ? "dro" : "Do1");
+        g.moveSeconds = Num(a, "time", g.moveSeconds);
+        if (g.moveSeconds <= 0) a.Fail("field 'time' must be above 0");
     }
 
     void End(Args& a) {
@@ -517,6 +546,108 @@ private:
         Add(a, c);
     }
 
+    void Sound(Args& a) {
+        LevelItem o = NamedAt(a, LevelItemKind::Sound);
+        o.clip = Word(a, "clip");
+        o.loop = Flag(a, "loop", false);
+        o.spatial = Flag(a, "spatial", true);
+        o.volume = Num(a, "volume", 1.0f);
+        o.active = Flag(a, "active", true);
+        a.CheckAllUsed({"clip", "loop", "spatial", "volume", "active"});
+        if (o.volume < 0) a.Fail("field 'volume' must not be below 0");
+        Add(a, o);
+    }
+
+    void StartTemplate(Args& a) {
+        Positional(a, {"name"}, 1);
+        TopLevelOnly(a);
+        Template t;
+        t.name = Name(a, a.pos[0]);
+        t.line = a.line;
+        for (const auto& n : a.named) t.params.emplace_back(std::string(n.key), std::string(n.value));
+        for (const Template& old : templates_)
+            if (old.name == t.name) a.Fail("the template is already defined on line " + std::to_string(old.line));
+        templates_.push_back(std::move(t));
+        recording_ = &templates_.back();
+        recordDepth_ = 0;
+    }
+
+    // Keeps a template's lines up to its own `end` (groups inside it close their own).
+    void Record(int n, std::string_view line) {
+        std::string_view w = line.substr(std::min(line.find_first_not_of(" \t\r"), line.size()));
+        std::string_view keyword = w.substr(0, w.find_first_of(" \t\r"));
+        if (keyword == "template") throw LevelFault(n, "template: stands inside template " + recording_->name);
+        if (keyword == "group") ++recordDepth_;
+        if (keyword == "end" && recordDepth_-- == 0) {
+            recording_ = nullptr;
+            return;
+        }
+        recording_->body.emplace_back(n, std::string(line));
+    }
+
+    // Places a template as a group: "use TEMPLATE NAME X Y Z", with the group's fields and
+    // the template's own (which replace $field in its lines).
+    void Use(Args& a) {
+        Positional(a, {"template", "name", "x", "y", "z"}, 5);
+        const Template* t = nullptr;
+        for (const Template& k : templates_)
+            if (k.name == a.pos[0]) t = &k;
+        if (!t) a.Fail("no template " + Quoted(a.pos[0]) + " is defined above");
+        if (useDepth_ >= 8) a.Fail("templates use each other too deeply");
+        std::vector<std::pair<std::string, std::string>> values = t->params;
+        std::string group = "group " + std::string(a.pos[1]);
+        for (size_t i = 2; i < 5; ++i) group += " " + std::string(a.pos[i]);
+        for (auto& n : a.named) {
+            bool own = false;
+            for (auto& [key, value] : values)
+                if (n.key == key) value = std::string(n.value), own = true;
+            bool groupField = false;
+            for (const char* g : kGroupFields) groupField = groupField || n.key == g;
+            if (own) continue;
+            if (!groupField) {
+                std::string list;
+                for (const char* g : kGroupFields) list += (list.empty() ? "" : ", ") + std::string(g);
+                for (auto& [key, value] : t->params) list += ", " + key;
+                a.Fail("unknown field " + Quoted(n.key) + " (known: " + list + ")");
+            }
+            group += " " + std::string(n.key) + "=" + std::string(n.value);
+        }
+        const int useLine = a.line;
+        ++useDepth_;
+        Line(useLine, group);
+        for (const auto& [n, text] : t->body) {
+            std::string line = Substitute(n, text, values, t->name);
+            try {
+                Line(n, line);
+            } catch (const LevelFault& f) {
+                throw LevelFault(f.line, std::string(f.what()) + " (template " + t->name + ", used on line " +
+                                             std::to_string(useLine) + ")");
+            }
+        }
+        Line(useLine, "end");
+        --useDepth_;
+    }
+
+    static std::string Substitute(int n, const std::string& text, const std::vector<std::pair<std::string, std::string>>& values,
+                                  const std::string& templ) {
+        std::string out;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '$') {
+                out += text[i];
+                continue;
+            }
+            size_t e = i + 1;
+            while (e < text.size() && (std::isalnum(static_cast<unsigned char>(text[e])) || text[e] == '_')) ++e;
+            std::string key = text.substr(i + 1, e - i - 1);
+            bool found = false;
+            for (const auto& [k, v] : values)
+                if (k == key) out += v, found = true;
+            if (!found) throw LevelFault(n, "template " + templ + ": no field " + Quoted(key) + " to put in for $" + key);
+            i = e - 1;
+        }
+        return out;
+    }
+
     // Splits a wall around the gaps that lie in it and adds the pieces: solid stretches,
     // and over (and under) each opening a lintel (and a sill).
     void CutAndEmit(const WallRun& r) {
@@ -568,6 +699,10 @@ private:
     std::map<std::pair<int, std::string>, int> names_;
     std::vector<WallRun> runs_;
     std::vector<Gap> gaps_;
+    std::deque<Template> templates_;  // a deque: `recording_` stays valid as it grows
+    Template* recording_ = nullptr;
+    int recordDepth_ = 0;
+    int useDepth_ = 0;
 };
 
 }  // namespace

@@ -11,6 +11,11 @@
 //   zone Door2 2 0 6 1.4 2 2.2           # trigger zone tagged "Door2"
 //   spot PlayerStart -1.5 0 8 yaw=180
 //   lamp KitchenLamp 3.5 2.4 8 color=#ffd9a0 range=6
+//   sound KettleSound 1.1 0.9 9.4 clip=kettle loop=yes
+//   template Locker color=#36424a          # a group of items written once ...
+//     box Body 0 0 0 0.8 2 0.6 color=$color
+//   end
+//   use Locker Locker1 9 0 0.35            # ... and placed as a group named Locker1
 //
 // Parsing knows nothing of the engine; LevelBuilder makes the scene objects.
 #include <string>
@@ -22,7 +27,7 @@
 namespace nl {
 
 enum class LevelShape { Box, Cylinder, Sphere, Cone };
-enum class LevelItemKind { Group, Shape, Zone, Spot, Lamp, Camera };
+enum class LevelItemKind { Group, Shape, Zone, Spot, Lamp, Camera, Sound };
 
 struct LevelItem {
     LevelItemKind kind = LevelItemKind::Group;
@@ -57,6 +62,22 @@ struct LevelItem {
     // Cameras.
     float fov = 60.0f;
     bool enabled = false;
+
+    // Groups that move (a door about its hinge, a drawer along its forward) while the bool
+    // `param` of their animator is set: the full turn in degrees, the slide in metres, and
+    // the seconds from rest to the full pose.
+    float swing = 0.0f;
+    float slide = 0.0f;
+    std::string param;
+    float moveSeconds = 0.8f;
+    bool moves() const { return swing != 0.0f || slide != 0.0f; }
+
+    // Sounds: the clip plays while the object is active (a looping one until it is
+    // switched off), heard from where it stands unless `spatial` is off.
+    std::string clip;  // "" : the wiring gives the clip
+    bool loop = false;
+    bool spatial = true;
+    float volume = 1.0f;
 };
 
 struct LevelData {

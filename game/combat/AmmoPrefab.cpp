@@ -16,10 +16,10 @@ const AmmoPrefab::PickupArray AmmoPrefab::kPickupArrays[7] = {
 
 // The four chests; New Game + keeps them open.
 static constexpr StoreField<AmmoPrefab> kChests[] = {
-    {"ecp", &AmmoPrefab::ExitorChestPref, 0, NewGameReset::NewGameOnly},
-    {"abcp", &AmmoPrefab::AblockChestPref, 0, NewGameReset::NewGameOnly},
-    {"bbcp", &AmmoPrefab::BblockChestPref, 0, NewGameReset::NewGameOnly},
-    {"b1cp", &AmmoPrefab::Basement1ChestPref, 0, NewGameReset::NewGameOnly},
+    Flag("ecp", &AmmoPrefab::ExitorChestPref, 0, NewGameReset::NewGameOnly),
+    Flag("abcp", &AmmoPrefab::AblockChestPref, 0, NewGameReset::NewGameOnly),
+    Flag("bbcp", &AmmoPrefab::BblockChestPref, 0, NewGameReset::NewGameOnly),
+    Flag("b1cp", &AmmoPrefab::Basement1ChestPref, 0, NewGameReset::NewGameOnly),
 };
 
 static std::string Key(const char* prefix, int i) { return prefix + std::to_string(i); }

@@ -5,10 +5,10 @@
 namespace nl {
 
 static constexpr StoreField<AmmoPrefapScript> kFields[] = {
-    {"rb", &AmmoPrefapScript::RevolverBullet, 6, NewGameReset::NewGameOnly},
-    {"rm", &AmmoPrefapScript::RevolverMagazine, 0, NewGameReset::NewGameOnly},
-    {"sob", &AmmoPrefapScript::SawoffBullet, 2, NewGameReset::NewGameOnly, 6},
-    {"som", &AmmoPrefapScript::SawoffMagazine, 0, NewGameReset::NewGameOnly},
+    {"rb", &AmmoPrefapScript::RevolverBullet, 6, NewGameReset::NewGameOnly, {}, 0},
+    {"rm", &AmmoPrefapScript::RevolverMagazine, 0, NewGameReset::NewGameOnly, {}, 0},
+    {"sob", &AmmoPrefapScript::SawoffBullet, 2, NewGameReset::NewGameOnly, 6, 0},
+    {"som", &AmmoPrefapScript::SawoffMagazine, 0, NewGameReset::NewGameOnly, {}, 0},
 };
 
 void AmmoPrefapScript::Awake() { LoadFields(*this, kFields, delete_); }

@@ -1,7 +1,7 @@
 #pragma once
 // The weapon record: weapons owned, the one in hand, damage, clip sizes and the revolver's
 // gold parts. Loaded when the scene starts, written every frame while enabled; switches
-// itself off after 1 s. (Showing the weapon sets lives with the weapons.)
+// itself off after 1 s. It also shows the set of the weapon in hand and switches weapons.
 #include "engine/core/Behaviour.h"
 
 namespace nl {
@@ -44,6 +44,14 @@ public:
     void NewGame(bool plus);
 
     Routine ScriptFalseIE();
+
+    // The weapon-switch button: the next owned weapon, shown if it is owned.
+    void WeaponSelectButton();
+    // Shows the revolver's set a moment after the start, then the set of the weapon in hand.
+    Routine WeaponSwichIE();
+    // Shows weapon `n`'s set (model, attack button, reload button) and hides the others';
+    // the ammunition display goes with the firearms.
+    void ShowWeapon(int n);
 };
 
 }  // namespace nl

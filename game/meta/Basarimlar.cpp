@@ -258,10 +258,6 @@ void Basarimlar::CountMonsterDeath() {
 
 // The list.
 
-static void Show(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 void Basarimlar::BasarimPanelVoid() {
     if (BsarimPanelOffImage) BsarimPanelOffImage->color = BsarimPanelOnColor;
     Show(BasarimBaslikTextGO, true);

@@ -13,9 +13,6 @@ namespace nl {
 
 namespace {
 
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 // Stored keys of the six chapters' two pages, in journal order.
 constexpr std::array<std::array<const char*, 2>, PageScript::kChapters> kKeys{{

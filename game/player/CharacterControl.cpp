@@ -74,23 +74,20 @@ void CharacterControl::Update() {
 }
 
 void CharacterControl::Footsteps(float forwardAmount) {
-    auto show = [](GameObject* g, bool on) {
-        if (g) g->SetActive(on);
-    };
     auto walking = [this](bool on) {
         if (RiffleCrosshairAnim) RiffleCrosshairAnim->SetBool("hizch", on);
         if (GunAnim) GunAnim->SetBool("hiz2", on);
     };
     if (forwardAmount > 0.3f || forwardAmount < 0.0f) {
         walking(true);
-        show(FootStepWater, waterbool);
-        show(FootStep3, !waterbool && StepSound2bool);
-        show(FootStepAsphalt, !waterbool && !StepSound2bool);
+        Show(FootStepWater, waterbool);
+        Show(FootStep3, !waterbool && StepSound2bool);
+        Show(FootStepAsphalt, !waterbool && !StepSound2bool);
     } else if (forwardAmount <= 0.1f) {
         walking(false);
-        show(FootStepWater, false);
-        show(FootStep3, false);
-        show(FootStepAsphalt, false);
+        Show(FootStepWater, false);
+        Show(FootStep3, false);
+        Show(FootStepAsphalt, false);
     }
 }
 

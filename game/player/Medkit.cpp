@@ -13,12 +13,12 @@
 namespace nl {
 
 static constexpr StoreField<Medkit> kFields[] = {
-    {"mp0", &Medkit::MedkitBBlobkPref, 0},
-    {"bp0", &Medkit::MedkitBasementPref, 0},
-    {"b2p0", &Medkit::MedkitBasement2Pref, 0},
-    {"up0", &Medkit::MedkitUpstairPref, 0},
-    {"rp0", &Medkit::MedkitRoofPref, 0},
-    {"mmp", &Medkit::MedkitMiktarInt, 0, NewGameReset::NewGameOnly},
+    Flag("mp0", &Medkit::MedkitBBlobkPref),
+    Flag("bp0", &Medkit::MedkitBasementPref),
+    Flag("b2p0", &Medkit::MedkitBasement2Pref),
+    Flag("up0", &Medkit::MedkitUpstairPref),
+    Flag("rp0", &Medkit::MedkitRoofPref),
+    Flag("mmp", &Medkit::MedkitMiktarInt, 0, NewGameReset::NewGameOnly),
 };
 
 void Medkit::Awake() { LoadFields(*this, kFields, delete_); }

@@ -5,7 +5,7 @@
 namespace nl {
 
 static constexpr StoreField<PlayerPrefHealt> kFields[] = {
-    {"phs", &PlayerPrefHealt::PlayerHealt, 100},
+    {"phs", &PlayerPrefHealt::PlayerHealt, 100, NewGameReset::Both, {}, 0, 100},
 };
 
 void PlayerPrefHealt::Awake() { LoadFields(*this, kFields, delete_); }

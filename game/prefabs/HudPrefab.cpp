@@ -1,5 +1,6 @@
 #include "game/prefabs/HudPrefab.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -12,6 +13,7 @@
 #include "game/player/JoyStick.h"
 #include "game/prefabs/HudKeys.h"
 #include "game/prefabs/LabelBacking.h"
+#include "game/prefabs/PrefabUi.h"
 #include "game/prefabs/TouchControls.h"
 
 namespace nl {
@@ -25,43 +27,16 @@ constexpr glm::vec4 kHand{0.86f, 0.82f, 0.68f, 0.9f};  // the action button stan
 constexpr glm::vec4 kHandInk{0.08f, 0.07f, 0.06f, 1.0f};
 constexpr glm::vec4 kLabel{0.95f, 0.93f, 0.88f, 1.0f};
 
-// Anchored at (ax, ay) of the parent, centre offset (x, y), size (w, h), y down.
-GameObject* Element(Scene& s, const std::string& name, GameObject* parent, float ax, float ay, float x, float y,
-                    float w, float h) {
-    GameObject* o = s.CreateObject(name, parent);
-    o->AddComponent<RectTransform>()->Place(ax, ay, x, y, w, h);
-    return o;
-}
-
-Image* Picture(GameObject* o, glm::vec4 color, const std::string& sprite = {}, bool takesPointers = true) {
-    auto* i = o->AddComponent<Image>();
-    i->color = color;
-    i->sprite = sprite;
-    i->raycastTarget = takesPointers;
-    return i;
-}
-
-Text* Label(GameObject* o, float size, TextAlign align = TextAlign::MiddleCenter) {
-    auto* t = o->AddComponent<Text>();
-    t->fontSize = size;
-    t->alignment = align;
-    t->color = kLabel;
-    return t;
-}
-
 // A round button marked with a glyph, hidden or shown. The glyph label takes no
 // pointers, so a tap anywhere on the button reaches it.
 GameObject* IconButton(Scene& s, const std::string& name, GameObject* parent, float ax, float ay, float x, float y,
                        float size, const char* glyph, bool shown, glm::vec4 fill = kButton, glm::vec4 ink = kLabel,
                        const char* shape = "round") {
-    GameObject* o = Element(s, name, parent, ax, ay, x, y, size, size);
-    auto* img = Picture(o, fill, shape);
+    GameObject* o = PrefabUi::Element(s, name, parent, ax, ay, x, y, size, size);
+    auto* img = PrefabUi::AddImage(o, fill, shape);
     auto* b = o->AddComponent<Button>();
     b->targetGraphic = img;
-    GameObject* mark = Element(s, "Glyph", o, 0.5f, 0.5f, 0, 0, size, size);
-    Text* t = Label(mark, size * 0.5f);
-    t->text = glyph;
-    t->color = ink;
+    Text* t = PrefabUi::Label(s, "Glyph", o, {0.5f, 0.5f, 0, 0, size, size}, glyph, size * 0.5f, ink);
     t->wrap = false;
     o->SetActive(shown);
     return o;
@@ -72,7 +47,7 @@ Animator* Overlay(Scene& s, const std::string& name, GameObject* parent, glm::ve
                   const std::string& param) {
     GameObject* o = s.CreateObject(name, parent);
     o->AddComponent<RectTransform>()->Stretch();
-    Image* img = Picture(o, glm::vec4(rgb, 0.0f), {}, false);
+    Image* img = PrefabUi::AddImage(o, glm::vec4(rgb, 0.0f), {}, false);
     auto* anim = o->AddComponent<Animator>();
     anim->onChanged = [img, rgb, alpha, param](const Animator::Change& c) {
         if (c.kind == "bool" && c.name == param) img->color = glm::vec4(rgb, c.value != 0 ? alpha : 0.0f);
@@ -84,9 +59,7 @@ Animator* Overlay(Scene& s, const std::string& name, GameObject* parent, glm::ve
 
 HudPrefab HudPrefab::Build(Scene& s) {
     HudPrefab h;
-    h.canvas = s.CreateObject("HudCanvas");
-    h.canvas->AddComponent<Canvas>()->sortOrder = 10;
-    h.canvas->AddComponent<RectTransform>()->Stretch();
+    h.canvas = PrefabUi::MakeCanvas(s, "HudCanvas", PrefabUi::kHudLayer);
     GameObject* c = h.canvas;
 
     // Overlays under the controls: the hit flash and the blood of the death view.
@@ -99,11 +72,11 @@ HudPrefab HudPrefab::Build(Scene& s) {
     lr->anchorMin = {0.4f, 0.0f};
     lr->anchorMax = {1.0f, 1.0f};
     lr->sizeDelta = {0.0f, 0.0f};
-    Picture(look, kClear);
+    PrefabUi::AddImage(look, kClear);
     h.lookArea = look->AddComponent<FixedTouchField2>();
 
-    GameObject* cross = Element(s, "Crosshair", c, 0.5f, 0.5f, 0, 0, 28, 28);
-    Image* crossImg = Picture(cross, {1.0f, 1.0f, 1.0f, 0.7f}, "crosshair", false);
+    GameObject* cross = PrefabUi::Element(s, "Crosshair", c, 0.5f, 0.5f, 0, 0, 28, 28);
+    Image* crossImg = PrefabUi::AddImage(cross, {1.0f, 1.0f, 1.0f, 0.7f}, "crosshair", false);
     h.crosshair = cross->AddComponent<Animator>();
     h.crosshair->onChanged = [crossImg](const Animator::Change& ch) {
         // Walking widens the crosshair a little.
@@ -112,10 +85,10 @@ HudPrefab HudPrefab::Build(Scene& s) {
     };
 
     // Movement stick, bottom left; its knob is its first child.
-    GameObject* stick = Element(s, "JoyStick", c, 0.0f, 1.0f, 270, -270, 340, 340);
-    Picture(stick, {0.8f, 0.8f, 0.8f, 0.25f}, "round");
-    GameObject* knob = Element(s, "Knob", stick, 0.5f, 0.5f, 0, 0, 150, 150);
-    Picture(knob, {0.9f, 0.9f, 0.9f, 0.6f}, "round", false);
+    GameObject* stick = PrefabUi::Element(s, "JoyStick", c, 0.0f, 1.0f, 270, -270, 340, 340);
+    PrefabUi::AddImage(stick, {0.8f, 0.8f, 0.8f, 0.25f}, "round");
+    GameObject* knob = PrefabUi::Element(s, "Knob", stick, 0.5f, 0.5f, 0, 0, 150, 150);
+    PrefabUi::AddImage(knob, {0.9f, 0.9f, 0.9f, 0.6f}, "round", false);
     h.joyStick = stick->AddComponent<JoyStick>();
 
     GameObject* crouch = IconButton(s, "CrouchButton", c, 0.0f, 1.0f, 525, -150, 140, "\u21E9", true);
@@ -126,31 +99,30 @@ HudPrefab HudPrefab::Build(Scene& s) {
                                    {0.85f, 0.15f, 0.12f, 1.0f});
 
     // Top left: health and the hint button.
-    GameObject* health = Element(s, "HealthText", c, 0.0f, 0.0f, 240, 90, 300, 100);
-    h.healthText = Label(health, 56, TextAlign::MiddleLeft);
+    h.healthText = PrefabUi::Label(s, "HealthText", c, {0.0f, 0.0f, 240, 90, 300, 100}, "", 56, kLabel);
+    h.healthText->alignment = TextAlign::MiddleLeft;
     h.healthText->bold = true;
     h.healthText->text = "100%";
     h.hintButton = IconButton(s, "HintButton", c, 0.0f, 0.0f, 90, 240, 110, "?", true);
-    GameObject* hint = Element(s, "HintText", c, 0.0f, 0.0f, 620, 240, 860, 110);
-    h.hintText = Label(hint, 40, TextAlign::MiddleLeft);
-    hint->SetActive(false);
+    h.hintText = PrefabUi::Label(s, "HintText", c, {0.0f, 0.0f, 620, 240, 860, 110}, "", 40, kLabel);
+    h.hintText->alignment = TextAlign::MiddleLeft;
+    h.hintText->gameObject->SetActive(false);
 
     // Carried items, under the hint.
-    h.itemIconPlace = Element(s, "ItemIconPlace", c, 0.0f, 0.0f, 90, 390, 110, 110);
-    GameObject* iconText = Element(s, "IconText", c, 0.0f, 0.0f, 400, 390, 480, 100);
-    h.iconText = Label(iconText, 36, TextAlign::MiddleLeft);
+    h.itemIconPlace = PrefabUi::Element(s, "ItemIconPlace", c, 0.0f, 0.0f, 90, 390, 110, 110);
+    h.iconText = PrefabUi::Label(s, "IconText", c, {0.0f, 0.0f, 400, 390, 480, 100}, "", 36, kLabel);
+    h.iconText->alignment = TextAlign::MiddleLeft;
 
     // Top right: the pause button's place and the ammunition beside it.
-    h.pausePlace = Element(s, "PauseButtonPlace", c, 1.0f, 0.0f, -90, 90, 120, 120);
-    h.mermiPanel = Element(s, "MermiPanel", c, 1.0f, 0.0f, -330, 90, 300, 110);
-    Picture(h.mermiPanel, kPanel, {}, false);
-    GameObject* ammo = Element(s, "AmmoText", h.mermiPanel, 0.5f, 0.5f, 0, 0, 290, 100);
-    h.ammoText = Label(ammo, 52);
+    h.pausePlace = PrefabUi::Element(s, "PauseButtonPlace", c, 1.0f, 0.0f, -90, 90, 120, 120);
+    h.mermiPanel = PrefabUi::Element(s, "MermiPanel", c, 1.0f, 0.0f, -330, 90, 300, 110);
+    PrefabUi::AddImage(h.mermiPanel, kPanel, {}, false);
+    h.ammoText = PrefabUi::Label(s, "AmmoText", h.mermiPanel, {0.5f, 0.5f, 0, 0, 290, 100}, "", 52, kLabel);
     h.ammoText->bold = true;
     h.mermiPanel->SetActive(false);
 
     // Top centre: the achievement pop-up's place.
-    h.achievementPlace = Element(s, "AchievementPlace", c, 0.5f, 0.0f, 0, 110, 900, 150);
+    h.achievementPlace = PrefabUi::Element(s, "AchievementPlace", c, 0.5f, 0.0f, 0, 110, 900, 150);
 
     // Bottom right: attack, reload and weapon switch.
     h.baseballFireButton = IconButton(s, "BaseballBateFireButton", c, 1.0f, 1.0f, -240, -250, 230, "\u2694", true);
@@ -161,12 +133,11 @@ HudPrefab HudPrefab::Build(Scene& s) {
     h.weaponSwitchButton = IconButton(s, "WeaponSwitchButton", c, 1.0f, 1.0f, -200, -520, 150, "\u21C4", true);
 
     // Right of centre: the action button's place and its caption on a dark plate.
-    h.actionPlace = Element(s, "ActionPlace", c, 1.0f, 0.5f, -640, -10, 190, 190);
+    h.actionPlace = PrefabUi::Element(s, "ActionPlace", c, 1.0f, 0.5f, -640, -10, 190, 190);
     h.medkitHand = h.MakeHandButton(s, "MedkitHand");
-    GameObject* actionBack = Element(s, "ActionLabelBacking", c, 1.0f, 0.5f, -640, -160, 480, 90);
-    Image* actionPlate = Picture(actionBack, kPanel, {}, false);
-    GameObject* actionLabel = Element(s, "ActionLabel", actionBack, 0.5f, 0.5f, 0, 0, 460, 84);
-    h.actionLabel = Label(actionLabel, 44);
+    GameObject* actionBack = PrefabUi::Element(s, "ActionLabelBacking", c, 1.0f, 0.5f, -640, -160, 480, 90);
+    Image* actionPlate = PrefabUi::AddImage(actionBack, kPanel, {}, false);
+    h.actionLabel = PrefabUi::Label(s, "ActionLabel", actionBack, {0.5f, 0.5f, 0, 0, 460, 84}, "", 44, kLabel);
     auto* ab = actionBack->AddComponent<LabelBacking>();
     ab->label = h.actionLabel;
     ab->backing = actionPlate;
@@ -174,10 +145,9 @@ HudPrefab HudPrefab::Build(Scene& s) {
     // Bottom centre: the subtitle line, large, on a dark plate while it has text.
     // Between the stick and the weapon buttons, clear of both.
     // Its bottom stays above the letterbox bars of the cut scenes; a long line shrinks to fit.
-    GameObject* subBack = Element(s, "SubtitleBacking", c, 0.5f, 1.0f, 0, -245, 720, 170);
-    Image* subPlate = Picture(subBack, {0.0f, 0.0f, 0.0f, 0.65f}, {}, false);
-    GameObject* sub = Element(s, "SubtitleText", subBack, 0.5f, 0.5f, 0, 0, 696, 160);
-    h.subtitle = Label(sub, 42);
+    GameObject* subBack = PrefabUi::Element(s, "SubtitleBacking", c, 0.5f, 1.0f, 0, -245, 720, 170);
+    Image* subPlate = PrefabUi::AddImage(subBack, {0.0f, 0.0f, 0.0f, 0.65f}, {}, false);
+    h.subtitle = PrefabUi::Label(s, "SubtitleText", subBack, {0.5f, 0.5f, 0, 0, 696, 160}, "", 42, kLabel);
     h.subtitle->bestFit = true;
     h.subtitle->minFontSize = 24;
     auto* sb = subBack->AddComponent<LabelBacking>();
@@ -187,7 +157,7 @@ HudPrefab HudPrefab::Build(Scene& s) {
     // The game-over panel over everything: replay, or come back once.
     h.gameOverPanel = s.CreateObject("GameOverPanel", c);
     h.gameOverPanel->AddComponent<RectTransform>()->Stretch();
-    Picture(h.gameOverPanel, {0.0f, 0.0f, 0.0f, 0.55f});
+    PrefabUi::AddImage(h.gameOverPanel, {0.0f, 0.0f, 0.0f, 0.55f});
     h.replayButton = IconButton(s, "ReplayButton", h.gameOverPanel, 0.5f, 0.6f, -190, 0, 220, "\u27F2", true)
                          ->GetComponent<Button>();
     GameObject* res = IconButton(s, "ResurrectButton", h.gameOverPanel, 0.5f, 0.6f, 190, 0, 220, "\u2665", true, kButton,
@@ -230,6 +200,20 @@ HudPrefab HudPrefab::Build(Scene& s) {
 
 GameObject* HudPrefab::MakeHandButton(Scene& s, const std::string& name) const {
     return IconButton(s, name, actionPlace, 0.5f, 0.5f, 0, 0, 190, "\u261D", false, kHand, kHandInk, "rounded");
+}
+
+GameObject* HudPrefab::GatherControls(Scene& s, GameObject* pauseButton) const {
+    std::vector<GameObject*> drawn;
+    for (Transform* t : canvas->transform.children()) drawn.push_back(t->gameObject);
+    GameObject* group = PrefabUi::Fill(s, "HudControls", canvas);
+    for (GameObject* o : drawn) {
+        bool control = o == pauseButton || (crosshair && o == crosshair->gameObject) ||
+                       (healthText && o == healthText->gameObject) ||
+                       (o != actionPlace && std::find(controls.begin(), controls.end(), o) != controls.end());
+        o->SetParent(group);
+        if (!control) o->SetParent(canvas);
+    }
+    return group;
 }
 
 }  // namespace nl

@@ -73,6 +73,12 @@ struct HudPrefab {
     // has (the caller binds it to its handler).
     GameObject* MakeHandButton(Scene& scene, const std::string& name) const;
 
+    // Moves every control a cut scene hides (the pause button `pauseButton`, the crosshair,
+    // health, and every control but the action place) into one group "HudControls" that
+    // fills the canvas, so a chapter hides them at once. Everything keeps its place in the
+    // drawing order: what was drawn over the controls is laid over the group again.
+    GameObject* GatherControls(Scene& scene, GameObject* pauseButton) const;
+
     // Pictures of the crouch button: standing, crouching.
     static constexpr const char* kStandSprite = "round";
     static constexpr const char* kCrouchSprite = "ring";

@@ -13,9 +13,8 @@
 namespace nl {
 
 LoadingPanel* LoadingPanelPrefab::Build(Scene& scene, DilNumber* dns) {
-    GameObject* canvas = scene.CreateObject("LoadingCanvas");
-    canvas->AddComponent<Canvas>()->sortOrder = kSortOrder;
-    canvas->AddComponent<RectTransform>()->Stretch();
+    static_assert(kSortOrder == PrefabUi::kLoadingLayer);
+    GameObject* canvas = PrefabUi::MakeCanvas(scene, "LoadingCanvas", kSortOrder);
 
     // Opaque and in front of everything, so it also swallows the touches meant for the HUD.
     GameObject* panel = PrefabUi::Fill(scene, "LoadingPanelGO", canvas);
@@ -39,6 +38,18 @@ LoadingPanel* LoadingPanelPrefab::Build(Scene& scene, DilNumber* dns) {
     lp->dns = dns;
     cont->Bind(lp, &LoadingPanel::ClicktoContineVoid, "ClicktoContineVoid");
     return lp;
+}
+
+GameObject* LoadingPanelPrefab::BuildExit(Scene& scene, DilNumber* dns) {
+    GameObject* canvas = PrefabUi::MakeCanvas(scene, "ExitLoadingCanvas", PrefabUi::kExitLoadingLayer);
+    GameObject* panel = PrefabUi::Fill(scene, "LOadingPanelGO", canvas);
+    PrefabUi::AddImage(panel, glm::vec4(0.01f, 0.01f, 0.012f, 1.0f));
+    Text* text = PrefabUi::Label(scene, "LoadingText", panel, {0.5f, 0.5f, 0, 0, 1400, 140},
+                                 std::string(kLoadingText[Lang::English]), 64, {0.95f, 0.93f, 0.88f, 1.0f});
+    text->bold = true;
+    PrefabUi::Translate(text->gameObject, text, dns, kLoadingText);
+    panel->SetActive(false);
+    return panel;
 }
 
 }  // namespace nl

@@ -6,6 +6,7 @@
 #include "engine/audio/Clips.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/prefabs/CaptionLabel.h"
@@ -20,25 +21,42 @@ GameObject* PrefabUi::Element(Scene& scene, const std::string& name, GameObject*
     return o;
 }
 
+GameObject* PrefabUi::MakeCanvas(Scene& scene, const std::string& name, int layer) {
+    GameObject* o = scene.CreateObject(name);
+    o->AddComponent<Canvas>()->sortOrder = layer;
+    o->AddComponent<RectTransform>()->Stretch();
+    return o;
+}
+
+GameObject* PrefabUi::Element(Scene& scene, const std::string& name, GameObject* parent, UiPlace at) {
+    return Element(scene, name, parent, at.ax, at.ay, at.x, at.y, at.w, at.h);
+}
+
 GameObject* PrefabUi::Fill(Scene& scene, const std::string& name, GameObject* parent) {
     GameObject* o = scene.CreateObject(name, parent);
     o->AddComponent<RectTransform>()->Stretch();
     return o;
 }
 
-Image* PrefabUi::AddImage(GameObject* o, glm::vec4 color, const std::string& sprite) {
+Image* PrefabUi::AddImage(GameObject* o, glm::vec4 color, const std::string& sprite, bool takesPointers) {
     auto* img = o->AddComponent<Image>();
     img->color = color;
     img->sprite = sprite;
+    img->raycastTarget = takesPointers;
     return img;
 }
 
-Text* PrefabUi::AddText(GameObject* o, const std::string& text, float fontSize) {
+Text* PrefabUi::AddText(GameObject* o, const std::string& text, float fontSize, glm::vec4 color) {
     auto* t = o->AddComponent<Text>();
     t->text = text;
     t->fontSize = fontSize;
-    t->color = glm::vec4(0.86f, 0.84f, 0.78f, 1.0f);
+    t->color = color;
     return t;
+}
+
+Text* PrefabUi::Label(Scene& scene, const std::string& name, GameObject* parent, UiPlace at, const std::string& text,
+                      float fontSize, glm::vec4 color) {
+    return AddText(Element(scene, name, parent, at), text, fontSize, color);
 }
 
 void PrefabUi::Translate(GameObject* o, Text* label, DilNumber* dns, const Msg& msg) {

@@ -5,9 +5,9 @@
 namespace nl {
 
 static constexpr StoreField<BBlockPreff> kFields[] = {
-    {"drd", &BBlockPreff::DressingRoomDoorPref, 0},
-    {"drod", &BBlockPreff::DressingRoomDoorOpenPref, 0},
-    {"ckp", &BBlockPreff::CabinetKeyPref, 0},
+    {"drd", &BBlockPreff::DressingRoomDoorPref, 0, NewGameReset::Both, {}, 0, 2},  // closed, key carried, open
+    Flag("drod", &BBlockPreff::DressingRoomDoorOpenPref),
+    Flag("ckp", &BBlockPreff::CabinetKeyPref),
 };
 
 void BBlockPreff::Awake() { LoadFields(*this, kFields, delete_); }

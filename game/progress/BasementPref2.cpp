@@ -5,10 +5,10 @@
 namespace nl {
 
 static constexpr StoreField<BasementPref2> kFields[] = {
-    {"ocp", &BasementPref2::OilCanInt, 0},
-    {"op", &BasementPref2::OilInt, 0},
-    {"ghp", &BasementPref2::GeneratorHandleInt, 0},
-    {"qdp", &BasementPref2::QuitDoorInt, 0},
+    Flag("ocp", &BasementPref2::OilCanInt),
+    Flag("op", &BasementPref2::OilInt),
+    Flag("ghp", &BasementPref2::GeneratorHandleInt),
+    Flag("qdp", &BasementPref2::QuitDoorInt),
 };
 
 void BasementPref2::Awake() { LoadFields(*this, kFields, delete_); }

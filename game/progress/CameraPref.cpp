@@ -5,7 +5,7 @@
 namespace nl {
 
 static constexpr StoreField<CameraPref> kFields[] = {
-    {"cam", &CameraPref::cameramanPref, 0},
+    {"cam", &CameraPref::cameramanPref, 0, NewGameReset::Both, {}, 0, 3},  // story phase 0 to 3
 };
 
 void CameraPref::Awake() { LoadFields(*this, kFields, delete_); }

@@ -5,16 +5,16 @@
 namespace nl {
 
 static constexpr StoreField<ExitorFrontDoorPrefab> kFields[] = {
-    {"fd", &ExitorFrontDoorPrefab::FrontDoorPref, 0},
-    {"bd", &ExitorFrontDoorPrefab::BasementDoorPref, 0},
-    {"bk", &ExitorFrontDoorPrefab::BasementKeyPref, 0},
-    {"ed", &ExitorFrontDoorPrefab::ExitorDoorPref, 0},
-    {"byd", &ExitorFrontDoorPrefab::BackrDoorPref, 0},
-    {"mwd", &ExitorFrontDoorPrefab::MilenaWalkPref, 0},
-    {"l1p", &ExitorFrontDoorPrefab::Lamp1Pref, 0},
-    {"l2p", &ExitorFrontDoorPrefab::Lamp2Pref, 0},
-    {"pbdp", &ExitorFrontDoorPrefab::PLayerBackDoorPositionPref, 0},
-    {"pbds", &ExitorFrontDoorPrefab::PLayerBasementDoorPositionPref, 0},
+    Flag("fd", &ExitorFrontDoorPrefab::FrontDoorPref),
+    Flag("bd", &ExitorFrontDoorPrefab::BasementDoorPref),
+    Flag("bk", &ExitorFrontDoorPrefab::BasementKeyPref),
+    Flag("ed", &ExitorFrontDoorPrefab::ExitorDoorPref),
+    Flag("byd", &ExitorFrontDoorPrefab::BackrDoorPref),
+    Flag("mwd", &ExitorFrontDoorPrefab::MilenaWalkPref),
+    Flag("l1p", &ExitorFrontDoorPrefab::Lamp1Pref),
+    Flag("l2p", &ExitorFrontDoorPrefab::Lamp2Pref),
+    Flag("pbdp", &ExitorFrontDoorPrefab::PLayerBackDoorPositionPref),
+    Flag("pbds", &ExitorFrontDoorPrefab::PLayerBasementDoorPositionPref),
 };
 
 void ExitorFrontDoorPrefab::Awake() { LoadFields(*this, kFields, delete_); }

@@ -47,6 +47,12 @@ struct StoreField {
     }
 };
 
+// A row for a 0-or-1 flag, the kind most stored progress is.
+template <class S>
+constexpr StoreField<S> Flag(const char* key, int S::*member, int def = 0, NewGameReset reset = NewGameReset::Both) {
+    return {key, member, def, reset, {}, 0, 1};
+}
+
 // Reads every field of the table into the store (after erasing every stored setting when
 // the store's authored `delete` is set).
 template <class S, class T>

@@ -9,14 +9,20 @@ namespace nl {
 
 // The flags live in the scene's DilNumber; this store loads and writes them.
 static constexpr StoreField<DilNumber> kFields[] = {
-    {"English", &DilNumber::English, 1}, {"Turkce", &DilNumber::Turkce, 0},   {"ruski", &DilNumber::ruski, 0},
-    {"isp", &DilNumber::Ispanyolca, 0},  {"alm", &DilNumber::Almanca, 0},     {"fra", &DilNumber::Fransizca, 0},
-    {"cin", &DilNumber::Cince, 0},
+    Flag("English", &DilNumber::English, 1), Flag("Turkce", &DilNumber::Turkce),   Flag("ruski", &DilNumber::ruski),
+    Flag("isp", &DilNumber::Ispanyolca),  Flag("alm", &DilNumber::Almanca),     Flag("fra", &DilNumber::Fransizca),
+    Flag("cin", &DilNumber::Cince),
 };
 
 void DilAyar::Awake() {
     if (delete_) settings().DeleteAll();
-    if (DilnScript) LoadFields(*DilnScript, kFields);
+    if (!DilnScript) return;
+    LoadFields(*DilnScript, kFields);
+    // Stored flags that choose no language at all: the first start's language instead.
+    if (!DilnScript->Selected()) {
+        LogWarning("no stored language flag is 1; using English");
+        DilnScript->Select(Lang::English);
+    }
 }
 
 void DilAyar::Update() {

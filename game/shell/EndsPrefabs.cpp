@@ -5,10 +5,10 @@
 namespace nl {
 
 static constexpr StoreField<EndsPrefabs> kFields[] = {
-    {"gep", &EndsPrefabs::GoodEndPref, 0},
-    {"bep", &EndsPrefabs::BadEndPref, 0},
-    {"ae1p", &EndsPrefabs::AltEnd1Pref, 0},
-    {"ae2p", &EndsPrefabs::AltEnd2Pref, 0},
+    Flag("gep", &EndsPrefabs::GoodEndPref),
+    Flag("bep", &EndsPrefabs::BadEndPref),
+    Flag("ae1p", &EndsPrefabs::AltEnd1Pref),
+    Flag("ae2p", &EndsPrefabs::AltEnd2Pref),
 };
 
 void EndsPrefabs::Awake() { LoadFields(*this, kFields, delete_); }

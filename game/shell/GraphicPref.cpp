@@ -9,7 +9,7 @@
 namespace nl {
 
 static constexpr StoreField<GraphicPref> kFields[] = {
-    {GraphicPref::kKey, &GraphicPref::GraphicLevel, 2},
+    {GraphicPref::kKey, &GraphicPref::GraphicLevel, 2, NewGameReset::Both, {}, 0, 2},  // low, medium, high
 };
 
 void GraphicPref::Start() {

@@ -5,7 +5,10 @@
 namespace nl {
 
 static constexpr StoreField<MouseSensivity, float> kFields[] = {
-    {MouseSensivity::kKey, &MouseSensivity::SensivityPref, MouseSensivity::kDefault},
+    // The buttons step between about 0.1 and 1.0 and the keypads set 0.05; a little slack
+    // either side for the float sums.
+    {MouseSensivity::kKey, &MouseSensivity::SensivityPref, MouseSensivity::kDefault, NewGameReset::Both, {}, 0.04f,
+     1.1f},
 };
 
 void MouseSensivity::Start() {

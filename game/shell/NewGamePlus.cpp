@@ -5,7 +5,7 @@
 namespace nl {
 
 static constexpr StoreField<NewGamePlus> kFields[] = {
-    {"ngp", &NewGamePlus::NewGamePlusInt, 0},
+    Flag("ngp", &NewGamePlus::NewGamePlusInt),
 };
 
 void NewGamePlus::Awake() { LoadFields(*this, kFields, delete_); }

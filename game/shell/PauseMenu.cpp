@@ -9,10 +9,6 @@
 
 namespace nl {
 
-static void Show(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 void PauseMenu::Click() {
     if (SesKaynak) SesKaynak->PlayOneShot(ClickSound);
 }

@@ -6,16 +6,16 @@ namespace nl {
 
 // New Game sets only the first chapter's flag; the first chapter clears the others itself.
 static constexpr StoreField<StagePref> kFields[] = {
-    {"h", &StagePref::Home, 1},
-    {"sx", &StagePref::SchoolExitor, 0, NewGameReset::Keep},
-    {"ab", &StagePref::ABlock, 0, NewGameReset::Keep},
-    {"bb", &StagePref::BBlock, 0, NewGameReset::Keep},
-    {"ba1", &StagePref::Basement1, 0, NewGameReset::Keep},
-    {"ba2", &StagePref::Basement2, 0, NewGameReset::Keep},
-    {"d", &StagePref::Dream, 0, NewGameReset::Keep},
-    {"v", &StagePref::Vent, 0, NewGameReset::Keep},
-    {"us", &StagePref::Upstair, 0, NewGameReset::Keep},
-    {"r", &StagePref::Roof, 0, NewGameReset::Keep},
+    Flag("h", &StagePref::Home, 1),
+    Flag("sx", &StagePref::SchoolExitor, 0, NewGameReset::Keep),
+    Flag("ab", &StagePref::ABlock, 0, NewGameReset::Keep),
+    Flag("bb", &StagePref::BBlock, 0, NewGameReset::Keep),
+    Flag("ba1", &StagePref::Basement1, 0, NewGameReset::Keep),
+    Flag("ba2", &StagePref::Basement2, 0, NewGameReset::Keep),
+    Flag("d", &StagePref::Dream, 0, NewGameReset::Keep),
+    Flag("v", &StagePref::Vent, 0, NewGameReset::Keep),
+    Flag("us", &StagePref::Upstair, 0, NewGameReset::Keep),
+    Flag("r", &StagePref::Roof, 0, NewGameReset::Keep),
 };
 // The identity switch of each flag above.
 static constexpr bool StagePref::*kIdentity[] = {

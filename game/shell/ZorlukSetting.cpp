@@ -5,10 +5,10 @@
 namespace nl {
 
 static constexpr StoreField<ZorlukSetting> kFields[] = {
-    {"ez", &ZorlukSetting::easy, 0},
-    {"nz", &ZorlukSetting::normal, 0},
-    {"hz", &ZorlukSetting::hard, 0},
-    {"nmz", &ZorlukSetting::nightmare, 0},
+    Flag("ez", &ZorlukSetting::easy),
+    Flag("nz", &ZorlukSetting::normal),
+    Flag("hz", &ZorlukSetting::hard),
+    Flag("nmz", &ZorlukSetting::nightmare),
 };
 
 void ZorlukSetting::Awake() { LoadFields(*this, kFields, delete_); }

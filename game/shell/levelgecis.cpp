@@ -16,13 +16,6 @@
 
 namespace nl {
 
-static void Show(GameObject* o, bool v) {
-    if (o) o->SetActive(v);
-}
-static void Enable(Behaviour* b, bool v) {
-    if (b) b->enabled = v;
-}
-
 void levelgecis::Start() { StartRoutine(MenuStartIE(), "MenuStartIE"); }
 
 void levelgecis::Update() { SetMenuLabels(); }

@@ -258,6 +258,52 @@ std::vector<float> Growl(Rng& r) {
     return t.x;
 }
 
+// A creature struck: a short, choked roar.
+std::vector<float> CreatureHurt(Rng& r) {
+    const double len = 0.7;
+    Track t(len);
+    Voice v(450, 1100, 2500);
+    Wander rough(60, r);
+    t.Add(0, len, [&](double s) {
+        double f0 = 130 - 50 * (s / len) + 10 * rough();
+        double env = Smooth(float(s / 0.03)) * std::exp(-s / 0.25);
+        return Drive(float(env * (2.5 * v(v.saw(f0) + 0.4f * v.sub(f0 * 0.5)) + 0.3 * r.Noise())), 3.0f);
+    });
+    return t.x;
+}
+
+// A creature dying: a long groan sinking into a rattle.
+std::vector<float> CreatureDeath(Rng& r) {
+    const double len = 2.2;
+    Track t(len);
+    Voice v(360, 880, 2200);
+    Wander pitch(4, r), rough(50, r);
+    t.Add(0, len, [&](double s) {
+        double u = s / len;
+        double f0 = (105 - 60 * u) * (1 + 0.06 * pitch());
+        double rattle = u > 0.55 ? 0.5 + 0.5 * std::sin(kTwoPi * (18 - 8 * u) * s) : 1.0;
+        double env = Smooth(float(s / 0.08)) * Smooth(float((len - s) / 0.8));
+        return Drive(float(env * rattle * (2.0 * v(v.saw(f0) + 0.3f * rough()) + 0.15 * r.Noise())), 2.5f);
+    });
+    Thump(t, 1.5, 90, 45, 0.12, 0.8f);  // the body hitting the floor
+    return t.x;
+}
+
+// A ghost's breathy wail, rising and falling, for as long as it floats.
+std::vector<float> GhostWail(Rng& r) {
+    const double len = 6.0, overlap = 1.0;
+    Track t(len + overlap);
+    Sine a, b;
+    Biquad air(Biquad::Band, 1400, 1.2f);
+    Wander drift(0.7f, r);
+    t.Add(0, len + overlap, [&](double s) {
+        double f = 330 + 90 * std::sin(kTwoPi * s / 3.0) + 25 * drift();
+        double env = 0.55 + 0.45 * std::sin(kTwoPi * s / 6.0 + 1.0);
+        return env * (0.5f * a(f) + 0.25f * b(f * 1.498) + 0.5f * air(r.Noise()));
+    });
+    return LoopJoin(t.x, overlap);
+}
+
 std::vector<float> Drone(Rng& r) {
     const double len = 12.0, overlap = 2.0;
     Track t(len + overlap);
@@ -829,6 +875,9 @@ const ClipSynth::Recipe kRecipes[] = {
     {{"revolver_reload", false, "cylinder out, six rounds in, cylinder shut"}, RevolverReload, 0.75f},
     {{"shotgun_reload", false, "shell in, pump back and forward"}, ShotgunReload, 0.8f},
     {{"growl", false, "creature growl"}, Growl, 0.9f},
+    {{"creature_hurt", false, "creature struck, a choked roar"}, CreatureHurt, 0.9f},
+    {{"creature_death", false, "creature dying, groan and fall"}, CreatureDeath, 0.9f},
+    {{"ghost_wail", true, "a ghost's breathy wail"}, GhostWail, 0.6f},
     {{"scream", false, "a scream"}, Scream, 0.9f},
     {{"giggle", false, "a girl's giggle in a hollow room"}, Giggle, 0.7f},
     {{"sob", false, "sobbing"}, Sob, 0.7f},

@@ -21,12 +21,6 @@ namespace nl {
 
 namespace {
 
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-void Enable(Camera* c, bool on) {
-    if (c) c->enabled = on;
-}
 void Set(Animator* a, const char* name, bool v) {
     if (a) a->SetBool(name, v);
 }

@@ -10,9 +10,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ChapterTable.h"
-#include "game/prefabs/PrefabUi.h"
-#include "game/progress/StoreSet.h"
 #include "game/prefabs/LanguageMark.h"
+#include "game/prefabs/PrefabUi.h"
+#include "game/prefabs/SaveNoticePrefab.h"
+#include "game/progress/StoreSet.h"
 #include "game/shell/DilAyar.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/GraphicPref.h"
@@ -33,19 +34,6 @@ constexpr glm::vec4 kStart{0.30f, 0.06f, 0.06f, 0.95f};
 constexpr glm::vec4 kText{0.86f, 0.85f, 0.82f, 1.0f};
 constexpr glm::vec4 kAccent{0.72f, 0.07f, 0.07f, 1.0f};
 
-struct UiPlace {
-    float ax = 0.5f, ay = 0.5f;  // anchor in the parent (0..1, y down)
-    float x = 0, y = 0;          // offset of the centre from the anchor
-    float w = 100, h = 100;
-};
-
-GameObject* MakeCanvas(Scene& scene, const std::string& name) {
-    GameObject* o = scene.CreateObject(name);
-    o->AddComponent<Canvas>();
-    o->AddComponent<RectTransform>()->Stretch();
-    return o;
-}
-
 GameObject* Group(Scene& scene, GameObject* parent, const std::string& name) {
     return PrefabUi::Fill(scene, name, parent);
 }
@@ -64,21 +52,13 @@ GameObject* Box(Scene& scene, GameObject* parent, const std::string& name, UiPla
     return o;
 }
 
-Text* Label(Scene& scene, GameObject* parent, const std::string& name, const std::string& text, UiPlace at,
-            float fontSize, glm::vec4 color = kText) {
-    GameObject* o = PrefabUi::Element(scene, name, parent, at.ax, at.ay, at.x, at.y, at.w, at.h);
-    Text* t = PrefabUi::AddText(o, text, fontSize);
-    t->color = color;
-    return t;
-}
-
 // A button whose label is a child element named labelName (the menu sets most labels itself).
 Button* MakeButton(Scene& scene, GameObject* parent, const std::string& name, UiPlace at, const std::string& labelName,
                    const std::string& labelText, float fontSize, glm::vec4 color = kButton) {
     GameObject* o = Box(scene, parent, name, at, color);
     auto* b = o->AddComponent<Button>();
     b->targetGraphic = o->GetComponent<Image>();
-    Label(scene, o, labelName, labelText, UiPlace{0.5f, 0.5f, 0, 0, at.w - 24, at.h - 12}, fontSize);
+    PrefabUi::Label(scene, labelName, o, UiPlace{0.5f, 0.5f, 0, 0, at.w - 24, at.h - 12}, labelText, fontSize, kText);
     return b;
 }
 
@@ -128,14 +108,13 @@ void MenuScene::Build(Scene& scene) {
     ngpc->ngps = stores.ngps;
 
     // --- Canvas -----------------------------------------------------------------------------
-    GameObject* canvas = MakeCanvas(scene, "MenuCanvas");
+    GameObject* canvas = PrefabUi::MakeCanvas(scene, "MenuCanvas", 0);
     FullPanel(scene, canvas, "Background", glm::vec4(0.025f, 0.025f, 0.03f, 1.0f), false);
 
     // Title view: the game's name over the column of menu buttons, web links in the corner.
     GameObject* intro = Group(scene, canvas, "IntroGO");
     menu->IntroGO = intro;
-    Text* title = Label(scene, intro, "TitleText", "NIGHTLATCH", UiPlace{0.5f, 0.0f, 0, 210, 1500, 190}, 150,
-                               kAccent);
+    Text* title = PrefabUi::Label(scene, "TitleText", intro, UiPlace{0.5f, 0.0f, 0, 210, 1500, 190}, "NIGHTLATCH", 150, kAccent);
     title->bold = true;
     Box(scene, intro, "TitleRule", UiPlace{0.5f, 0.0f, 0, 320, 720, 4}, glm::vec4(0.45f, 0.05f, 0.05f, 0.9f))
         ->GetComponent<Image>()
@@ -205,8 +184,7 @@ void MenuScene::Build(Scene& scene) {
     GameObject* ngPanel = FullPanel(scene, canvas, "NewGamaPanel", kBackdrop);
     menu->NewGamaPanel = ngPanel;
     GameObject* ngBox = Box(scene, ngPanel, "NewGameBox", UiPlace{0.5f, 0.5f, 0, 0, 1180, 600}, kPanel);
-    menu->NewGameAciklama = Label(scene, ngBox, "NewGameAciklama", English(kNewGameWarning),
-                                         UiPlace{0.5f, 0.0f, 0, 190, 1060, 300}, 50);
+    menu->NewGameAciklama = PrefabUi::Label(scene, "NewGameAciklama", ngBox, UiPlace{0.5f, 0.0f, 0, 190, 1060, 300}, English(kNewGameWarning), 50, kText);
     MakeButton(scene, ngBox, "NewGameYesButton", UiPlace{0.5f, 1.0f, -220, -110, 340, 120}, "NewGameYesLabel",
                       kYes, 72, kStart)
         ->Bind(menu, &levelgecis::DifficulyVoid, "DifficulyVoid");
@@ -220,12 +198,10 @@ void MenuScene::Build(Scene& scene) {
     menu->DiffucilyPanel = dPanel;
     GameObject* dBox = Box(scene, dPanel, "DifficultyBox", UiPlace{0.5f, 0.5f, 0, 0, 1560, 900}, kPanel);
     Text* dTitle =
-        Label(scene, dBox, "DifficualyBaslikText", English(kNormalTitle), UiPlace{0.5f, 0.0f, 0, 110, 1400, 110},
-                     80, kAccent);
+        PrefabUi::Label(scene, "DifficualyBaslikText", dBox, UiPlace{0.5f, 0.0f, 0, 110, 1400, 110}, English(kNormalTitle), 80, kAccent);
     dTitle->bold = true;
     menu->DifficualyBaslikText = dTitle;
-    menu->DifficualyAciklamaText = Label(scene, dBox, "DifficualyAciklamaText", English(kNormalDescription),
-                                                UiPlace{0.5f, 0.0f, 0, 250, 1400, 150}, 46);
+    menu->DifficualyAciklamaText = PrefabUi::Label(scene, "DifficualyAciklamaText", dBox, UiPlace{0.5f, 0.0f, 0, 250, 1400, 150}, English(kNormalDescription), 46, kText);
     auto skulls = [](int n) {
         std::string s;
         for (int i = 0; i < n; ++i) s += kSkull;
@@ -297,8 +273,7 @@ void MenuScene::Build(Scene& scene) {
         languageMark->marks[size_t(i)] = mark;
     }
     // Graphics level: its caption and the three levels, kept by the graphics store.
-    menu->GraphicText = Label(scene, sPanel, "GraphicText", English(kMenuGraphic), UiPlace{0.5f, 0.0f, 0, 600, 800, 80},
-                              52);
+    menu->GraphicText = PrefabUi::Label(scene, "GraphicText", sPanel, UiPlace{0.5f, 0.0f, 0, 600, 800, 80}, English(kMenuGraphic), 52, kText);
     auto* gps = gm->AddComponent<GraphicPref>();
     gps->gps = gps;
     gps->SesKaynak = sound;
@@ -334,15 +309,17 @@ void MenuScene::Build(Scene& scene) {
     // Please-wait panel: a dim veil for 1.5 s after a language choice. It lets touches through,
     // so a second choice can follow at once.
     GameObject* wait = FullPanel(scene, canvas, "PleaseWaitPanel", glm::vec4(0.0f, 0.0f, 0.0f, 0.55f), false);
-    Label(scene, wait, "PleaseWaitText", ". . .", UiPlace{0.5f, 1.0f, 0, -110, 600, 140}, 96);  // below the graphics row
+    // Below the graphics row, clear of its caption.
+    PrefabUi::Label(scene, "PleaseWaitText", wait, UiPlace{0.5f, 1.0f, 0, -110, 600, 140}, ". . .", 96, kText);
     wait->SetActive(false);
     das->PleaseWaitPanel = wait;
 
     // The menu's loading panel, over everything.
     GameObject* loading = FullPanel(scene, canvas, "LoadingPanelGO", glm::vec4(0.01f, 0.01f, 0.012f, 1.0f));
-    Label(scene, loading, "MenuLoadingText", ". . .", UiPlace{0.5f, 0.5f, 0, 0, 600, 160}, 96);
+    PrefabUi::Label(scene, "MenuLoadingText", loading, UiPlace{0.5f, 0.5f, 0, 0, 600, 160}, ". . .", 96, kText);
     loading->SetActive(false);
     menu->LoadingPanelGO = loading;
+    SaveNoticePrefab::Build(scene, dns);
 }
 
 }  // namespace nl

@@ -1,0 +1,27 @@
+#include "game/prefabs/SaveNoticePrefab.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/prefabs/PrefabUi.h"
+#include "game/shell/SaveNotice.h"
+
+namespace nl {
+
+SaveNotice* SaveNoticePrefab::Build(Scene& scene, DilNumber* dns) {
+    GameObject* canvas = scene.CreateObject("SaveNoticeCanvas");
+    canvas->AddComponent<Canvas>()->sortOrder = kSortOrder;
+    canvas->AddComponent<RectTransform>()->Stretch();
+    // Bottom centre, clear of the menu's web links in the corner.
+    GameObject* o = PrefabUi::Element(scene, "SaveNoticeText", canvas, 0.5f, 1.0f, -60, -62, 1400, 110);
+    Text* text = PrefabUi::AddText(o, "", 34);
+    text->color = glm::vec4(0.95f, 0.62f, 0.45f, 1.0f);
+    auto* notice = canvas->AddComponent<SaveNotice>();
+    notice->NoticeText = text;
+    notice->dns = dns;
+    return notice;
+}
+
+}  // namespace nl

@@ -1,0 +1,162 @@
+// Stored values the game never writes (damaged by hand, or by an earlier build) are not
+// used: every store falls back to the field's default and says so once in the log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Graphic.h"
+#include "game/GameScenes.h"
+#include "game/player/PlayerPrefHealt.h"
+#include "game/progress/AblockPref.h"
+#include "game/progress/BBlockPreff.h"
+#include "game/progress/CameraPref.h"
+#include "game/shell/MouseSensivity.h"
+#include "game/shell/StagePref.h"
+#include "tests/TestEngine.h"
+
+namespace nl {
+namespace {
+
+template <class T>
+T* FindIn(Scene& scene) {
+    for (GameObject* o : scene.Objects())
+        if (T* c = o->GetComponent<T>()) return c;
+    return nullptr;
+}
+
+TEST(StoredValues, OutOfRangeValuesTakeTheirDefaultsInAChapter) {
+    struct Case {
+        const char* key;
+        float stored;
+        bool isFloat;
+    };
+    const Case cases[] = {
+        {"spp", 1e30f, true}, {"spp", 0.0f, true}, {"spp", -0.3f, true}, {"spp", 1e-20f, true},
+        {"phs", -100, false}, {"phs", 250, false}, {"cam", 9, false},   {"uskc", 3, false},
+        {"drd", -1, false},   {"jd", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        test::TestEngine t;
+        RegisterGameScenes(t.engine.scenes);
+        if (c.isFloat)
+            t.engine.settings.SetFloat(c.key, c.stored);
+        else
+            t.engine.settings.SetInt(c.key, int(c.stored));
+        std::vector<std::string> logs;
+        auto old = SetLogSink([&](LogLevel, const std::string& m) { logs.push_back(m); });
+        t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf("3SchoolAblock"));
+        t.Seconds(0.2);
+        SetLogSink(old);
+        Scene& s = *t.engine.scene();
+        EXPECT_FLOAT_EQ(FindIn<MouseSensivity>(s)->SensivityPref, MouseSensivity::kDefault);
+        EXPECT_EQ(FindIn<PlayerPrefHealt>(s)->PlayerHealt, 100);
+        EXPECT_EQ(FindIn<CameraPref>(s)->cameramanPref, 0);
+        EXPECT_EQ(FindIn<AblockPref>(s)->UpStairKeyCard, 0);
+        EXPECT_EQ(FindIn<AblockPref>(s)->JanitorDoorPref, 0);
+        EXPECT_EQ(FindIn<BBlockPreff>(s)->DressingRoomDoorPref, 0);
+        EXPECT_EQ(s.Find("HealthText")->GetComponent<Text>()->text, "100%") << "what the player sees";
+        size_t said = 0;
+        for (auto& l : logs) said += l.find("\"" + std::string(c.key) + "\"") != std::string::npos;
+        EXPECT_EQ(said, 1u) << "one log line for the value";
+    }
+}
+
+TEST(StoredValues, ValuesTheGameWritesAreKept) {
+    test::TestEngine t;
+    RegisterGameScenes(t.engine.scenes);
+    t.engine.settings.SetFloat("spp", 1.0000001f);  // the top step, a hair over 1
+    t.engine.settings.SetInt("phs", 0);
+    t.engine.settings.SetInt("cam", 3);
+    t.engine.settings.SetInt("uskc", 2);
+    t.engine.settings.SetInt("drd", 2);
+    t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf("3SchoolAblock"));
+    t.Frames(1);
+    Scene& s = *t.engine.scene();
+    EXPECT_FLOAT_EQ(FindIn<MouseSensivity>(s)->SensivityPref, 1.0000001f);
+    EXPECT_EQ(FindIn<PlayerPrefHealt>(s)->PlayerHealt, 0);
+    EXPECT_EQ(FindIn<CameraPref>(s)->cameramanPref, 3);
+    EXPECT_EQ(FindIn<AblockPref>(s)->UpStairKeyCard, 2);
+    EXPECT_EQ(FindIn<BBlockPreff>(s)->DressingRoomDoorPref, 2);
+}
+
+}  // namespace
+}  // namespace nl
+
+namespace nl {
+namespace {
+
+std::string NoticeIn(Engine& e) { return e.scene()->Find("SaveNoticeText")->GetComponent<Text>()->text; }
+
+// What became of the saved progress is shown on screen, in the player's language.
+TEST(SaveNotice, TheMenuTellsThePlayerWhatBecameOfHisProgress) {
+    struct Case {
+        const char* what;
+        Settings::Notice notice;
+        const char* english;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {"restored", Settings::Notice::Restored, "went back to the save before it", "恢复到上一次的存档"},
+        {"lost", Settings::Notice::Reset, "could not be restored", "无法恢复"},
+        {"in use", Settings::Notice::InUse, "Another copy of the game", "另一个副本"},
+    };
+    for (const Case& c : cases) {
+        for (bool chinese : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (chinese ? " in Chinese" : " in English"));
+            const std::string dir = test::TempDir("notice");
+            {
+                Settings s;
+                s.Open(dir);
+                s.SetInt("h", 0);
+                s.SetInt("English", chinese ? 0 : 1);
+                s.SetInt("cin", chinese ? 1 : 0);
+                s.Flush();
+                s.SetInt("ab", 1);
+                s.Flush();
+            }
+            if (c.notice != Settings::Notice::InUse) {
+                std::ofstream(dir + "/settings.dat", std::ios::trunc) << "damaged";
+                if (c.notice == Settings::Notice::Reset) std::ofstream(dir + "/settings.dat.prev", std::ios::trunc) << "x";
+            }
+            Settings holder;  // another copy of the game on the folder
+            if (c.notice == Settings::Notice::InUse) holder.Open(dir);
+            test::TestEngine t(dir);
+            ASSERT_EQ(t.engine.settings.notice(), c.notice);
+            RegisterGameScenes(t.engine.scenes);
+            t.engine.scenes.LoadNow(0);
+            t.Frames(2);
+            EXPECT_NE(NoticeIn(t.engine).find(chinese && c.notice != Settings::Notice::Reset ? c.chinese : c.english),
+                      std::string::npos)
+                << NoticeIn(t.engine);
+        }
+    }
+}
+
+TEST(SaveNotice, AChapterShowsWhenProgressStopsBeingSavedAndWhenItIsAgain) {
+    const std::string dir = test::TempDir("notice-chapter");
+    test::TestEngine t(dir);
+    RegisterGameScenes(t.engine.scenes);
+    t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf("1Home"));
+    t.Frames(2);
+    EXPECT_EQ(NoticeIn(t.engine), "");
+    // The folder goes away under the game (a removed card, say): the next flush fails.
+    std::filesystem::remove_all(dir);
+    std::ofstream(dir) << "not a folder";
+    t.engine.settings.SetInt("h", 0);
+    t.Seconds(0.5);
+    EXPECT_EQ(NoticeIn(t.engine), "Progress can't be saved: the game's data folder can't be written.");
+    std::filesystem::remove(dir);
+    std::filesystem::create_directories(dir);
+    t.engine.settings.SetInt("h", 1);
+    t.Seconds(0.5);
+    EXPECT_EQ(NoticeIn(t.engine), "");
+}
+
+}  // namespace
+}  // namespace nl
