@@ -2,7 +2,6 @@
 // The headless driver's scripts: one command a line, played through the inputs a player
 // has (see plays/README.md for the format).
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "app/Options.h"
+#include "app/PlayDriver.h"
 
 namespace nl {
 
@@ -53,6 +53,11 @@ public:
     void Attach(Engine& engine, Platform& platform, std::function<void()> frame,
                 std::function<bool(const std::string& file, std::string* error)> screenshot);
 
+    // Called after every command has run (a bench takes its pictures there).
+    std::function<void(const PlayCommand&)> afterCommand;
+    // Headless: runs one frame instead of the engine's frame of 1/60 s (a bench times it).
+    void SetFrame(std::function<void()> frame) { frame_ = std::move(frame); }
+
     // For in-process tests: the engine of the current run (null outside Run).
     Engine* engine() const { return engine_.get(); }
     const std::string& failure() const { return failure_; }
@@ -60,19 +65,9 @@ public:
 private:
     bool Execute(const PlayCommand& c);
     bool Fail(const PlayCommand& c, const std::string& why);
+    bool Done(const PlayCommand& c, const std::string& why);  // a move of the driver: "" is done
     void Boot();
     void Frames(long n);
-    // The player's moves: turning through the look area, walking with the stick.
-    bool Look(const PlayCommand& c, float yaw, float pitch);
-    bool Hold(const PlayCommand& c);
-    bool Release(const PlayCommand& c);
-    bool WalkTo(const PlayCommand& c, glm::vec3 goal, const std::string& zoneTag);
-
-    struct Held {
-        int finger = 0;
-        glm::vec2 at{0.0f};
-    };
-    std::map<std::string, Held> held_;  // objects a finger of the script holds down
 
     Options options_;
     struct EngineDeleter {
@@ -81,6 +76,7 @@ private:
     };
     std::unique_ptr<HeadlessPlatform> platform_;
     std::unique_ptr<Engine, EngineDeleter> engine_;
+    std::unique_ptr<PlayDriver> driver_;  // the fingers on the engine in use
     Platform* host_ = nullptr;  // the platform of the engine in use
     bool attached_ = false;
     std::function<void()> frame_;

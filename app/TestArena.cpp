@@ -1,5 +1,8 @@
 #include "app/TestArena.h"
 
+#include <string>
+#include <tuple>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavSystem.h"
@@ -7,13 +10,20 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/audio/Clips.h"
 #include "game/prefabs/ChapterShell.h"
+#include "game/combat/AmmoPrefab.h"
+#include "game/combat/BBlockBulletControl.h"
+#include "game/combat/WeaponSystem.h"
 #include "game/player/Medkit.h"
 #include "game/prefabs/AchievementsPrefab.h"
 #include "game/prefabs/CreaturePrefab.h"
 #include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/PauseMenuPrefab.h"
 #include "game/prefabs/PlayerRig.h"
+#include "game/prefabs/PrefabUi.h"
 #include "game/prefabs/WeaponsPrefab.h"
 #include "game/shell/LoadingPanel.h"
 
@@ -65,6 +75,41 @@ void Lamp(Scene& s, const char* name, glm::vec3 at, glm::vec3 color) {
     l->intensity = 1.3f;
 }
 
+// A pickup lying on the floor with its zone tagged "ammo" and its number: a box of
+// revolver rounds, red shotgun shells, or the gold grip.
+GameObject* Pickup(Scene& s, int index, glm::vec3 at, BulletControl::Kind kind) {
+    std::string tag = "ammo" + std::to_string(index);
+    GameObject* o = s.CreateObject(("Ammo" + std::to_string(index)).c_str());
+    o->tag = tag;
+    o->transform.localPosition = at + glm::vec3(0, 0.15f, 0);
+    auto* zone = o->AddComponent<BoxCollider>();
+    zone->size = {1.4f, 1.6f, 1.4f};
+    zone->isTrigger = true;
+    auto box = MakeMaterial({0.25f, 0.22f, 0.16f, 1});
+    auto brass = MakeMaterial({0.8f, 0.62f, 0.25f, 1});
+    brass->EnableKeyword("_EMISSION");
+    brass->emissionColor = {0.25f, 0.18f, 0.05f, 1};
+    auto shell = MakeMaterial({0.7f, 0.1f, 0.08f, 1});
+    auto gold = MakeMaterial({0.95f, 0.75f, 0.2f, 1});
+    gold->EnableKeyword("_EMISSION");
+    gold->emissionColor = {0.5f, 0.38f, 0.08f, 1};
+    auto piece = [&](glm::vec3 p, glm::vec3 size, PrimitiveType t, const std::shared_ptr<Material>& m) {
+        GameObject* c = s.CreateObject("Piece", o);
+        c->transform.localPosition = p;
+        c->transform.localScale = size;
+        c->AddComponent<MeshRenderer>(t, m);
+    };
+    if (kind == BulletControl::Kind::GoldGrip) {
+        piece({0, 0, 0}, {0.08f, 0.2f, 0.1f}, PrimitiveType::Box, gold);
+    } else {
+        piece({0, -0.07f, 0}, {0.3f, 0.1f, 0.2f}, PrimitiveType::Box, box);
+        for (int i = 0; i < 4; ++i)
+            piece({-0.09f + 0.06f * i, 0.0f, 0}, glm::vec3(0.035f, kind == BulletControl::Kind::Sawoff ? 0.07f : 0.04f, 0.035f),
+                  PrimitiveType::Cylinder, kind == BulletControl::Kind::Sawoff ? shell : brass);
+    }
+    return o;
+}
+
 }  // namespace
 
 void BuildArena(Scene& s) {
@@ -109,6 +154,40 @@ void BuildArena(Scene& s) {
     PlayerRig rig = PlayerRig::Build(s, shell, hud, {0, 0, -9}, 0.0f, &pause);
     if (rig.ms) rig.ms->MedkitGO = medkit;
     WeaponsPrefab weapons = WeaponsPrefab::Build(s, shell, hud, rig, ach.basarimlar);
+
+    // Bullets on the floor, and in the open chest by the south wall ("bbcp" stored as 1)
+    // two more with the gold grip.
+    BulletControl* pickups = rig.actionCol->AddComponent<BBlockBulletControl>();
+    using K = BulletControl::Kind;
+    pickups->Ammos.assign(8, nullptr);
+    pickups->Ammos[2] = Pickup(s, 2, {-3, 0, -7}, K::Revolver);
+    pickups->Ammos[4] = Pickup(s, 4, {3, 0, -7}, K::Sawoff);
+    for (auto [i, x, k] : {std::tuple{0, -1.2f, K::Revolver}, std::tuple{1, 0.0f, K::Sawoff}, std::tuple{7, 1.2f, K::GoldGrip}}) {
+        pickups->Ammos[size_t(i)] = Pickup(s, i, {x, 0.5f, -11.2f}, k);
+        pickups->Ammos[size_t(i)]->SetActive(false);  // inside the chest until it is open
+    }
+    Block(s, "Chest", {0, 0.25f, -11.2f}, {3.4f, 0.5f, 1.0f}, MakeMaterial({0.3f, 0.18f, 0.08f, 1}, SurfacePattern::Planks, 4));
+    pickups->AmmoHand = hud.MakeHandButton(s, "AmmoHand");
+    pickups->AmmoHand->GetComponent<Button>()->Bind(pickups, &BulletControl::AmmoTakeVoid, "AmmoTakeVoid");
+    pickups->sesKaynak = rig.sound;
+    pickups->BulletTakeItSound = Clips::Get("pickup");
+    pickups->SublitleText = hud.subtitle;
+    pickups->apps = shell.aps;
+    pickups->apss = shell.apps;
+    pickups->dns = shell.dns;
+    pickups->gps = rig.gps;
+    pickups->GunsRenderer = weapons.revolver->GunsRenderer[1];
+    pickups->GunsMetarial = weapons.revolver->GunsMetarial[1];
+    pickups->WeaponGoldPanel = PrefabUi::Element(s, "WeaponGoldPanel", hud.canvas, 0.5f, 0.5f, 0, 0, 1100, 460);
+    PrefabUi::AddImage(pickups->WeaponGoldPanel, {0.08f, 0.06f, 0.02f, 0.95f});
+    pickups->GoldWeapon = PrefabUi::Element(s, "GoldWeapon", pickups->WeaponGoldPanel, 0.5f, 0.0f, 0, 90, 120, 120);
+    PrefabUi::AddImage(pickups->GoldWeapon, {0.95f, 0.75f, 0.2f, 1}, "round");
+    GameObject* goldText = PrefabUi::Element(s, "WeaponGoldText", pickups->WeaponGoldPanel, 0.5f, 0.5f, 0, 20, 1000, 160);
+    pickups->WeaponGoldText = PrefabUi::AddText(goldText, "", 44);
+    Button* goldClose = PrefabUi::AddButton(s, "WeaponGoldCloseButton", pickups->WeaponGoldPanel, 0.5f, 1.0f, 0, -70,
+                                            260, 90, shell.dns, nullptr, "OK");
+    goldClose->Bind(pickups, &BulletControl::WeaponGoldPanelFalseVoid, "WeaponGoldPanelFalseVoid");
+    pickups->WeaponGoldPanel->SetActive(false);
 
     // Patrol points with their zones.
     auto point = [&](const char* name, const char* tag, glm::vec3 at) {

@@ -1,13 +1,13 @@
 // The cost of the home chapter "1Home": how long the scene takes to load (the house, the
-// HUD, the stores and the nav mesh), and the frame time through a scripted play-through
-// of the whole chapter (the opening, walking from zone to zone, the cut scenes, the call,
-// out through the front door; then a second run that leaves the phone ringing into the
-// ending at home).
+// HUD, the stores and the nav mesh), and the frame time through the chapter's plays run
+// by the play runner: plays/home_story.play (the opening, walking from zone to zone, the
+// cut scenes, the call, out through the front door) and plays/home_unanswered.play (the
+// phone left ringing into the ending at home).
 //
 //   build/bench/home_bench                   headless: load ms and us per frame
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/home_bench --render [--shots DIR]
 //                                            also the rendered frame time at 1280x720,
-//                                            and a picture of every step of the story
+//                                            and a picture after every walk, press and wait
 //
 // Goals: a headless frame within 0.3 ms on average, the load within 100 ms, a rendered
 // frame within 16.7 ms.
@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PlayScript.h"
 #include "engine/audio/Clips.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "game/GameScenes.h"
+#include "game/sounds/SoundRecipes.h"
 
 using namespace nl;
 using Clock = std::chrono::steady_clock;
@@ -57,9 +59,9 @@ double Mean(const std::vector<double>& v) {
 }
 
 // Runs the game's frames, timing each, and draws them when there is a window.
-class Run {
+class Timer {
 public:
-    Run(Engine& e, Renderer* r, SdlWindow* w, std::string shots) : engine(e), renderer(r), window(w), shots_(std::move(shots)) {}
+    Timer(Engine& e, Renderer* r, SdlWindow* w, std::string shots) : engine(e), renderer(r), window(w), shots_(std::move(shots)) {}
 
     void Frame() {
         auto t0 = Clock::now();
@@ -83,167 +85,28 @@ public:
         }
         window->Swap();
     }
-    void Seconds(double s) {
-        for (long i = 0, n = std::lround(s * 60); i < n; ++i) Frame();
-    }
-    // A picture of the next frame, when pictures were asked for.
-    void Shot(const std::string& name) {
-        if (renderer && !shots_.empty()) {
-            pendingShot_ = name;
-            Frame();
-        }
-    }
-
-    Scene& scene() { return *engine.scene(); }
-    GameObject* Find(const std::string& n) { return scene().Find(n); }
-
-    bool Press(const std::string& name) {
-        GameObject* o = Find(name);
-        auto* b = o ? o->GetComponent<Button>() : nullptr;
-        if (!b || !o->activeInHierarchy() || !b->Click()) {
-            std::fprintf(stderr, "home_bench: cannot press %s\n", name.c_str());
-            return false;
-        }
+    // A picture of the next frame, when pictures were asked for: after every move of the
+    // play, named by its line.
+    void After(const PlayCommand& c) {
+        if (!renderer || shots_.empty()) return;
+        if (c.verb != "walk" && c.verb != "press" && c.verb != "wait") return;
+        char name[96];
+        std::snprintf(name, sizeof name, "%s-%03d-%s-%s", route.c_str(), c.line, c.verb.c_str(),
+                      c.args.empty() ? "" : c.args[0].c_str());
+        pendingShot_ = name;
         Frame();
-        return true;
-    }
-
-    // Walks the player into the zone with the tag along the nav mesh, pushing the stick
-    // forward and turning the body towards the next corner, as a player would.
-    bool Walk(const std::string& tag) {
-        auto* zone = Find("Zone" + tag) ? Find("Zone" + tag)->GetComponent<BoxCollider>() : nullptr;
-        auto* reach = Find("ActionCol")->GetComponent<BoxCollider>();
-        GameObject* body = Find("Player");
-        auto* mover = body->GetComponent<CharacterMover>();
-        if (!zone || !reach || !mover) return false;
-        auto inside = [&] { return zone->ComputeShape().Overlaps(reach->ComputeShape()); };
-        NavSystem& nav = scene().System<NavSystem>();
-        Aabb box = zone->ComputeShape().Bounds();
-        glm::vec3 goal;
-        if (!nav.SamplePosition({(box.min.x + box.max.x) / 2, box.min.y, (box.min.z + box.max.z) / 2}, goal, 2.5f))
-            return false;
-        auto feet = [&] { return body->transform.position() - glm::vec3(0, mover->height / 2, 0); };
-        NavPath path;
-        size_t next = 1;
-        for (int f = 0; f < 60 * 30; ++f) {
-            if (inside()) {
-                Seconds(4.0 / 60);  // a little further in
-                engine.input.leftStick = glm::vec2(0.0f);
-                Seconds(3.0 / 60);
-                return true;
-            }
-            glm::vec3 at = feet();
-            if (f % 20 == 0) {
-                path = nav.FindPath(at, goal);
-                next = 1;
-                if (!path.ok()) break;
-            }
-            while (next + 1 < path.corners.size() &&
-                   glm::distance(glm::vec2(at.x, at.z), glm::vec2(path.corners[next].x, path.corners[next].z)) < 0.35f)
-                ++next;
-            glm::vec3 target = next < path.corners.size() ? path.corners[next] : goal;
-            glm::vec2 to(target.x - at.x, target.z - at.z);
-            float yaw = glm::degrees(std::atan2(to.x, to.y));
-            body->transform.SetLocalEulerAngles({0, yaw, 0});
-            engine.input.leftStick = glm::vec2(0.0f, std::clamp(glm::length(to) / 1.5f, 0.3f, 1.0f));
-            Frame();
-        }
-        engine.input.leftStick = glm::vec2(0.0f);
-        std::fprintf(stderr, "home_bench: cannot walk into zone %s\n", tag.c_str());
-        return false;
     }
 
     Engine& engine;
     Renderer* renderer;
     SdlWindow* window;
+    std::string route;
     std::vector<double> frameMs, renderMs;
 
 private:
     std::string shots_;
     std::string pendingShot_;
 };
-
-// New Game has stored its values; the chapter starts from the loading panel.
-void StartChapter(Run& r) {
-    r.engine.scenes.LoadNow(r.engine.scenes.BuildIndexOf("1Home"));
-    r.Seconds(8.1);
-    r.Press("ClicktoContineButton");
-}
-
-bool Story(Run& r) {
-    StartChapter(r);
-    r.Seconds(3.0);
-    r.Shot("01-opening-panel");
-    r.Seconds(11.0);
-    r.Shot("02-toilet-flush");
-    r.Seconds(5.8);
-    r.Shot("03-in-the-toilet");
-    bool ok = r.Walk("Door4");
-    r.Shot("04-at-the-basin");
-    ok = ok && r.Press("HandWashHand");
-    r.Seconds(3);
-    r.Shot("05-washing");
-    r.Seconds(9.2);
-    ok = ok && r.Walk("Door1");
-    r.Shot("06-toilet-door");
-    ok = ok && r.Press("DoorToiletHand");
-    r.Seconds(1.0);
-    r.Shot("07-toilet-door-open");
-    ok = ok && r.Walk("Door2");
-    r.Shot("08-kitchen-door");
-    ok = ok && r.Press("DoorKhickenHand");
-    r.Seconds(1.0);
-    ok = ok && r.Walk("Nesne1");
-    r.Shot("09-stove");
-    ok = ok && r.Press("KattleStoveHand");
-    r.Shot("10-teapot-in-hand");
-    ok = ok && r.Walk("Nesne2");
-    r.Shot("11-table");
-    ok = ok && r.Press("KattleDeskHand");
-    r.Seconds(0.5);
-    r.Shot("12-tea-achievement");
-    ok = ok && r.Walk("Nesne3");
-    r.Shot("13-chair");
-    ok = ok && r.Press("SitChairHand");
-    r.Seconds(1.5);
-    r.Shot("14-sitting-down");
-    r.Seconds(3.5);
-    r.Shot("15-phone-rings");
-    r.Seconds(5.3);
-    ok = ok && r.Walk("Nesne4");
-    r.Shot("16-phone");
-    ok = ok && r.Press("PhoneHand");
-    r.Seconds(1.6);
-    r.Shot("17-call-saul");
-    r.Seconds(2.5);
-    r.Shot("18-call-jane");
-    r.Seconds(29.5);
-    r.Shot("19-after-the-call");
-    ok = ok && r.Walk("Door3");
-    r.Shot("20-front-door");
-    ok = ok && r.Press("ExitDoorHand");
-    r.Seconds(0.5);
-    r.Shot("21-leaving");
-    r.Seconds(0.7);
-    return ok && r.scene().name() == "2SchoolExitor";
-}
-
-bool Ending(Run& r) {
-    StartChapter(r);
-    r.Seconds(19.6);
-    bool ok = r.Walk("Door1") && r.Press("DoorToiletHand");
-    r.Seconds(1.0);
-    r.Shot("30-unwashed-remark");
-    ok = ok && r.Walk("Door2") && r.Press("DoorKhickenHand");
-    ok = ok && r.Walk("Nesne1") && r.Press("KattleStoveHand");
-    ok = ok && r.Walk("Nesne2") && r.Press("KattleDeskHand");
-    ok = ok && r.Walk("Nesne3") && r.Press("SitChairHand");
-    r.Seconds(61);
-    r.Shot("31-no-answer");
-    r.Seconds(16.2);
-    r.Shot("32-credits");
-    return ok && r.Find("CreditPanel")->activeInHierarchy();
-}
 
 }  // namespace
 
@@ -285,6 +148,7 @@ int main(int argc, char** argv) {
     // The chapter's sounds are made in code the first time they are asked for; that is
     // timed on its own. Then the loads: the first one also makes the shared meshes; the
     // others are what every later visit costs.
+    SoundRecipes::Install();
     auto c0 = Clock::now();
     for (const char* clip : {"drone", "toilet_flush", "phone_ring", "phone_busy", "water_tap", "kettle", "door_open",
                              "door_close", "step_asphalt", "step_water", "step_tile", "heartbeat", "achievement", "click"})
@@ -310,18 +174,32 @@ int main(int argc, char** argv) {
         engine.Shutdown();
     }
 
-    bool storyOk = false, endingOk = false;
+    // The routes are the plays themselves: the story through the front door, and the
+    // phone left ringing into the ending at home.
+    const char* routes[] = {"home_story", "home_unanswered"};
+    bool routeOk[2] = {false, false};
     std::vector<double> frames, rendered;
     for (int route = 0; route < 2; ++route) {
+        PlayScript script;
+        std::string error;
+        if (!script.LoadFile(std::string(NL_PLAYS_DIR) + "/" + routes[route] + ".play", &error)) {
+            std::fprintf(stderr, "home_bench: %s\n", error.c_str());
+            return 1;
+        }
         Engine engine(platform);
         engine.settings.OpenFresh(dir.string());
         RegisterGameScenes(engine.scenes);
-        Run run(engine, renderer.get(), window.get(), shots);
-        (route == 0 ? storyOk : endingOk) = route == 0 ? Story(run) : Ending(run);
-        frames.insert(frames.end(), run.frameMs.begin(), run.frameMs.end());
-        rendered.insert(rendered.end(), run.renderMs.begin(), run.renderMs.end());
+        Timer timer(engine, renderer.get(), window.get(), shots);
+        timer.route = routes[route];
+        PlayRunner runner(Options{});
+        runner.Attach(engine, platform, [&] { timer.Frame(); }, nullptr);
+        runner.afterCommand = [&](const PlayCommand& c) { timer.After(c); };
+        routeOk[route] = runner.Run(script) == 0;
+        frames.insert(frames.end(), timer.frameMs.begin(), timer.frameMs.end());
+        rendered.insert(rendered.end(), timer.renderMs.begin(), timer.renderMs.end());
         engine.Shutdown();
     }
+    const bool storyOk = routeOk[0], endingOk = routeOk[1];
     std::filesystem::remove_all(dir);
 
     // The frames that load a scene are the load's cost, not the chapter's.

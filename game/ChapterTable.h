@@ -15,6 +15,16 @@ namespace nl {
 class Scene;
 class StagePref;
 
+// The arrival positioners a scene may hold: each puts the player at a fixed spot while it
+// is on (game/progress, the spots on game/chapters/SCHOOL_PLAN.md).
+enum Arrival : unsigned {
+    kAblockPosition = 1u << 0,     // Block A: footage, classroom, back door, Block B door
+    kExitorPosition = 1u << 1,     // school entrance: back door, basement door
+    kBasementPlaces = 1u << 2,     // BasementPosition, besides its flags, places the player
+    kBasement2Position = 1u << 3,  // second basement: the vent climb's far end
+    kUpstaiePosition = 1u << 4,    // upper floor: top of the stairs
+};
+
 // The ten chapters, in the order of StagePref's flags.
 enum class Chapter { Home, SchoolExitor, ABlock, BBlock, Basement1, Basement2, Dream, Vent, Upstair, Roof };
 
@@ -25,6 +35,7 @@ struct ChapterRow {
     bool StagePref::*identity;       // the identity switch the scene sets (null for the menu)
     unsigned stores;                 // StoreSet kinds beyond those every scene has
     void (*build)(Scene&, const ChapterRow&);
+    unsigned arrivals = 0;  // Arrival positioners it holds
 };
 
 class ChapterTable {

@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=${JOBS:-$(nproc)}
 
+start=$SECONDS
 if [ "${NL_ARM64_NO_INSTALL:-0}" != 1 ]; then
   SUDO=""
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -28,10 +29,13 @@ if [ "${NL_ARM64_NO_INSTALL:-0}" != 1 ]; then
     libsdl2-dev:arm64 libfreetype-dev:arm64 libfontconfig-dev:arm64 librecast-dev:arm64 \
     libgtest-dev:arm64 libgmock-dev:arm64 libstb-dev:arm64 libgles-dev:arm64 libegl-dev:arm64 \
     libgl1-mesa-dri:arm64 >/dev/null
+  echo "arm64.sh: packages installed in $((SECONDS - start)) s"
 fi
 
 # -O2 as the native build, no -g: the cross build and its tests stay quick on 2 cores.
 cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DNL_BUILD_BENCH=OFF >/dev/null
+built=$SECONDS
 cmake --build build-arm64 -j "$JOBS"
+echo "arm64.sh: built in $((SECONDS - built)) s"
 cd build-arm64 && ctest --output-on-failure -j "$JOBS"

@@ -363,7 +363,7 @@ TEST(Achievements, ListOpensFromThePauseMenuAndCloses) {
     EXPECT_TRUE(g.Shown("PauseGamePanel"));
     EXPECT_EQ(g.bs().BsarimPanelOffImage->color, g.bs().BsarimPanelOffColor);
     EXPECT_EQ(g.ChimeCount(), 2u);
-    EXPECT_EQ(g.engine->time.timeScale, 0.0);
+    EXPECT_EQ(g.engine().time.timeScale, 0.0);
     EXPECT_TRUE(g.Press("ResumeButton"));
 }
 

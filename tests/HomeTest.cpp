@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -22,24 +23,24 @@
 #include "game/shell/EndsPrefabs.h"
 #include "game/shell/MouseSensivity.h"
 #include "game/text/HomeText.h"
-#include "tests/TestEngine.h"
+#include "tests/GameHarness.h"
+#include "tests/KillChild.h"
 
 namespace nl {
 namespace {
 
 std::string En(const Msg& m) { return std::string(m[Lang::English]); }
 
-class HomeGame {
+class HomeGame : public test::GameHarness {
 public:
     // With no language every flag of the scene's DilNumber is 0 once the scene is loaded
     // (stored flags that choose none give English).
-    explicit HomeGame(std::optional<Lang> lang = Lang::English) : noLanguage_(!lang) {
-        RegisterGameScenes(t.engine.scenes);
-    }
+    explicit HomeGame(std::optional<Lang> lang = Lang::English, const std::string& dir = test::TempDir("game"))
+        : GameHarness(RegisterGameScenes, dir), noLanguage_(!lang) {}
 
     void Load() {
-        t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf("1Home"));
-        home = scene().Find("ActionCol")->GetComponent<Home>();
+        Start("1Home");
+        home = Get<Home>("ActionCol");
         ASSERT_NE(home, nullptr);
         if (noLanguage_)
             for (int i = 0; i < kLangCount; ++i) home->dns->Flag(Lang(i)) = 0;
@@ -52,59 +53,29 @@ public:
         Run(19.6);
     }
 
-    Scene& scene() { return *t.engine.scene(); }
-    GameObject* Find(const std::string& n) { return scene().Find(n); }
-    bool Shown(const std::string& n) {
-        GameObject* o = Find(n);
-        return o && o->activeInHierarchy();
-    }
-    std::string Subtitle() { return Find("SubtitleText")->GetComponent<Text>()->text; }
-    glm::vec4 SubtitleColor() { return Find("SubtitleText")->GetComponent<Text>()->color; }
+    std::string Subtitle() { return TextOf("SubtitleText"); }
+    glm::vec4 SubtitleColor() { return Get<Text>("SubtitleText")->color; }
     bool CameraOn(Camera* c) { return c && c->enabled && c->gameObject->activeInHierarchy(); }
     bool Bool(Animator* a, const char* name) { return a && a->GetBool(name); }
 
-    void Run(double seconds) { t.Frames(int(std::lround(seconds * 60))); }
-
-    // Stands the player where the zone with the tag reaches his hands, facing its object,
+    // Stands the player where the zone with the tag reaches his hands, facing its middle,
     // and lets a physics step report it.
-    void Stand(const std::string& tag) {
-        struct Place {
-            const char* tag;
-            float x, z, yaw;
-        };
-        static const Place kPlaces[] = {
-            {"Door1", -1.5f, 6.9f, 180}, {"Door2", 2.5f, 5.0f, 0},   {"Nesne1", 1.3f, 8.0f, 0},
-            {"Nesne2", 3.8f, 4.6f, 180}, {"Nesne3", 3.8f, 1.3f, 0},  {"Nesne4", 5.0f, 1.3f, 0},
-            {"Door3", -1.5f, 1.3f, 180}, {"Door4", -1.9f, 7.8f, -90}};
-        for (const Place& p : kPlaces)
-            if (tag == p.tag) return Teleport(p.x, p.z, p.yaw);
-        ADD_FAILURE() << "no place for " << tag;
-    }
+    void Stand(const std::string& tag) { EXPECT_TRUE(GameHarness::Stand(tag)) << tag; }
     // Back to the middle of the hall, where no zone reaches.
     void Leave(const std::string&) { Teleport(-1.5f, 3.0f, 0); }
+    // Stands the body at (x, z) facing `yaw` and lets a physics step report what it reaches.
     void Teleport(float x, float z, float yaw) {
         GameObject* p = Find("Player");
         p->transform.localPosition = {x, 1.0f, z};
         p->transform.SetLocalEulerAngles({0, yaw, 0});
-        t.Frames(2);  // one physics step at least
+        Frames(2);  // one physics step at least
     }
     // Steps into the zone and presses what it shows, as a finger would.
     ::testing::AssertionResult Use(const std::string& tag, const std::string& button) {
         Stand(tag);
         auto r = Press(button);
-        t.Frames(1);
+        Frames(1);
         return r;
-    }
-
-    ::testing::AssertionResult Press(const std::string& name) {
-        GameObject* o = Find(name);
-        if (!o) return ::testing::AssertionFailure() << "no object " << name;
-        auto* b = o->GetComponent<Button>();
-        if (!b) return ::testing::AssertionFailure() << name << " is not a button";
-        if (!o->activeInHierarchy()) return ::testing::AssertionFailure() << name << " is not shown";
-        if (!b->interactable) return ::testing::AssertionFailure() << name << " is not interactable";
-        b->Click();
-        return ::testing::AssertionSuccess();
     }
 
     // From the opening to sitting on the chair with the teapot on the table.
@@ -130,7 +101,6 @@ public:
         return n;
     }
 
-    test::TestEngine t;
     Home* home = nullptr;
 
 private:
@@ -206,6 +176,57 @@ TEST(HomeZones, EachTagShowsItsOwnButtonAndLeavingHidesThemAll) {
     g.home->chairbool = true;
     g.Stand("Nesne3");
     EXPECT_FALSE(g.Shown("SitChairHand"));
+}
+
+// Where the table, the chair and the telephone stand close together, each place shows one
+// hand: the table from the north, west and east, the telephone from every side without the chair's.
+TEST(HomeZones, TheTableAnswersFromThreeSidesAndThePhoneNeverWithTheChair) {
+    HomeGame g;
+    g.Begin();
+    struct Pose {
+        float x, z, yaw;
+        const char* shown;
+    };
+    const Pose poses[] = {{3.8f, 4.6f, 180, "KattleDeskHand"}, {2.1f, 3.4f, 90, "KattleDeskHand"},
+                          {5.5f, 3.4f, -90, "KattleDeskHand"}, {6.5f, 0.6f, 0, "PhoneHand"},
+                          {5.4f, 1.6f, 90, "PhoneHand"},       {7.5f, 1.6f, -90, "PhoneHand"},
+                          {3.8f, 1.3f, 0, "SitChairHand"},     {4.6f, 2.3f, -90, "SitChairHand"}};
+    for (const Pose& p : poses) {
+        g.Teleport(p.x, p.z, p.yaw);
+        for (const char* hand : {"KattleDeskHand", "SitChairHand", "PhoneHand"})
+            EXPECT_EQ(g.Shown(hand), std::string(hand) == p.shown) << "at " << p.x << ", " << p.z << ": " << hand;
+        g.Leave("");
+    }
+}
+
+// A remark about a task that is then done goes at once; it does not stand over the task.
+TEST(HomeRemarks, ARemarkGoesWhenItsTaskIsDone) {
+    HomeGame g;
+    g.Begin();
+    ASSERT_TRUE(g.Use("Nesne2", "KattleDeskHand"));
+    EXPECT_EQ(g.Subtitle(), En(HomeText::kTeapotFirst));
+    g.Leave("Nesne2");
+    ASSERT_TRUE(g.Use("Nesne1", "KattleStoveHand"));
+    EXPECT_EQ(g.Subtitle(), "");
+    g.Leave("Nesne1");
+    ASSERT_TRUE(g.Use("Nesne3", "SitChairHand"));
+    EXPECT_EQ(g.Subtitle(), En(HomeText::kTableFirst));
+    g.Leave("Nesne3");
+    ASSERT_TRUE(g.Use("Nesne2", "KattleDeskHand"));
+    EXPECT_EQ(g.Subtitle(), "");
+}
+
+// A remark about something else is not cut short by a task done.
+TEST(HomeRemarks, AnotherTaskDoneLeavesARemarkStanding) {
+    HomeGame g;
+    g.Begin();
+    ASSERT_TRUE(g.Use("Door1", "DoorToiletHand"));
+    EXPECT_EQ(g.Subtitle(), En(HomeText::kUnwashedHands));
+    g.Leave("Door1");
+    ASSERT_TRUE(g.Use("Nesne1", "KattleStoveHand"));
+    g.Leave("Nesne1");
+    ASSERT_TRUE(g.Use("Nesne2", "KattleDeskHand"));
+    EXPECT_EQ(g.Subtitle(), En(HomeText::kUnwashedHands));
 }
 
 TEST(HomeRemarks, EachRemarkWhereItBelongsAndClearedSevenSecondsLater) {
@@ -402,28 +423,64 @@ TEST(HomeCall, WithoutALanguageTheLinesKeepTheLabelAndTheTimesStand) {
 
 TEST(HomeFrontDoor, LeavesOnceAfterTheCallCommittingTeaAndSensitivity) {
     HomeGame g;
-    g.t.engine.settings.SetFloat("spp", 0.6f);
+    g.engine().settings.SetFloat("spp", 0.6f);
     g.Answer();
     g.home->mss->SensivityPref = 0.7f;  // changed in the pause menu during the chapter
     g.Run(33.5);
-    EXPECT_EQ(g.t.engine.settings.GetInt("clb", -1), 0);  // won, but not yet written
+    EXPECT_EQ(g.engine().settings.GetInt("clb", -1), 0);  // won, but not yet written
     ASSERT_TRUE(g.Use("Door3", "ExitDoorHand"));
     g.home->ExitDoorVoid();  // a second press
     EXPECT_EQ(g.Routines("ExitorDoorIE"), 1u);
     g.Run(0.1);
     EXPECT_TRUE(g.Shown("LOadingPanelGO"));
-    EXPECT_EQ(g.t.engine.settings.GetInt("clb", -1), 1);
-    EXPECT_FLOAT_EQ(g.t.engine.settings.GetFloat("spp", -1), 0.7f);
+    EXPECT_EQ(g.engine().settings.GetInt("clb", -1), 1);
+    EXPECT_FLOAT_EQ(g.engine().settings.GetFloat("spp", -1), 0.7f);
     g.Run(0.9);
     EXPECT_EQ(g.scene().name(), "1Home");
     g.Run(0.1);
     EXPECT_EQ(g.scene().name(), "2SchoolExitor");
-    EXPECT_EQ(g.t.engine.scenes.loadsCompleted(), 2);
+    EXPECT_EQ(g.engine().scenes.loadsCompleted(), 2);
+}
+
+// SIGKILL at random instants around the front door's exit: the file holds the chapter as it
+// was before the exit, or all of what the exit commits (the tea won and the sensitivity
+// changed during the chapter), never one without the other.
+TEST(HomeFrontDoor, KilledAroundTheExitLeavesOneCommittedState) {
+    std::mt19937 rng(std::random_device{}());
+    int killed = 0, seen = 0;
+    for (int round = 0; round < 10; ++round) {
+        const std::string dir = test::TempDir("kill-exit");
+        killed += test::KillDuring(
+            [&](const std::function<void()>& announce) {
+                HomeGame g(Lang::English, dir);
+                g.settings().SetFloat("spp", 0.6f);
+                g.Answer();
+                g.home->mss->SensivityPref = 0.7f;
+                g.Run(33.5);
+                g.Stand("Door3");
+                announce();
+                test::SlowFrames(g.engine(), 10);
+                if (!g.Press("ExitDoorHand")) _exit(5);
+                test::SlowFrames(g.engine(), 150);  // the exit, the load of "2SchoolExitor", its start
+            },
+            std::chrono::milliseconds(220), rng);
+        Settings s;
+        ASSERT_TRUE(s.Open(dir));
+        ASSERT_EQ(s.openResult(), "loaded") << "round " << round;
+        const bool committed = s.GetInt("clb", -1) == 1;
+        EXPECT_FLOAT_EQ(s.GetFloat("spp", -1), committed ? 0.7f : 0.6f) << "round " << round;
+        if (s.GetInt("sx", 0) == 1) {
+            EXPECT_TRUE(committed) << "round " << round << ": the next chapter without the exit";
+        }
+        seen += committed;
+    }
+    EXPECT_GE(killed, 5) << "most rounds end inside the window, not before it";
+    RecordProperty("committed", seen);
 }
 
 TEST(HomeEnding, ThePhoneLeftRingingForAMinuteEndsTheGameAtHome) {
     HomeGame g;
-    g.t.engine.settings.SetInt("gep", 1);  // the good ending was reached in an earlier game
+    g.engine().settings.SetInt("gep", 1);  // the good ending was reached in an earlier game
     g.SitDown();
     Home& h = *g.home;
     g.Leave("Nesne3");
@@ -440,8 +497,8 @@ TEST(HomeEnding, ThePhoneLeftRingingForAMinuteEndsTheGameAtHome) {
     EXPECT_FALSE(g.Shown("HudControls"));
     EXPECT_FALSE(g.Shown("PauseButton"));
     EXPECT_EQ(g.Subtitle(), En(HomeText::kNoAnswer));
-    EXPECT_EQ(g.t.engine.settings.GetInt("ae1p", 0), 1);
-    EXPECT_EQ(g.t.engine.settings.GetInt("etrb", 0), 1);
+    EXPECT_EQ(g.engine().settings.GetInt("ae1p", 0), 1);
+    EXPECT_EQ(g.engine().settings.GetInt("etrb", 0), 1);
     EXPECT_FALSE(h.ccs->enabled);
     // Too late to answer now: the ending does not turn into the call.
     g.Stand("Nesne4");
@@ -466,7 +523,7 @@ TEST(HomeEnding, ThePhoneLeftRingingForAMinuteEndsTheGameAtHome) {
     g.Run(0.5);
     ASSERT_TRUE(g.Press("CreditYoutubeButton"));
     ASSERT_TRUE(g.Press("CreditInstagramButton"));
-    EXPECT_EQ(g.t.platform.openedUrls, (std::vector<std::string>{h.youtubeLink, h.InstagramLink}));
+    EXPECT_EQ(g.platform().openedUrls, (std::vector<std::string>{h.youtubeLink, h.InstagramLink}));
     ASSERT_TRUE(g.Press("CreditMainMenu"));
     g.Run(0.1);
     EXPECT_EQ(g.scene().name(), "0menu");

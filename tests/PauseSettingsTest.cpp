@@ -31,11 +31,11 @@ TEST(GraphicsSetting, StoredLevelIsAppliedWhenTheSceneStarts) {
         g.authoredAmbientOcclusion = c.authoredAo;
         g.Boot();
         if (c.stored) g.settings().SetInt("gl", *c.stored);
-        g.engine->qualityLevel = c.qualityBefore;
+        g.engine().qualityLevel = c.qualityBefore;
         g.Start();
         g.Frames(1);
         for (ScreenEffect* e : g.ao) EXPECT_EQ(e->enabled, c.aoAfter);
-        EXPECT_EQ(g.engine->qualityLevel, c.qualityAfter);
+        EXPECT_EQ(g.engine().qualityLevel, c.qualityAfter);
         EXPECT_EQ(g.Interactable("LowButton"), c.lowOn);
         EXPECT_EQ(g.Interactable("MediumButton"), c.mediumOn);
         EXPECT_EQ(g.Interactable("HighButton"), c.highOn);
@@ -58,7 +58,7 @@ TEST(GraphicsSetting, LowChosenInThePauseMenuIsStoredAndTheNextSessionStartsLow)
     size_t clicks = g.ClickCount();
     ASSERT_TRUE(g.Press("LowButton"));
     EXPECT_EQ(g.ClickCount(), clicks + 1);
-    EXPECT_EQ(g.engine->qualityLevel, 0);
+    EXPECT_EQ(g.engine().qualityLevel, 0);
     for (ScreenEffect* e : g.ao) EXPECT_FALSE(e->enabled);
     EXPECT_FALSE(g.Interactable("LowButton"));
     EXPECT_TRUE(g.Interactable("MediumButton"));
@@ -76,10 +76,10 @@ TEST(GraphicsSetting, LowChosenInThePauseMenuIsStoredAndTheNextSessionStartsLow)
     EXPECT_EQ(g.settings().GetInt("gl", -1), 0);
 
     g.Restart();
-    EXPECT_EQ(g.engine->qualityLevel, 1);  // a new engine starts at its default preset
+    EXPECT_EQ(g.engine().qualityLevel, 1);  // a new engine starts at its default preset
     g.Frames(1);
     EXPECT_EQ(g.pause.graphicPref->GraphicLevel, 0);
-    EXPECT_EQ(g.engine->qualityLevel, 0);
+    EXPECT_EQ(g.engine().qualityLevel, 0);
     for (ScreenEffect* e : g.ao) EXPECT_FALSE(e->enabled);
     EXPECT_FALSE(g.Interactable("LowButton"));
 }
@@ -89,7 +89,7 @@ TEST(PauseMenu, PausingStopsGameTimeAndEveryRoutineWait) {
     g.Start();
     g.Frames(3);  // 0.05 s: the stores are still writing
     ASSERT_TRUE(g.Press("PauseButton"));
-    EXPECT_EQ(g.engine->time.timeScale, 0.0);
+    EXPECT_EQ(g.engine().time.timeScale, 0.0);
     EXPECT_TRUE(g.Shown("PauseGamePanel"));
     EXPECT_TRUE(g.Shown("PauseHareketOnlemePanel"));
     EXPECT_FALSE(g.Shown("PauseButton"));
@@ -98,15 +98,15 @@ TEST(PauseMenu, PausingStopsGameTimeAndEveryRoutineWait) {
 
     g.bs().BasJanitorVoid();
     ASSERT_TRUE(g.Shown("BasarimPanel"));
-    double before = g.engine->time.time;
+    double before = g.engine().time.time;
     g.Run(10.0);
-    EXPECT_EQ(g.engine->time.time, before);
+    EXPECT_EQ(g.engine().time.time, before);
     EXPECT_TRUE(g.Shown("BasarimPanel"));            // its 6 s wait has not moved
     EXPECT_TRUE(g.pause.mouseSensivity->enabled);    // nor has the 0.3 s switch-off
     EXPECT_TRUE(g.bs().enabled);                     // nor the 2 s one
 
     ASSERT_TRUE(g.Press("ResumeButton"));
-    EXPECT_EQ(g.engine->time.timeScale, 1.0);
+    EXPECT_EQ(g.engine().time.timeScale, 1.0);
     EXPECT_FALSE(g.Shown("PauseGamePanel"));
     EXPECT_FALSE(g.Shown("PauseHareketOnlemePanel"));
     EXPECT_TRUE(g.Shown("PauseButton"));
@@ -135,7 +135,7 @@ TEST(PauseMenu, TabsAndTheButtonThatOnlyClicks) {
     EXPECT_EQ(g.ClickCount(), clicks + 1);
     ASSERT_TRUE(g.Press("PauseHareketOnlemePanel"));
     EXPECT_EQ(g.ClickCount(), clicks + 2);
-    EXPECT_EQ(g.engine->time.timeScale, 0.0);
+    EXPECT_EQ(g.engine().time.timeScale, 0.0);
     EXPECT_TRUE(g.Shown("PauseGamePanel"));
 }
 
@@ -159,16 +159,15 @@ TEST(PauseMenu, RestartReloadsTheChapterFromItsLastCommitAndMainMenuLoadsTheMenu
     ASSERT_TRUE(g.Press("PauseButton"));
     ASSERT_TRUE(g.Press("SenArtButton"));
     EXPECT_FLOAT_EQ(g.pause.mouseSensivity->SensivityPref, 0.6f);
-    long loads = g.engine->scenes.loadsCompleted();
+    long loads = g.engine().scenes.loadsCompleted();
     int index = g.scene().buildIndex();
     size_t clicks = g.ClickCount();
     ASSERT_TRUE(g.Press("ResetButton"));
     EXPECT_EQ(g.ClickCount(), clicks + 1);
-    EXPECT_EQ(g.engine->time.timeScale, 1.0);
+    EXPECT_EQ(g.engine().time.timeScale, 1.0);
+    EXPECT_EQ(g.engine().scenes.loadsCompleted(), loads);  // asynchronous: not yet at the end of the tap's frame
     g.Frames(1);
-    EXPECT_EQ(g.engine->scenes.loadsCompleted(), loads);  // asynchronous: not yet at this frame's end
-    g.Frames(2);
-    EXPECT_EQ(g.engine->scenes.loadsCompleted(), loads + 1);
+    EXPECT_EQ(g.engine().scenes.loadsCompleted(), loads + 1);
     EXPECT_EQ(g.scene().buildIndex(), index);
     EXPECT_EQ(g.scene().name(), "test-pause");
     g.Frames(1);
@@ -178,7 +177,7 @@ TEST(PauseMenu, RestartReloadsTheChapterFromItsLastCommitAndMainMenuLoadsTheMenu
     g.Run(1.0);
     ASSERT_TRUE(g.Press("PauseButton"));
     ASSERT_TRUE(g.Press("MainMenuButton"));
-    EXPECT_EQ(g.engine->time.timeScale, 1.0);
+    EXPECT_EQ(g.engine().time.timeScale, 1.0);
     g.Frames(3);
     EXPECT_EQ(g.scene().name(), "0menu");
 }
@@ -271,19 +270,19 @@ TEST(PauseMenu, TapsReachThePauseButtonAndThePanelAboveTheBlocker) {
     g.bs().BasJanitorVoid();  // the pop-up is shown and must not swallow taps
     auto tap = [&](const std::string& name) {
         glm::vec2 p = g.scene().System<UISystem>().ScreenCenterOf(*g.Find(name));
-        g.engine->input.pointerEvents.push_back({0, PointerPhase::Down, p});
-        g.engine->input.pointerEvents.push_back({0, PointerPhase::Up, p});
+        g.engine().input.pointerEvents.push_back({0, PointerPhase::Down, p});
+        g.engine().input.pointerEvents.push_back({0, PointerPhase::Up, p});
         g.Frames(1);
     };
     tap("PauseButton");
-    EXPECT_EQ(g.engine->time.timeScale, 0.0);
+    EXPECT_EQ(g.engine().time.timeScale, 0.0);
     tap("LowButton");
     EXPECT_EQ(g.pause.graphicPref->GraphicLevel, 0);
     tap("AchievementsButton");
     EXPECT_TRUE(g.Shown("BasarimScroolArea"));
     tap("BasarimPanelOffButton");
     tap("ResumeButton");
-    EXPECT_EQ(g.engine->time.timeScale, 1.0);
+    EXPECT_EQ(g.engine().time.timeScale, 1.0);
     EXPECT_FALSE(g.Shown("PauseGamePanel"));
 }
 

@@ -36,6 +36,12 @@ TEST(PlayScript, MalformedScriptsAreRefusedWithTheirLine) {
         {"wait 1e-400\n", "x.play:1: \"wait\" needs a number of seconds"},
         {"frames 216001\n", "x.play:1: \"frames\" needs a count from 0 to 216000"},
         {"timescale -1\n", "x.play:1: \"timescale\" needs a number, 0 or more"},
+        // Where the player stands and faces.
+        {"expect position 1 2\n", "x.play:1: \"expect position\" takes X Y Z and, optionally, a tolerance"},
+        {"expect position 1 2 3 0.1 9\n", "x.play:1: \"expect position\" takes X Y Z"},
+        {"expect position 1 up 3\n", "x.play:1: \"expect position\" needs numbers within float range, not \"up\""},
+        {"expect yaw 1e39\n", "x.play:1: \"expect yaw\" needs numbers within float range"},
+        {"expect yaw 90 1\n", "x.play:1: \"expect yaw\" takes degrees"},
         // Nothing to play is no pass.
         {"", "x.play: the play script has no commands"},
         {"# only a note\n\n   \n", "x.play: the play script has no commands"},

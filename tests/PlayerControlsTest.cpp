@@ -145,14 +145,14 @@ TEST(Controls, StandingUpGivesTheStandingSpeedNotTheFirstOnes) {
     r.cc().walkingSpeed = 5.0f;  // as a slow place would set it
     r.cc().runningSpeed = 9.0f;
     float eye = r.Obj("PlayerCamera")->transform.position().y;
-    ASSERT_TRUE(r.Tap("CrouchButton"));
+    ASSERT_TRUE(r.Press("CrouchButton"));
     r.Seconds(0.5);
     EXPECT_TRUE(r.cc().Croch);
     EXPECT_EQ(r.cc().walkingSpeed, r.cc().crochSpeed);
     EXPECT_EQ(r.cc().runningSpeed, r.cc().crochSpeed);
     EXPECT_EQ(r.Get<Image>("CrouchButton")->sprite, HudPrefab::kCrouchSprite);
     EXPECT_LT(r.Obj("PlayerCamera")->transform.position().y, eye - 0.3f);  // the body sank
-    ASSERT_TRUE(r.Tap("CrouchButton"));
+    ASSERT_TRUE(r.Press("CrouchButton"));
     r.Seconds(0.2);
     EXPECT_FALSE(r.cc().Croch);
     EXPECT_EQ(r.cc().walkingSpeed, r.cc().wakeupSpeed);

@@ -81,7 +81,7 @@ TEST(Health, ComingBackOnceWithHalfHealthAndAHarmlessSecond) {
     r.Seconds(1);
     for (int i = 0; i < 6; ++i) Touch(r, "ZombieAttack");
     ASSERT_TRUE(r.health().dead);
-    ASSERT_TRUE(r.Tap("ResurrectButton"));
+    ASSERT_TRUE(r.Press("ResurrectButton"));
     EXPECT_FALSE(r.health().dead);
     EXPECT_EQ(r.pphs().PlayerHealt, 50);
     EXPECT_FALSE(r.Shown("GameOverPanel"));
@@ -103,7 +103,7 @@ TEST(Health, ComingBackOnceWithHalfHealthAndAHarmlessSecond) {
     for (int i = 0; i < 2; ++i) Touch(r, "ZombieAttack");
     EXPECT_TRUE(r.health().dead);
     EXPECT_TRUE(r.Shown("GameOverPanel"));
-    EXPECT_FALSE(r.Tap("ResurrectButton"));
+    EXPECT_FALSE(r.Press("ResurrectButton"));
     EXPECT_TRUE(r.health().dead);
     r.Seconds(1.5);
     EXPECT_EQ(Plays(r, "sting"), 1);  // once per scene load
@@ -144,7 +144,7 @@ TEST(Medkit, TakenMedkitIsBackAfterDyingWithoutACommit) {
         EXPECT_FALSE(r.Shown("MedkitHand"));
         AtTheMedkit(r);
         ASSERT_TRUE(r.Shown("MedkitHand"));
-        ASSERT_TRUE(r.Tap("MedkitHand"));
+        ASSERT_TRUE(r.Press("MedkitHand"));
         EXPECT_FALSE(r.Shown("MedkitGO"));
         EXPECT_FALSE(r.Shown("MedkitHand"));
         EXPECT_TRUE(r.Shown("MedkitUseButton"));
@@ -162,7 +162,7 @@ TEST(Medkit, TakenMedkitIsBackAfterDyingWithoutACommit) {
         EXPECT_EQ(r.TextOf("SubtitleText"), "");
 
         for (int i = 0; i < 6; ++i) Touch(r, "ZombieAttack");
-        ASSERT_TRUE(r.Tap("ReplayButton"));
+        ASSERT_TRUE(r.Press("ReplayButton"));
         r.Frames(1);
         EXPECT_EQ(r.engine().scenes.loadsCompleted(), 2);
         r.Seconds(1.2);
@@ -178,12 +178,12 @@ TEST(Medkit, UsingOneHealsOnlyAHurtPlayer) {
     PlayerRoom r(TempDir("medkit-use"), WithAttacks);
     r.Seconds(1.2);
     AtTheMedkit(r);
-    ASSERT_TRUE(r.Tap("MedkitHand"));
-    ASSERT_TRUE(r.Tap("MedkitUseButton"));  // at full health: nothing, and it is kept
+    ASSERT_TRUE(r.Press("MedkitHand"));
+    ASSERT_TRUE(r.Press("MedkitUseButton"));  // at full health: nothing, and it is kept
     EXPECT_TRUE(r.Shown("MedkitUseButton"));
     EXPECT_EQ(r.ms().MedkitMiktarInt, 1);
     r.pphs().PlayerHealt = 99;
-    ASSERT_TRUE(r.Tap("MedkitUseButton"));
+    ASSERT_TRUE(r.Press("MedkitUseButton"));
     EXPECT_EQ(r.pphs().PlayerHealt, 100);
     EXPECT_FALSE(r.Shown("MedkitUseButton"));
     EXPECT_EQ(r.ms().MedkitMiktarInt, 0);
@@ -199,7 +199,7 @@ TEST(Medkit, OneAtMostIsCarried) {
     r.Seconds(1.2);
     EXPECT_TRUE(r.Shown("MedkitUseButton"));  // restored a second into the scene
     AtTheMedkit(r);
-    ASSERT_TRUE(r.Tap("MedkitHand"));
+    ASSERT_TRUE(r.Press("MedkitHand"));
     EXPECT_EQ(r.TextOf("SubtitleText"), "1 den fazla medkit alamam");
     EXPECT_TRUE(r.Shown("MedkitGO"));
     EXPECT_EQ(r.ms().MedkitBBlobkPref, 0);
@@ -212,7 +212,7 @@ TEST(Health, KeysDoNotReachButtonsUnderTheGameOverPanel) {
     PlayerRoom r(TempDir("dead-keys"), WithAttacks);
     r.Seconds(1.2);
     AtTheMedkit(r);
-    ASSERT_TRUE(r.Tap("MedkitHand"));
+    ASSERT_TRUE(r.Press("MedkitHand"));
     for (int i = 0; i < 6; ++i) Touch(r, "ZombieAttack");
     ASSERT_TRUE(r.health().dead);
     r.Teleport({4, 0, 3});  // at the lamp, whose button shows under the panel
@@ -231,7 +231,7 @@ TEST(Health, KeysDoNotReachButtonsUnderTheGameOverPanel) {
     EXPECT_TRUE(r.Shown("MedkitUseButton"));
     EXPECT_EQ(r.Shown("Lamp"), lampBefore);
     // The panel's own buttons still answer a finger.
-    ASSERT_TRUE(r.Tap("ResurrectButton"));
+    ASSERT_TRUE(r.Press("ResurrectButton"));
     EXPECT_EQ(r.pphs().PlayerHealt, 50);
     in.SetKey(Key::Num1, true);  // and, uncovered again, the key uses the medkit
     r.Frames(1);

@@ -1,6 +1,7 @@
 #pragma once
-// The test room on a real headless engine, with the player's pieces at hand and the
-// fingers a player has: taps, drags on the look area, a thumb on the stick.
+// The test room on the tests' game harness, with the player's pieces at hand and the
+// finger moves the controls' tests make by hand: drags on the look area, a thumb on the
+// stick (taps are the harness's presses).
 #include <functional>
 #include <string>
 
@@ -23,40 +24,33 @@
 #include "game/player/Medkit.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerPrefHealt.h"
-#include "tests/TestEngine.h"
+#include "tests/GameHarness.h"
 
 namespace nl::test {
 
-struct PlayerRoom {
+struct PlayerRoom : GameHarness {
     // `extra` adds to the room after it is built (a creature's attack box, a ledge).
     // `preset` writes stored settings first, as an earlier session would have.
+    // `build` and `room` choose another test room (the arena).
     explicit PlayerRoom(const std::string& dir = TempDir("player"), std::function<void(Scene&)> extra = nullptr,
-                        std::function<void(Settings&)> preset = nullptr)
-        : t(dir) {
-        if (preset) preset(t.engine.settings);
-        t.engine.scenes.Register("TestRoom", [extra](Scene& s) {
-            BuildTestRoom(s);
-            if (extra) extra(s);
-        });
-        t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf("TestRoom"));
+                        std::function<void(Settings&)> preset = nullptr, void (*build)(Scene&) = BuildTestRoom,
+                        const char* room = "TestRoom")
+        : GameHarness(
+              [extra, build, room](SceneManager& m) {
+                  m.Register(room, [extra, build](Scene& s) {
+                      build(s);
+                      if (extra) extra(s);
+                  });
+              },
+              dir) {
+        if (preset) preset(settings());
+        GameHarness::Start(room);
     }
 
-    Engine& engine() { return t.engine; }
-    Scene& scene() { return *t.engine.scene(); }
-    Input& input() { return t.engine.input; }
-    void Frames(int n) { t.Frames(n); }
-    void Seconds(double s) { t.Seconds(s); }
+    Input& input() { return engine().input; }
+    void Seconds(double s) { Run(s); }
 
     GameObject* Obj(const std::string& name) { return scene().Find(name); }
-    bool Shown(const std::string& name) {
-        GameObject* o = Obj(name);
-        return o && o->activeInHierarchy();
-    }
-    template <class T>
-    T* Get(const std::string& object) {
-        GameObject* o = Obj(object);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
     CharacterControl& cc() { return *Get<CharacterControl>("Player"); }
     CharacterMover& mover() { return *Get<CharacterMover>("Player"); }
     PlayerHealth& health() { return *Get<PlayerHealth>("Player"); }
@@ -65,28 +59,9 @@ struct PlayerRoom {
     GunsPrefaps& gps() { return *Get<GunsPrefaps>("GameManager"); }
     AmmoPrefapScript& apps() { return *Get<AmmoPrefapScript>("GameManager"); }
     Transform& body() { return Obj("Player")->transform; }
-    std::string TextOf(const std::string& name) {
-        auto* txt = Get<Text>(name);
-        return txt ? txt->text : "<no label " + name + ">";
-    }
 
     UISystem& ui() { return scene().System<UISystem>(); }
     glm::vec2 Center(const std::string& name) { return ui().ScreenCenterOf(*Obj(name)); }
-
-    // A tap as a finger makes it, on the element's centre (it must be shown and on top).
-    testing::AssertionResult Tap(const std::string& name) {
-        GameObject* o = Obj(name);
-        if (!o || !o->activeInHierarchy()) return testing::AssertionFailure() << name << " is not shown";
-        glm::vec2 at = Center(name);
-        if (ui().PressTargetAt(at) != o) return testing::AssertionFailure() << name << " is covered";
-        long before = ui().clicks;
-        input().pointerEvents.push_back({0, PointerPhase::Down, at});
-        Frames(1);
-        input().pointerEvents.push_back({0, PointerPhase::Up, at});
-        Frames(1);
-        if (ui().clicks == before) return testing::AssertionFailure() << name << " did not click";
-        return testing::AssertionSuccess();
-    }
 
     // The thumb on the stick: pushes to (x, y) of its range (y forward), or lets go.
     static constexpr int kThumb = 3;
@@ -117,24 +92,19 @@ struct PlayerRoom {
     void Drag(glm::vec2 pixels, int frames, double dt = 1.0 / 60.0) {
         glm::vec2 at = LookStart();
         input().pointerEvents.push_back({kFinger, PointerPhase::Down, at});
-        t.engine.Frame(dt);
+        engine().Frame(dt);
         for (int i = 1; i <= frames; ++i) {
             input().pointerEvents.push_back({kFinger, PointerPhase::Move, at + glm::vec2(1, -1) * pixels * (float(i) / frames)});
-            t.engine.Frame(dt);
+            engine().Frame(dt);
         }
         input().pointerEvents.push_back({kFinger, PointerPhase::Up, at + glm::vec2(1, -1) * pixels});
-        t.engine.Frame(dt);
-        t.engine.Frame(dt);
+        engine().Frame(dt);
+        engine().Frame(dt);
     }
 
-    float Yaw() {
-        glm::vec3 f = body().forward();
-        return glm::degrees(std::atan2(f.x, f.z));
-    }
+    float Yaw() { return YawOf(body()); }
     // Puts the player's feet at p (a teleport the mover picks up at its next move).
     void Teleport(glm::vec3 feet) { body().localPosition = feet + glm::vec3(0, mover().height * 0.5f, 0); }
-
-    TestEngine t;
 };
 
 }  // namespace nl::test

@@ -24,6 +24,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/ChapterTable.h"
 #include "game/GameScenes.h"
+#include "tests/GameHarness.h"
 #include "game/chapters/menu/MenuScene.h"
 #include "game/combat/AmmoPrefab.h"
 #include "game/combat/AmmoPrefapScript.h"
@@ -64,57 +65,29 @@ const std::vector<const char*> kChapterScenes = ChapterScenes();
 // The chapter key of each scene above.
 const char* const kChapterKeys[] = {"h", "sx", "ab", "bb", "ba1", "ba2", "d", "us", "v", "r"};
 
-// The game on a headless engine with its own data folder, which lasts across restarts.
-class ShellGame {
+// The game on the tests' harness with its own data folder, which lasts across restarts.
+class ShellGame : public test::GameHarness {
 public:
-    ShellGame() {
-        static std::atomic<int> n{0};
-        dir_ = std::filesystem::path(testing::TempDir()) /
-               ("nl-shell-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        std::filesystem::remove_all(dir_);
-        Boot();
-    }
+    ShellGame() : GameHarness(RegisterGameScenes, test::TempDir("shell")) {}
     ~ShellGame() {
-        engine_->Shutdown();
-        engine_.reset();
-        std::filesystem::remove_all(dir_);
+        Quit();
+        std::filesystem::remove_all(dataDir());
     }
-
-    Engine& engine() { return *engine_; }
-    HeadlessPlatform& platform() { return *platform_; }
-    Settings& settings() { return engine_->settings; }
-    Scene& scene() { return *engine_->scene(); }
-    std::string sceneName() { return engine_->scene() ? engine_->scene()->name() : ""; }
 
     void Preset(const Keys& keys) {
         for (auto& [k, v] : keys) settings().SetInt(k, v);
-    }
-    void Start(const std::string& name) {
-        int i = engine_->scenes.BuildIndexOf(name);
-        ASSERT_GE(i, 0) << name;
-        engine_->scenes.LoadNow(i);
-    }
-    // Quits and starts a new engine on the same data folder.
-    void Restart() {
-        engine_->Shutdown();
-        engine_.reset();
-        Boot();
-    }
-    void Run(double seconds) {
-        const long frames = std::lround(seconds * 60.0);
-        for (long i = 0; i < frames; ++i) engine_->Frame(1.0 / 60.0);
     }
     // Runs until the named scene is active (at most `seconds`).
     bool RunUntilScene(const std::string& name, double seconds) {
         for (long i = 0; i < std::lround(seconds * 60.0); ++i) {
             if (sceneName() == name) return true;
-            engine_->Frame(1.0 / 60.0);
+            Frames(1);
         }
         return sceneName() == name;
     }
 
     GameObject* Obj(const std::string& name) {
-        GameObject* o = scene().Find(name);
+        GameObject* o = Find(name);
         if (!o) ADD_FAILURE() << "no object \"" << name << "\" in " << sceneName();
         return o;
     }
@@ -128,11 +101,6 @@ public:
         if (o && !t) ADD_FAILURE() << "\"" << name << "\" has no text";
         return t ? t->text : "<none>";
     }
-    bool Interactable(const std::string& name) {
-        GameObject* o = Obj(name);
-        Button* b = o ? o->GetComponent<Button>() : nullptr;
-        return b && b->interactable;
-    }
     template <class T>
     T* Get(const std::string& object = "GameManager") {
         GameObject* o = Obj(object);
@@ -140,39 +108,6 @@ public:
         if (o && !c) ADD_FAILURE() << "\"" << object << "\" has no such behaviour";
         return c;
     }
-
-    // Taps the centre of a button as a finger would: only a shown, interactable button that
-    // is on top at that point can be tapped. Runs the frame that delivers the tap.
-    testing::AssertionResult Tap(const std::string& name) {
-        GameObject* o = scene().Find(name);
-        if (!o) return testing::AssertionFailure() << "no object \"" << name << "\"";
-        if (!o->activeInHierarchy()) return testing::AssertionFailure() << "\"" << name << "\" is hidden";
-        auto* b = o->GetComponent<Button>();
-        if (!b) return testing::AssertionFailure() << "\"" << name << "\" is not a button";
-        if (!b->interactable) return testing::AssertionFailure() << "\"" << name << "\" is not interactable";
-        auto& ui = scene().System<UISystem>();
-        glm::vec2 at = ui.ScreenCenterOf(*o);
-        GameObject* top = ui.PressTargetAt(at);
-        if (top != o)
-            return testing::AssertionFailure() << "\"" << name << "\" is covered by \"" << (top ? top->name : "nothing")
-                                               << "\"";
-        engine_->input.pointerEvents.push_back({1, PointerPhase::Down, at});
-        engine_->input.pointerEvents.push_back({1, PointerPhase::Up, at});
-        engine_->Frame(1.0 / 60.0);
-        return testing::AssertionSuccess();
-    }
-
-private:
-    void Boot() {
-        platform_ = std::make_unique<HeadlessPlatform>();
-        engine_ = std::make_unique<Engine>(*platform_);
-        engine_->settings.Open(dir_.string());
-        RegisterGameScenes(engine_->scenes);
-    }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<HeadlessPlatform> platform_;
-    std::unique_ptr<Engine> engine_;
 };
 
 // --- Menu start ----------------------------------------------------------------------------
@@ -191,7 +126,7 @@ TEST(MenuStart, FreshInstallShowsFourEnglishButtonsWithoutContinue) {
     EXPECT_EQ(g.TextOf("SettingText"), "Setting");
     EXPECT_EQ(g.TextOf("ExitText"), "Exit");
     EXPECT_EQ(g.TextOf("GraphicText"), "Graphic");
-    EXPECT_FALSE(g.Tap("ContineButton0"));
+    EXPECT_FALSE(g.Press("ContineButton0"));
     g.Run(2);
     EXPECT_EQ(g.settings().GetInt("h", -1), 1);
     for (const char* k : {"gep", "bep", "ae1p", "ae2p", "ngp"}) EXPECT_EQ(g.settings().GetInt(k, -1), 0) << k;
@@ -272,7 +207,7 @@ TEST(Continue, LoadsTheFirstFlaggedChapter) {
         g.Start("0menu");
         g.Run(0.3);
         const size_t clicks = g.Get<AudioSource>("MenuSound")->PlayCount("click");
-        ASSERT_TRUE(g.Tap(c.button));
+        ASSERT_TRUE(g.Press(c.button));
         EXPECT_TRUE(g.Shown("LoadingPanelGO"));
         EXPECT_EQ(g.Get<AudioSource>("MenuSound")->PlayCount("click"), clicks + 1);
         g.Run(0.5);
@@ -353,7 +288,7 @@ TEST(ChapterStart, LoadingScreenOffersContinueAfterEightSeconds) {
     g.Run(0.2);
     EXPECT_FALSE(g.Shown("LoadingTextGO"));
     EXPECT_TRUE(g.Shown("LoadingPanelGO"));
-    ASSERT_TRUE(g.Tap("ClicktoContineButton"));
+    ASSERT_TRUE(g.Press("ClicktoContineButton"));
     EXPECT_FALSE(g.Shown("LoadingPanelGO"));
     EXPECT_FALSE(g.Obj("ClicktoContineButton")->activeSelf());
     EXPECT_TRUE(g.Obj("LoadingTextGO")->activeSelf());  // ready for the next time the panel shows
@@ -427,7 +362,7 @@ void PlayNewGame(bool plus) {
     g.settings().SetInt("ab", 1);  // the player was in Block A
     g.Start("0menu");
     g.Run(0.5);
-    ASSERT_TRUE(g.Tap(plus ? "NewGamePlusButton" : "NewGameButton1"));
+    ASSERT_TRUE(g.Press(plus ? "NewGamePlusButton" : "NewGameButton1"));
     EXPECT_TRUE(g.Shown("NewGamaPanel"));
     EXPECT_EQ(g.Obj("NewgameOkButton")->activeSelf(), !plus);
     EXPECT_EQ(g.Obj("NewgamePlusOkButton")->activeSelf(), plus);
@@ -435,11 +370,11 @@ void PlayNewGame(bool plus) {
     const std::string warning = g.TextOf("NewGameAciklama");
     EXPECT_NE(warning.find("supprimée\u00A0! Voulez"), std::string::npos) << warning;
     EXPECT_EQ(warning.substr(warning.size() - 11), "continuer ?");
-    ASSERT_TRUE(g.Tap("NewGameYesButton"));
+    ASSERT_TRUE(g.Press("NewGameYesButton"));
     EXPECT_FALSE(g.Shown("NewGamaPanel"));
     EXPECT_TRUE(g.Shown("DiffucilyPanel"));
     EXPECT_EQ(g.TextOf("DifficualyBaslikText"), "NORMALE");
-    ASSERT_TRUE(g.Tap(plus ? "NewgamePlusOkButton" : "NewgameOkButton"));
+    ASSERT_TRUE(g.Press(plus ? "NewgamePlusOkButton" : "NewgameOkButton"));
     EXPECT_TRUE(g.Shown("LoadingPanelGO"));
     g.Run(0.9);
     EXPECT_EQ(g.sceneName(), "0menu");  // the stores write for a second first
@@ -463,10 +398,10 @@ TEST(Difficulty, ReopeningThePanelChoosesNormalAgain) {
     auto* zss = g.Get<ZorlukSetting>();
     auto* sound = g.Get<AudioSource>("MenuSound");
     size_t clicks = sound->PlayCount("click");
-    ASSERT_TRUE(g.Tap("NewGameButton0"));
+    ASSERT_TRUE(g.Press("NewGameButton0"));
     EXPECT_EQ(sound->PlayCount("click"), clicks + 2);  // the panel's click and Normal's
-    ASSERT_TRUE(g.Tap("NewGameYesButton"));
-    ASSERT_TRUE(g.Tap("hardbutton"));
+    ASSERT_TRUE(g.Press("NewGameYesButton"));
+    ASSERT_TRUE(g.Press("hardbutton"));
     EXPECT_EQ(g.TextOf("DifficualyBaslikText"), "HARD");
     EXPECT_EQ(g.TextOf("DifficualyAciklamaText"), "Lots of bullets, high field of view, strong and fast enemies");
     EXPECT_FALSE(g.Interactable("hardbutton"));
@@ -474,19 +409,19 @@ TEST(Difficulty, ReopeningThePanelChoosesNormalAgain) {
     EXPECT_TRUE(g.Interactable("normalbutton"));
     EXPECT_EQ(std::make_tuple(zss->easy, zss->normal, zss->hard, zss->nightmare), std::make_tuple(0, 0, 1, 0));
 
-    ASSERT_TRUE(g.Tap("DifficultyBackButton"));
+    ASSERT_TRUE(g.Press("DifficultyBackButton"));
     EXPECT_FALSE(g.Shown("DiffucilyPanel"));
-    ASSERT_TRUE(g.Tap("NewGameButton0"));
-    ASSERT_TRUE(g.Tap("NewGameYesButton"));
+    ASSERT_TRUE(g.Press("NewGameButton0"));
+    ASSERT_TRUE(g.Press("NewGameYesButton"));
     EXPECT_EQ(g.TextOf("DifficualyBaslikText"), "NORMAL");
     EXPECT_FALSE(g.Interactable("normalbutton"));
     EXPECT_TRUE(g.Interactable("hardbutton"));
     EXPECT_EQ(std::make_tuple(zss->easy, zss->normal, zss->hard, zss->nightmare), std::make_tuple(0, 1, 0, 0));
 
     // Nightmare sets the flags only: no sound, no text, no button change.
-    ASSERT_TRUE(g.Tap("easybutton"));
+    ASSERT_TRUE(g.Press("easybutton"));
     clicks = sound->PlayCount("click");
-    ASSERT_TRUE(g.Tap("nightmarebutton"));
+    ASSERT_TRUE(g.Press("nightmarebutton"));
     EXPECT_EQ(sound->PlayCount("click"), clicks);
     EXPECT_EQ(g.TextOf("DifficualyBaslikText"), "EASY");
     EXPECT_FALSE(g.Interactable("easybutton"));
@@ -503,10 +438,10 @@ TEST(Difficulty, ChoiceIsStoredBeforeTheChapterLoads) {
         g.Preset({{"ez", 1}});
         g.Start("0menu");
         g.Run(3);
-        ASSERT_TRUE(g.Tap("NewGameButton0"));
-        ASSERT_TRUE(g.Tap("NewGameYesButton"));
-        ASSERT_TRUE(g.Tap(choice));
-        ASSERT_TRUE(g.Tap("NewgameOkButton"));
+        ASSERT_TRUE(g.Press("NewGameButton0"));
+        ASSERT_TRUE(g.Press("NewGameYesButton"));
+        ASSERT_TRUE(g.Press(choice));
+        ASSERT_TRUE(g.Press("NewgameOkButton"));
         ASSERT_TRUE(g.RunUntilScene("1Home", 1.5));
         const bool hard = std::string(choice) == "hardbutton";
         EXPECT_EQ(g.settings().GetInt("ez", -1), 0);
@@ -523,10 +458,10 @@ TEST(Difficulty, BackingOutStoresNothing) {
     g.Preset({{"ez", 1}});
     g.Start("0menu");
     g.Run(3);
-    ASSERT_TRUE(g.Tap("NewGameButton0"));
-    ASSERT_TRUE(g.Tap("NewGameYesButton"));
-    ASSERT_TRUE(g.Tap("hardbutton"));
-    ASSERT_TRUE(g.Tap("DifficultyBackButton"));
+    ASSERT_TRUE(g.Press("NewGameButton0"));
+    ASSERT_TRUE(g.Press("NewGameYesButton"));
+    ASSERT_TRUE(g.Press("hardbutton"));
+    ASSERT_TRUE(g.Press("DifficultyBackButton"));
     g.Run(0.5);
     EXPECT_EQ(g.settings().GetInt("ez", -1), 1);
     EXPECT_EQ(g.settings().GetInt("hz", -1), 0);
@@ -538,15 +473,15 @@ TEST(Language, FrenchChoiceSurvivesRestart) {
     ShellGame g;
     g.Start("0menu");
     g.Run(0.5);
-    ASSERT_TRUE(g.Tap("SettingButton0"));
+    ASSERT_TRUE(g.Press("SettingButton0"));
     EXPECT_TRUE(g.Shown("Settingpanel"));
     EXPECT_FALSE(g.Shown("IntroGO"));
-    ASSERT_TRUE(g.Tap("FransizcaButton"));
+    ASSERT_TRUE(g.Press("FransizcaButton"));
     EXPECT_TRUE(g.Shown("PleaseWaitPanel"));
     EXPECT_EQ(g.TextOf("GraphicText"), "Graphique");
     g.Run(1.6);
     EXPECT_FALSE(g.Shown("PleaseWaitPanel"));
-    ASSERT_TRUE(g.Tap("SettingOffButton"));
+    ASSERT_TRUE(g.Press("SettingOffButton"));
     EXPECT_TRUE(g.Shown("IntroGO"));
     EXPECT_EQ(g.TextOf("ContineText"), "Continuer");
     g.Run(0.5);
@@ -567,10 +502,10 @@ TEST(Language, SecondChoiceWithinThePanelTimeStands) {
     ShellGame g;
     g.Start("0menu");
     g.Run(0.5);
-    ASSERT_TRUE(g.Tap("SettingButton0"));
-    ASSERT_TRUE(g.Tap("FransizcaButton"));
+    ASSERT_TRUE(g.Press("SettingButton0"));
+    ASSERT_TRUE(g.Press("FransizcaButton"));
     g.Run(0.5);
-    ASSERT_TRUE(g.Tap("AlmancaButton"));  // through the veil
+    ASSERT_TRUE(g.Press("AlmancaButton"));  // through the veil
     g.Run(0.85);
     EXPECT_TRUE(g.Shown("PleaseWaitPanel"));
     g.Run(0.2);  // 1.5 s after the first choice: its routine hides the panel
@@ -587,8 +522,8 @@ TEST(Language, ChoiceAfterClosingSettingsIsNotStored) {
     ShellGame g;
     g.Start("0menu");
     g.Run(0.5);
-    ASSERT_TRUE(g.Tap("SettingButton0"));
-    ASSERT_TRUE(g.Tap("SettingOffButton"));
+    ASSERT_TRUE(g.Press("SettingButton0"));
+    ASSERT_TRUE(g.Press("SettingOffButton"));
     EXPECT_FALSE(g.Get<DilAyar>()->enabled);
     g.Get<DilNumber>()->Select(Lang::ruski);
     g.Run(0.3);
@@ -603,11 +538,11 @@ TEST(Menu, WebLinksAndExit) {
     ShellGame g;
     g.Start("0menu");
     g.Run(0.3);
-    ASSERT_TRUE(g.Tap("YoutubeButton"));
-    ASSERT_TRUE(g.Tap("InstagramButton"));
+    ASSERT_TRUE(g.Press("YoutubeButton"));
+    ASSERT_TRUE(g.Press("InstagramButton"));
     EXPECT_EQ(g.platform().openedUrls, (std::vector<std::string>{MenuScene::kVideoUrl, MenuScene::kPhotosUrl}));
     EXPECT_FALSE(g.platform().quitRequested());
-    ASSERT_TRUE(g.Tap("ExitButton0"));
+    ASSERT_TRUE(g.Press("ExitButton0"));
     EXPECT_TRUE(g.platform().quitRequested());
 }
 
@@ -616,15 +551,15 @@ TEST(Menu, GraphicsLevelIsStoredWhileSettingsAreOpen) {
     g.Start("0menu");
     g.Run(0.3);
     EXPECT_EQ(g.settings().GetInt("gl", -1), 2);
-    ASSERT_TRUE(g.Tap("SettingButton0"));
+    ASSERT_TRUE(g.Press("SettingButton0"));
     EXPECT_FALSE(g.Interactable("HightButton"));
-    ASSERT_TRUE(g.Tap("LowButton"));
+    ASSERT_TRUE(g.Press("LowButton"));
     EXPECT_EQ(g.settings().GetInt("gl", -1), 0);
     EXPECT_EQ(g.engine().qualityLevel, 0);
-    ASSERT_TRUE(g.Tap("SettingOffButton"));
-    ASSERT_TRUE(g.Tap("SettingButton0"));
-    ASSERT_TRUE(g.Tap("MediumButton"));
-    ASSERT_TRUE(g.Tap("SettingOffButton"));
+    ASSERT_TRUE(g.Press("SettingOffButton"));
+    ASSERT_TRUE(g.Press("SettingButton0"));
+    ASSERT_TRUE(g.Press("MediumButton"));
+    ASSERT_TRUE(g.Press("SettingOffButton"));
     g.Get<GraphicPref>()->GraphicLevel = 2;  // outside the panel: memory only
     g.Run(0.2);
     EXPECT_EQ(g.settings().GetInt("gl", -1), 1);
@@ -634,14 +569,14 @@ TEST(Menu, PanelsCoverTheMenuButtons) {
     ShellGame g;
     g.Start("0menu");
     g.Run(0.3);
-    ASSERT_TRUE(g.Tap("NewGameButton0"));
-    EXPECT_FALSE(g.Tap("SettingButton0"));  // under the new-game panel
-    ASSERT_TRUE(g.Tap("NewGameNoButton"));
+    ASSERT_TRUE(g.Press("NewGameButton0"));
+    EXPECT_FALSE(g.Press("SettingButton0"));  // under the new-game panel
+    ASSERT_TRUE(g.Press("NewGameNoButton"));
     EXPECT_FALSE(g.Shown("NewGamaPanel"));
-    ASSERT_TRUE(g.Tap("NewGameButton0"));
-    ASSERT_TRUE(g.Tap("NewGameYesButton"));
-    ASSERT_TRUE(g.Tap("NewgameOkButton"));
-    EXPECT_FALSE(g.Tap("NewgameOkButton"));  // under the loading panel
+    ASSERT_TRUE(g.Press("NewGameButton0"));
+    ASSERT_TRUE(g.Press("NewGameYesButton"));
+    ASSERT_TRUE(g.Press("NewgameOkButton"));
+    EXPECT_FALSE(g.Press("NewgameOkButton"));  // under the loading panel
 }
 
 // --- The authored `delete` switch ----------------------------------------------------------
@@ -709,12 +644,12 @@ TEST(MenuLayout, EveryViewShowsReachableButtons) {
         g.Start("0menu");
         g.Run(0.3);
         ExpectShownButtonsReachable(g, "IntroGO");
-        ASSERT_TRUE(g.Tap("NewGamePlusButton"));
+        ASSERT_TRUE(g.Press("NewGamePlusButton"));
         ExpectShownButtonsReachable(g, "NewGamaPanel");
-        ASSERT_TRUE(g.Tap("NewGameYesButton"));
+        ASSERT_TRUE(g.Press("NewGameYesButton"));
         ExpectShownButtonsReachable(g, "DiffucilyPanel");
-        ASSERT_TRUE(g.Tap("DifficultyBackButton"));
-        ASSERT_TRUE(g.Tap("SettingButton1"));
+        ASSERT_TRUE(g.Press("DifficultyBackButton"));
+        ASSERT_TRUE(g.Press("SettingButton1"));
         ExpectShownButtonsReachable(g, "Settingpanel");
     }
 }

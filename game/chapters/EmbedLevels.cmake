@@ -1,13 +1,14 @@
 # Writes OUT, a C++ file holding every chapter's level text (FILES, separated by '|') as
 # bytes, so that the game reads its levels from the binary and not from the disk.
-# Each level is named after its folder: game/chapters/home/level.txt is "home".
+# Each level is named after its folder under ROOT: game/chapters/home/level.txt is "home",
+# game/chapters/school/ablock/level.txt is "school/ablock".
 string(REPLACE "|" ";" files "${FILES}")
 set(body "")
 set(table "")
 set(i 0)
 foreach(f ${files})
   get_filename_component(dir ${f} DIRECTORY)
-  get_filename_component(name ${dir} NAME)
+  file(RELATIVE_PATH name ${ROOT} ${dir})
   file(READ ${f} hex HEX)
   string(LENGTH "${hex}" hexlen)
   math(EXPR size "${hexlen} / 2")

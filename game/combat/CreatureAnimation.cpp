@@ -34,6 +34,7 @@ float Blow(double u) {
 
 void CreatureAnimation::Advance(double dt) {
     if (!animator) return;
+    if (!rested_ && figure) figureRestY_ = figure->localPosition.y, rested_ = true;
     time_ += dt;
     const float hiz = animator->GetFloat("hiz");
     const bool attack = animator->GetBool("attack");
@@ -89,11 +90,11 @@ void CreatureAnimation::Advance(double dt) {
     if (figure) {
         if (ghost) {
             // Floats and sways; dead, it rises as it fades.
-            figure->localPosition.y = 0.15f + 0.08f * float(std::sin(time_ * 2.1)) + 1.2f * death_;
+            figure->localPosition.y = figureRestY_ + 0.15f + 0.08f * float(std::sin(time_ * 2.1)) + 1.2f * death_;
             figure->localRotation = EulerDegrees({-6.0f * hit_, 0.0f, 3.0f * float(std::sin(time_ * 1.3))});
         } else {
             // Bobs with each step; dead, it topples over backwards onto the floor.
-            figure->localPosition.y = 0.04f * bob * stride_;
+            figure->localPosition.y = figureRestY_ + 0.04f * bob * stride_;
             float fall = Ease(death_);
             figure->localRotation = EulerDegrees({-86.0f * fall - 6.0f * hit_, 0.0f, 8.0f * fall});
         }

@@ -50,6 +50,8 @@ private:
     double walkPhase_ = 0, attackPhase_ = 0, time_ = 0;
     float stride_ = 0, hit_ = 0, death_ = 0, attack_ = 0, run_ = 0;
     float strikeL_ = 0, strikeR_ = 0;
+    bool rested_ = false;
+    float figureRestY_ = 0;
 };
 
 }  // namespace nl

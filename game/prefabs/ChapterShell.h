@@ -8,10 +8,15 @@
 
 namespace nl {
 
+class AblockPosition;
+class Basement2Position;
+class ExitorPosition;
 class GameObject;
+class CreatureSwitchStart;
 class LoadingPanel;
 class Scene;
 class StoreSwitchOff;
+class UpstaiePosition;
 
 class ChapterShell : public StoreSet {
 public:
@@ -27,12 +32,30 @@ public:
     GameObject* player = nullptr;
     GameObject* actionCol = nullptr;
     LoadingPanel* loading = nullptr;
+    // The chapter's creature switch and its start (null in chapters without one); the
+    // chapter's builder puts its creatures into creatureStart->creatures.
+    CreatureSwitchStart* creatureStart = nullptr;
+    // "SaveGameGO": the save point's object, holding sgs (where the chapter has a save point).
+    GameObject* savePoint = nullptr;
+
+    // The arrival positioners of the chapter's row (null where it holds none), wired to the
+    // player and to the stores they read; each is on from the start until the chapter's
+    // start switches it off, except Basement2Position, which is on only while its vent
+    // climb runs. BasementPosition places the player where the row says so.
+    AblockPosition* abposis = nullptr;
+    ExitorPosition* exitorPosition = nullptr;
+    Basement2Position* b2ps = nullptr;
+    UpstaiePosition* upstaiePosition = nullptr;
 
     // Until the player rig and the chapter's start routine are in the scene, these switch
     // off the stores that have no switch-off routine of their own: after 0.5 s the bullet,
-    // health and language stores; after 1 s the save point and the basement stores.
+    // health and language stores; after 1 s the save point, the basement stores and the
+    // arrival positioners.
     StoreSwitchOff* playerStartOff = nullptr;
     StoreSwitchOff* chapterStartOff = nullptr;
+
+private:
+    void AddArrivals(unsigned arrivals);
 };
 
 }  // namespace nl

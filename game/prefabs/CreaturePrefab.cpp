@@ -133,12 +133,14 @@ CreaturePrefab CreaturePrefab::Build(Scene& s, const char* name, Kind kind, glm:
             Piece(s, "Foot", shin, PrimitiveType::Box, {0, -0.44f, 0.06f}, {0.13f, 0.07f, 0.26f}, cloth);
             *shinOut = shin;
         }
-        Zone(thigh, "zombiealt", {0, -0.4f, 0}, {0.2f, 0.8f, 0.22f}, hitLayer);
         *thighOut = thigh;
     };
     GameObject *legL, *legR, *shinL, *shinR;
     leg("LegL", -0.11f, &legL, &shinL);
     leg("LegR", 0.11f, &legR, &shinR);
+    // The lower body, hips and thighs together (no gap between the legs for a shot).
+    GameObject* lower = Pivot(s, "LowerBody", pelvis, {0, 0, 0});
+    Zone(lower, "zombiealt", {0, -0.25f, 0}, {0.44f, 0.7f, 0.26f}, hitLayer);
 
     GameObject* torso = Pivot(s, "Torso", pelvis, {0, 0.1f, 0});
     Piece(s, "Chest", torso, PrimitiveType::Box, {0, 0.3f, 0}, {0.48f, 0.58f, 0.27f}, cloth);
@@ -165,7 +167,7 @@ CreaturePrefab CreaturePrefab::Build(Scene& s, const char* name, Kind kind, glm:
         Piece(s, "Hand", fore, PrimitiveType::Box, {0, -0.42f, 0}, {0.11f, 0.13f, 0.05f}, gore);
         // The claw that hurts: a zone around the hand, reaching the player only in a blow.
         GameObject* claw = Pivot(s, "Claw", fore, {0, -0.42f, 0});
-        Zone(claw, "ZombieAttack", glm::vec3(0), glm::vec3(0.22f), 0);
+        Zone(claw, "ZombieAttack", glm::vec3(0), glm::vec3(0.26f), 0);
         *upperOut = upper;
         *foreOut = fore;
     };
@@ -239,7 +241,7 @@ CreaturePrefab CreaturePrefab::Build(Scene& s, const char* name, Kind kind, glm:
         z->WalkSpeed = 0.8f, z->RunSpeed = 1.7f, z->SpeedAfter = 1.7f;
         z->gorusmesafesi = 11.0f;
     }
-    z->Durma = 1.3f;
+    z->Durma = 1.1f;
     z->StopWait = 1.2f;
     z->miktar = 0.6f;
     z->sayac = 1.0f;

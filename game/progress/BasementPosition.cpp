@@ -1,6 +1,8 @@
 #include "game/progress/BasementPosition.h"
 
+#include "engine/core/GameObject.h"
 #include "game/progress/StoreField.h"
+#include "game/progress/SaveGame.h"
 
 namespace nl {
 
@@ -12,8 +14,25 @@ static constexpr StoreField<BasementPosition> kFields[] = {
 
 void BasementPosition::Awake() { LoadFields(*this, kFields, delete_); }
 
-void BasementPosition::FixedUpdate() { WriteFields(*this, kFields); }
-
 void BasementPosition::NewGame(bool plus) { ResetFields(*this, kFields, plus); }
+
+void BasementPosition::FixedUpdate() {
+    WriteFields(*this, kFields);
+
+    if (!base1bool) {
+        if (Basement2Position == 1) kFromBasement1Spot.PlaceAt(PlayerTransform);
+        return;
+    }
+    // A basement save puts him at the save point instead.
+    if (sgs && sgs->BasementSavePoz != 0) return;
+    const ArrivalSpot* spot = Basement1Position == 1       ? &kFromBasement2Spot
+                              : Basement1VentPosition == 1 ? &kFromVentSpot
+                                                           : nullptr;
+    if (!spot) return;
+    spot->PlaceAt(PlayerTransform);
+    Show(MeshPasswordCorridorGO, true);
+    Show(MeshVentRoomGO, true);
+    for (GameObject* g : MeshFirsPlaceGO) Show(g, false);
+}
 
 }  // namespace nl

@@ -1,5 +1,8 @@
 #include "game/progress/PassDoorsPref.h"
 
+#include <utility>
+
+#include "engine/anim/Animator.h"
 #include "game/progress/StoreField.h"
 
 namespace nl {
@@ -13,6 +16,16 @@ static constexpr StoreField<PassDoorsPref> kFields[] = {
 };
 
 void PassDoorsPref::Awake() { LoadFields(*this, kFields, delete_); }
+
+void PassDoorsPref::Start() { StartRoutine(passDoorStartIE(), "passDoorStartIE"); }
+
+Routine PassDoorsPref::passDoorStartIE() {
+    co_await Wait(0.1);
+    const std::pair<int, Animator*> doors[] = {{Door320, door320Anim}, {Door203, Door203Anim}, {Door303, Door303Anim},
+                                               {Door023, Door023Anim}, {Door032, Door032Anim}};
+    for (auto [open, anim] : doors)
+        if (open == 1 && anim) anim->SetBool("pdo", true);
+}
 
 void PassDoorsPref::Update() { WriteFields(*this, kFields); }
 

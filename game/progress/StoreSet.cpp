@@ -36,7 +36,7 @@ T* AddStore(GameObject& m, bool keep, T* T::*self = nullptr) {
 
 }  // namespace
 
-StoreSet StoreSet::Add(GameObject& m, unsigned kinds, GameObject& medkitHolder) {
+StoreSet StoreSet::Add(GameObject& m, unsigned kinds, GameObject& medkitHolder, GameObject* savePoint) {
     StoreSet s;
     s.dns = m.AddComponent<DilNumber>();
     s.das = m.AddComponent<DilAyar>();
@@ -52,7 +52,7 @@ StoreSet StoreSet::Add(GameObject& m, unsigned kinds, GameObject& medkitHolder) 
     s.gpp = AddStore(m, true, &GunsPrefaps::gpps);
 
     s.aps = AddStore(m, kinds & kAmmo, &AmmoPrefab::apps);
-    s.sgs = AddStore(m, kinds & kSave, &SaveGame::sgs);
+    s.sgs = AddStore(savePoint ? *savePoint : m, kinds & kSave, &SaveGame::sgs);
     s.abps = AddStore(m, kinds & kAblock, &AblockPref::aps);
     s.efdps = AddStore(m, kinds & kExitor, &ExitorFrontDoorPrefab::efdps);
     s.bbps = AddStore(m, kinds & kBBlock, &BBlockPreff::bps);

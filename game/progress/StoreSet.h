@@ -67,8 +67,9 @@ public:
 
     // Adds the stores to `manager`, each wired to itself (its switch-off routine) and to the
     // language and chapter stores it reads. The medkit store goes on `medkitHolder`: in a
-    // chapter the player's interaction collider, so it hears the lying medkit's zone.
-    static StoreSet Add(GameObject& manager, unsigned kinds, GameObject& medkitHolder);
+    // chapter the player's interaction collider, so it hears the lying medkit's zone. The
+    // save point's store goes on `savePoint` when given: the object of its zone.
+    static StoreSet Add(GameObject& manager, unsigned kinds, GameObject& medkitHolder, GameObject* savePoint = nullptr);
 
     // Switches the progress stores on or off; `withArsenal` false leaves the weapon and
     // bullet records alone.

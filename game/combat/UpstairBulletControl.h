@@ -1,0 +1,13 @@
+#pragma once
+// The pickups of chapter 8, upper floor (see BulletControl).
+#include "game/combat/BulletControl.h"
+
+namespace nl {
+
+class UpstairBulletControl : public BulletControl {
+public:
+    UpstairBulletControl();
+    static const Pickup kPickups[7];
+};
+
+}  // namespace nl

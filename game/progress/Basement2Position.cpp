@@ -1,0 +1,7 @@
+#include "game/progress/Basement2Position.h"
+
+namespace nl {
+
+void Basement2Position::FixedUpdate() { kVentEndSpot.PlaceAt(PlayerTransform); }
+
+}  // namespace nl
