@@ -331,3 +331,31 @@ TEST(SavePoint, KilledDuringTheCommitWindowKeepsOneWholeState) {
 
 }  // namespace
 }  // namespace nl
+
+namespace nl {
+namespace {
+
+// The second basement's vent positioner is authored off; switched on (as the vent climb
+// does for 0.2 s) it holds the player at the vent's far end, and off again it lets go.
+TEST(CheckpointSpots, TheVentClimbHoldsThePlayerOnlyWhileSwitchedOn) {
+    test::TestEngine t;
+    RegisterGameScenes(t.engine.scenes);
+    t.engine.scenes.LoadNow(ChapterTable::BuildIndex(ChapterTable::Of(Chapter::Basement2)));
+    Scene& s = *t.engine.scene();
+    auto* b2ps = s.Find("GameManager")->GetComponent<Basement2Position>();
+    ASSERT_NE(b2ps, nullptr);
+    Transform& body = s.Find("Player")->transform;
+    t.Seconds(2);
+    EXPECT_FALSE(b2ps->enabled);
+    EXPECT_GT(glm::distance(body.position(), Basement2Position::kVentEndSpot.position), 5.0f);
+    b2ps->enabled = true;
+    t.Seconds(0.2);
+    EXPECT_LT(glm::distance(body.position(), Basement2Position::kVentEndSpot.position), 0.01f);
+    b2ps->enabled = false;
+    t.Seconds(1);
+    EXPECT_LT(glm::distance(body.position(), Basement2Position::kVentEndSpot.position), 0.05f)
+        << "let go, he stands on the raised floor at the vent's end";
+}
+
+}  // namespace
+}  // namespace nl
