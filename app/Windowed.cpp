@@ -153,6 +153,9 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
         input.Apply(engine.input);
         engine.input.screenSize = glm::vec2(size);
         if (engine.input.GetKeyDown(Key::F3)) overlay = !overlay;
+        // F5 builds the scene again, reading its level file anew (with --levels, the
+        // folder's copy as it stands now).
+        if (engine.input.GetKeyDown(Key::F5) && engine.scene()) engine.scenes.LoadScene(engine.scene()->buildIndex());
         engine.Frame(dt);
         if (platform.quitRequested()) return false;
         renderer.Render(engine, size.x, size.y);

@@ -76,7 +76,7 @@ PauseMenuPrefab PauseMenuPrefab::Build(Scene& scene, GameObject* canvas, DilNumb
 
     // Notes tab: the journal of collected pages is authored inside it.
     p.notesPanel = PrefabUi::Element(scene, "NotesPanel", p.pausePanel, 0.5f, 0.5f, 0, 20, 1300, 460);
-    PrefabUi::AddImage(p.notesPanel, glm::vec4(0.09f, 0.09f, 0.1f, 0.9f));
+    PrefabUi::AddImage(p.notesPanel, glm::vec4(0.09f, 0.09f, 0.1f, 1.0f));
     p.notesPanel->SetActive(false);
 
     // Leaving the panel.
