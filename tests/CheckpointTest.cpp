@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <thread>
@@ -236,6 +237,14 @@ TEST(CheckpointSpots, EveryArrivalAndSaveSpotStandsOnWalkableGround) {
                 << name << ": " << spot.name << " is off the walkable ground; the nearest is at (" << on.x << ", " << on.y
                 << ", " << on.z << ")";
             EXPECT_NEAR(on.y, feet.y, 0.15f) << name << ": " << spot.name << ": the floor under it is not at the feet";
+            // The level marks it with a named spot, so its map shows where the code puts him.
+            bool marked = false;
+            for (GameObject* o : s.Objects()) {
+                glm::vec3 at = o->transform.position();
+                float yawDiff = std::fmod(std::fabs(o->transform.localEulerAngles().y - spot.yaw) + 180.0f, 360.0f) - 180.0f;
+                marked |= o->transform.children().empty() && glm::distance(at, feet) < 0.01f && std::fabs(yawDiff) < 0.5f;
+            }
+            EXPECT_TRUE(marked) << name << ": " << spot.name << " has no spot in the level at its feet, facing its yaw";
         }
     }
     EXPECT_GE(checked, 14) << "the school's positioners and its three save points";
