@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <thread>
@@ -236,6 +237,14 @@ TEST(CheckpointSpots, EveryArrivalAndSaveSpotStandsOnWalkableGround) {
                 << name << ": " << spot.name << " is off the walkable ground; the nearest is at (" << on.x << ", " << on.y
                 << ", " << on.z << ")";
             EXPECT_NEAR(on.y, feet.y, 0.15f) << name << ": " << spot.name << ": the floor under it is not at the feet";
+            // The level marks it with a named spot, so its map shows where the code puts him.
+            bool marked = false;
+            for (GameObject* o : s.Objects()) {
+                glm::vec3 at = o->transform.position();
+                float yawDiff = std::fmod(std::fabs(o->transform.localEulerAngles().y - spot.yaw) + 180.0f, 360.0f) - 180.0f;
+                marked |= o->transform.children().empty() && glm::distance(at, feet) < 0.01f && std::fabs(yawDiff) < 0.5f;
+            }
+            EXPECT_TRUE(marked) << name << ": " << spot.name << " has no spot in the level at its feet, facing its yaw";
         }
     }
     EXPECT_GE(checked, 14) << "the school's positioners and its three save points";
@@ -327,6 +336,34 @@ TEST(SavePoint, KilledDuringTheCommitWindowKeepsOneWholeState) {
             EXPECT_EQ(st.GetInt(k.key, -1), saved ? k.saved : k.before)
                 << k.key << " of the " << (saved ? "saved" : "earlier") << " state";
     }
+}
+
+}  // namespace
+}  // namespace nl
+
+namespace nl {
+namespace {
+
+// The second basement's vent positioner is authored off; switched on (as the vent climb
+// does for 0.2 s) it holds the player at the vent's far end, and off again it lets go.
+TEST(CheckpointSpots, TheVentClimbHoldsThePlayerOnlyWhileSwitchedOn) {
+    test::TestEngine t;
+    RegisterGameScenes(t.engine.scenes);
+    t.engine.scenes.LoadNow(ChapterTable::BuildIndex(ChapterTable::Of(Chapter::Basement2)));
+    Scene& s = *t.engine.scene();
+    auto* b2ps = s.Find("GameManager")->GetComponent<Basement2Position>();
+    ASSERT_NE(b2ps, nullptr);
+    Transform& body = s.Find("Player")->transform;
+    t.Seconds(2);
+    EXPECT_FALSE(b2ps->enabled);
+    EXPECT_GT(glm::distance(body.position(), Basement2Position::kVentEndSpot.position), 5.0f);
+    b2ps->enabled = true;
+    t.Seconds(0.2);
+    EXPECT_LT(glm::distance(body.position(), Basement2Position::kVentEndSpot.position), 0.01f);
+    b2ps->enabled = false;
+    t.Seconds(1);
+    EXPECT_LT(glm::distance(body.position(), Basement2Position::kVentEndSpot.position), 0.05f)
+        << "let go, he stands on the raised floor at the vent's end";
 }
 
 }  // namespace
