@@ -67,6 +67,18 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (a == "--test-rooms") {
             o.testRooms = true;
+        } else if (a == "--levels") {
+            if (auto* v = need(i, a)) {
+                o.levelsDir = *v;
+                if (v->empty()) o.error = "--levels needs a folder name";
+            }
+        } else if (a == "--map") {
+            if (auto* v = need(i, a)) {
+                o.mapScene = *v;
+                if (auto* f = need(i, a)) o.mapFile = *f;
+                if (o.error.empty() && (o.mapScene.empty() || o.mapFile.empty())) o.error = "--map needs a scene and a file";
+            }
+            if (o.error == "--map needs a value") o.error = "--map needs a scene and a file, for example --map 1Home home.png";
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
@@ -92,7 +104,10 @@ std::string UsageText() {
            "  --frames N           frame of the screenshot (default 60)\n"
            "  --size WxH           window size (default 1280x720)\n"
            "  --fullscreen         start fullscreen (Alt+Enter or F11 toggles)\n"
-           "  --test-rooms         also offer the test rooms (not part of the game) to --scene and --play\n";
+           "  --test-rooms         also offer the test rooms (not part of the game) to --scene and --play\n"
+           "  --levels DIR         read level files from DIR/<chapter folder>/level.txt instead of the built-in\n"
+           "                       copies (for example --levels game/chapters); F5 in the window reloads the scene\n"
+           "  --map SCENE FILE     write a PNG of SCENE seen from above (floors, walls, doors, zones, spots, nav mesh)\n";
 }
 
 }  // namespace nl

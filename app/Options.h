@@ -17,6 +17,8 @@ struct Options {
     int width = 1280, height = 720;  // --size WxH
     bool fullscreen = false;     // --fullscreen
     bool testRooms = false;      // --test-rooms: also register the rooms the driver's own plays use
+    std::string levelsDir;       // --levels DIR: level files from DIR/<folder>/level.txt
+    std::string mapScene, mapFile;  // --map SCENE FILE.png: the scene drawn from above
     bool help = false;
     std::string error;           // set when the flags can't be understood
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -62,10 +63,12 @@ public:
     // and lets a physics step report it.
     void Stand(const std::string& tag) { EXPECT_TRUE(GameHarness::Stand(tag)) << tag; }
     // Back to the middle of the hall, where no zone reaches.
-    void Leave(const std::string&) {
+    void Leave(const std::string&) { Teleport(-1.5f, 3.0f, 0); }
+    // Stands the body at (x, z) facing `yaw` and lets a physics step report what it reaches.
+    void Teleport(float x, float z, float yaw) {
         GameObject* p = Find("Player");
-        p->transform.localPosition = {-1.5f, 1.0f, 3.0f};
-        p->transform.SetLocalEulerAngles({0, 0, 0});
+        p->transform.localPosition = {x, 1.0f, z};
+        p->transform.SetLocalEulerAngles({0, yaw, 0});
         Frames(2);  // one physics step at least
     }
     // Steps into the zone and presses what it shows, as a finger would.
@@ -174,6 +177,57 @@ TEST(HomeZones, EachTagShowsItsOwnButtonAndLeavingHidesThemAll) {
     g.home->chairbool = true;
     g.Stand("Nesne3");
     EXPECT_FALSE(g.Shown("SitChairHand"));
+}
+
+// Where the table, the chair and the telephone stand close together, each place shows one
+// hand: the table from the north, west and east, the telephone from every side without the chair's.
+TEST(HomeZones, TheTableAnswersFromThreeSidesAndThePhoneNeverWithTheChair) {
+    HomeGame g;
+    g.Begin();
+    struct Pose {
+        float x, z, yaw;
+        const char* shown;
+    };
+    const Pose poses[] = {{3.8f, 4.6f, 180, "KattleDeskHand"}, {2.1f, 3.4f, 90, "KattleDeskHand"},
+                          {5.5f, 3.4f, -90, "KattleDeskHand"}, {6.5f, 0.6f, 0, "PhoneHand"},
+                          {5.4f, 1.6f, 90, "PhoneHand"},       {7.5f, 1.6f, -90, "PhoneHand"},
+                          {3.8f, 1.3f, 0, "SitChairHand"},     {4.6f, 2.3f, -90, "SitChairHand"}};
+    for (const Pose& p : poses) {
+        g.Teleport(p.x, p.z, p.yaw);
+        for (const char* hand : {"KattleDeskHand", "SitChairHand", "PhoneHand"})
+            EXPECT_EQ(g.Shown(hand), std::string(hand) == p.shown) << "at " << p.x << ", " << p.z << ": " << hand;
+        g.Leave("");
+    }
+}
+
+// A remark about a task that is then done goes at once; it does not stand over the task.
+TEST(HomeRemarks, ARemarkGoesWhenItsTaskIsDone) {
+    HomeGame g;
+    g.Begin();
+    ASSERT_TRUE(g.Use("Nesne2", "KattleDeskHand"));
+    EXPECT_EQ(g.Subtitle(), En(HomeText::kTeapotFirst));
+    g.Leave("Nesne2");
+    ASSERT_TRUE(g.Use("Nesne1", "KattleStoveHand"));
+    EXPECT_EQ(g.Subtitle(), "");
+    g.Leave("Nesne1");
+    ASSERT_TRUE(g.Use("Nesne3", "SitChairHand"));
+    EXPECT_EQ(g.Subtitle(), En(HomeText::kTableFirst));
+    g.Leave("Nesne3");
+    ASSERT_TRUE(g.Use("Nesne2", "KattleDeskHand"));
+    EXPECT_EQ(g.Subtitle(), "");
+}
+
+// A remark about something else is not cut short by a task done.
+TEST(HomeRemarks, AnotherTaskDoneLeavesARemarkStanding) {
+    HomeGame g;
+    g.Begin();
+    ASSERT_TRUE(g.Use("Door1", "DoorToiletHand"));
+    EXPECT_EQ(g.Subtitle(), En(HomeText::kUnwashedHands));
+    g.Leave("Door1");
+    ASSERT_TRUE(g.Use("Nesne1", "KattleStoveHand"));
+    g.Leave("Nesne1");
+    ASSERT_TRUE(g.Use("Nesne2", "KattleDeskHand"));
+    EXPECT_EQ(g.Subtitle(), En(HomeText::kUnwashedHands));
 }
 
 TEST(HomeRemarks, EachRemarkWhereItBelongsAndClearedSevenSecondsLater) {
@@ -391,20 +445,29 @@ TEST(HomeFrontDoor, LeavesOnceAfterTheCallCommittingTeaAndSensitivity) {
 
 // SIGKILL at random instants around the front door's exit: the file holds the chapter as it
 // was before the exit, or all of what the exit commits (the tea won and the sensitivity
-// changed during the chapter), never one without the other.
+// changed during the chapter), never one without the other. The chapter is played to the
+// door once; every round forks from there.
 TEST(HomeFrontDoor, KilledAroundTheExitLeavesOneCommittedState) {
+    const std::string dir = test::TempDir("kill-exit");
+    HomeGame g(Lang::English, dir);
+    g.settings().SetFloat("spp", 0.6f);
+    g.Answer();
+    g.home->mss->SensivityPref = 0.7f;
+    g.Run(33.5);
+    g.Stand("Door3");
+    ASSERT_TRUE(g.settings().Flush());
+    const std::string file = dir + "/settings.dat";
+    auto read = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string atTheDoor = read();
     std::mt19937 rng(std::random_device{}());
     int killed = 0, seen = 0;
     for (int round = 0; round < 10; ++round) {
-        const std::string dir = test::TempDir("kill-exit");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << atTheDoor;
         killed += test::KillDuring(
             [&](const std::function<void()>& announce) {
-                HomeGame g(Lang::English, dir);
-                g.settings().SetFloat("spp", 0.6f);
-                g.Answer();
-                g.home->mss->SensivityPref = 0.7f;
-                g.Run(33.5);
-                g.Stand("Door3");
                 announce();
                 test::SlowFrames(g.engine(), 10);
                 if (!g.Press("ExitDoorHand")) _exit(5);
@@ -412,11 +475,13 @@ TEST(HomeFrontDoor, KilledAroundTheExitLeavesOneCommittedState) {
             },
             std::chrono::milliseconds(220), rng);
         Settings s;
-        ASSERT_TRUE(s.Open(dir));
-        ASSERT_EQ(s.openResult(), "loaded") << "round " << round;
+        std::string why;
+        ASSERT_TRUE(s.Deserialize(read(), &why)) << "round " << round << ": " << why;
         const bool committed = s.GetInt("clb", -1) == 1;
         EXPECT_FLOAT_EQ(s.GetFloat("spp", -1), committed ? 0.7f : 0.6f) << "round " << round;
-        if (s.GetInt("sx", 0) == 1) EXPECT_TRUE(committed) << "round " << round << ": the next chapter without the exit";
+        if (s.GetInt("sx", 0) == 1) {
+            EXPECT_TRUE(committed) << "round " << round << ": the next chapter without the exit";
+        }
         seen += committed;
     }
     EXPECT_GE(killed, 5) << "most rounds end inside the window, not before it";

@@ -13,62 +13,43 @@
 #include "game/meta/PageScript.h"
 #include "game/meta/PagesPanel.h"
 #include "game/text/PageText.h"
-#include "tests/TestEngine.h"
+#include "tests/GameHarness.h"
 
 namespace nl {
 namespace {
 
-class PagesGame {
+class PagesGame : public test::GameHarness {
 public:
-    PagesGame() { RegisterGameScenes(t.engine.scenes); }
-
+    // Loads the scene and continues from its loading panel.
     void Load(const std::string& name) {
-        t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf(name));
-        t.Seconds(1.5);
-        ps = scene().Find("ActionCol")->GetComponent<PageScript>();
+        Start(name);
+        Run(8.2);
+        ASSERT_TRUE(Press("ClicktoContineButton"));
+        ps = Get<PageScript>("ActionCol");
         ASSERT_NE(ps, nullptr);
     }
-    Scene& scene() { return *t.engine.scene(); }
-    bool Shown(const std::string& n) {
-        GameObject* o = scene().Find(n);
-        return o && o->activeInHierarchy();
-    }
     bool Active(GameObject* o) { return o && o->activeSelf(); }
-    std::string TextOf(const std::string& n) { return scene().Find(n)->GetComponent<Text>()->text; }
 
-    // Stands in the page's zone (wherever the chapter's level lays it), as the physics step
-    // reports it, and presses its hand.
+    // Stands at the page's zone and presses its hand.
     void Take(int page) {
-        GameObject* player = scene().Find("Player");
-        GameObject* zone = scene().Find("Zonepage" + std::to_string(page));
-        ASSERT_TRUE(zone) << "page " << page << " has no zone";
-        player->transform.localPosition = zone->transform.position() + glm::vec3(0.0f, 1.0f, 0.0f);
-        t.Frames(3);
-        ASSERT_TRUE(Shown("PageHand")) << "standing at page " << page;
-        scene().Find("PageHand")->GetComponent<Button>()->Click();
-        t.Frames(1);
-    }
-    void Press(const std::string& n) {
-        GameObject* o = scene().Find(n);
-        ASSERT_TRUE(o && o->activeInHierarchy()) << n << " is not shown";
-        ASSERT_TRUE(o->GetComponent<Button>()->Click()) << n;
-        t.Frames(1);
+        ASSERT_TRUE(Stand("page" + std::to_string(page)));
+        ASSERT_TRUE(Press("PageHand"));
+        Frames(1);
     }
     // Pauses, opens the journal on the chapter's sheet and presses the page there.
     void OpenFromJournal(int chapter, int page) {
-        Press("PauseButton");
-        Press("NotesButton");
-        Press("JournalCover");
-        for (int i = 0; i < chapter; ++i) Press("NextButton");
-        Press("PageEntry" + std::to_string(2 * chapter + page));
+        ASSERT_TRUE(Press("PauseButton"));
+        ASSERT_TRUE(Press("NotesButton"));
+        ASSERT_TRUE(Press("JournalCover"));
+        for (int i = 0; i < chapter; ++i) ASSERT_TRUE(Press("NextButton"));
+        ASSERT_TRUE(Press("PageEntry" + std::to_string(2 * chapter + page)));
     }
     // A save point or a chapter exit switches the page writer on for a moment.
     void Commit() {
         ps->enabled = true;
-        t.Frames(2);
+        Frames(2);
     }
 
-    test::TestEngine t;
     PageScript* ps = nullptr;
 };
 
@@ -83,10 +64,10 @@ TEST(Pages, TakingBlockAsPictureShowsItAddsItToTheJournalAndAStoreKeepsIt) {
     EXPECT_TRUE(g.Active(g.ps->PagesPanelGO[2]));
     EXPECT_FALSE(g.Active(g.ps->PagesGO[0]));
     EXPECT_EQ(g.ps->AblobkPagesPref[0], 1);
-    EXPECT_EQ(g.t.engine.settings.GetInt("appf0", -1), 0) << "not stored before a commit window";
+    EXPECT_EQ(g.settings().GetInt("appf0", -1), 0) << "not stored before a commit window";
     g.Commit();
-    EXPECT_EQ(g.t.engine.settings.GetInt("appf0", -1), 1);
-    g.scene().Find("PagesScreenGO/PageCloseButton")->GetComponent<Button>()->Click();
+    EXPECT_EQ(g.settings().GetInt("appf0", -1), 1);
+    ASSERT_TRUE(g.Press("PagesScreenGO/PageCloseButton"));
     EXPECT_FALSE(g.Shown("PagesScreenGO"));
 
     // Back in Block A: the page is no longer there; its entry is in the journal.
@@ -132,22 +113,22 @@ TEST(Pages, ClippingsAreInThePlayersLanguageAndOpenAgainFromTheJournal) {
     };
     for (const Case& c : cases) {
         PagesGame g;
-        g.t.engine.settings.SetInt("English", 0);
-        g.t.engine.settings.SetInt(c.key, 1);
+        g.settings().SetInt("English", 0);
+        g.settings().SetInt(c.key, 1);
         g.Load(c.scene);
         g.Take(1);
         ASSERT_TRUE(g.Shown(c.screen)) << c.scene;
         std::string story = std::string(c.screen) + "/Paper/Story";
         EXPECT_EQ(g.TextOf(story), std::string((*c.text)[c.lang])) << c.scene;
         if (c.headline) EXPECT_EQ(g.TextOf(c.headline), std::string((*c.head)[c.lang])) << c.scene;
-        g.scene().Find(std::string(c.screen) + "/PageCloseButton")->GetComponent<Button>()->Click();
+        ASSERT_TRUE(g.Press(std::string(c.screen) + "/PageCloseButton"));
         EXPECT_FALSE(g.Shown(c.screen));
         // From the journal: the clipping again, over its dark backdrop; closing takes both.
         g.OpenFromJournal(g.ps->Chapter(), 1);
         EXPECT_TRUE(g.Shown(c.screen)) << c.scene;
         std::string read = "Page" + std::to_string(g.ps->Chapter()) + "ReadImageGO";
         EXPECT_TRUE(g.Shown(read));
-        g.scene().Find(std::string(c.screen) + "/PageCloseButton")->GetComponent<Button>()->Click();
+        ASSERT_TRUE(g.Press(std::string(c.screen) + "/PageCloseButton"));
         EXPECT_FALSE(g.Shown(c.screen));
         EXPECT_FALSE(g.Shown(read));
     }
@@ -166,8 +147,8 @@ TEST(Pages, TheUpperFloorsPagesAreBothPictures) {
 
 TEST(Pages, TheJournalsSheetsWrapRoundWithTheirTitles) {
     PagesGame g;
-    g.t.engine.settings.SetInt("English", 0);
-    g.t.engine.settings.SetInt("Turkce", 1);
+    g.settings().SetInt("English", 0);
+    g.settings().SetInt("Turkce", 1);
     g.Load("1Home");
     PagesPanel* pp = g.scene().Find("PagesPanel")->GetComponent<PagesPanel>();
     ASSERT_NE(pp, nullptr);

@@ -24,7 +24,7 @@ struct Touch {
 
 enum class Key {
     W, A, S, D, Up, Down, Left, Right, LeftShift, LeftCtrl, E, Q, R, F, C, Space, Escape, Enter, Tab,
-    F1, F2, F3, F11, Num1, Num2, Num3,
+    F1, F2, F3, F5, F11, Num1, Num2, Num3,
     MouseLeft,  // the mouse's left button while the look holds the mouse (it fires then)
     Count
 };

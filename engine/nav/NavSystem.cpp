@@ -403,4 +403,29 @@ void NavSystem::Step(NavAgent& a, float dt) {
     }
 }
 
+std::vector<glm::vec3> NavSystem::Triangles() {
+    std::vector<glm::vec3> out;
+    if (!EnsureBuilt()) return out;
+    const dtNavMesh& mesh = *mesh_;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile || !tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getType() != DT_POLYTYPE_GROUND) continue;
+            const dtPolyDetail& detail = tile->detailMeshes[p];
+            auto corner = [&](unsigned char k) {
+                const float* v = k < poly.vertCount ? &tile->verts[poly.verts[k] * 3]
+                                                    : &tile->detailVerts[(detail.vertBase + k - poly.vertCount) * 3];
+                return glm::vec3(v[0], v[1], v[2]);
+            };
+            for (int j = 0; j < detail.triCount; ++j) {
+                const unsigned char* tri = &tile->detailTris[(detail.triBase + j) * 4];
+                out.insert(out.end(), {corner(tri[0]), corner(tri[1]), corner(tri[2])});
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace nl

@@ -47,6 +47,9 @@ public:
     // Bakes from triangles (three indices each, any winding).
     bool BuildFromTriangles(const std::vector<glm::vec3>& vertices, const std::vector<int>& indices);
     bool built() const { return mesh_ != nullptr; }
+    // The walkable surface as triangles (three corners each), baking first if needed; for
+    // views of the mesh.
+    std::vector<glm::vec3> Triangles();
     int polygonCount() const { return polygons_; }
 
     NavPath FindPath(const glm::vec3& from, const glm::vec3& to);

@@ -35,6 +35,7 @@ bool MapKey(SDL_Scancode sc, Key* out) {
         case SDL_SCANCODE_F1: *out = Key::F1; return true;
         case SDL_SCANCODE_F2: *out = Key::F2; return true;
         case SDL_SCANCODE_F3: *out = Key::F3; return true;
+        case SDL_SCANCODE_F5: *out = Key::F5; return true;
         case SDL_SCANCODE_F11: *out = Key::F11; return true;
         case SDL_SCANCODE_1: *out = Key::Num1; return true;
         case SDL_SCANCODE_2: *out = Key::Num2; return true;

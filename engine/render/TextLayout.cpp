@@ -76,6 +76,7 @@ TextBlock LayoutText(std::u32string_view text, const TextStyle& style, glm::vec2
             } else if (i < para.size()) {
                 // No break opportunity: split the run by character, but not next to a
                 // no-break space or before closing punctuation ("r !" stays together).
+                out.splitWord = true;
                 while (end > start + 1 && (IsGlue(para[end - 1].c) || IsGlue(para[end].c) || IsClosing(para[end].c)))
                     --end;
             }
@@ -154,12 +155,16 @@ bool FitsBox(const TextBlock& block, glm::vec2 box) {
     return block.size.x <= box.x + 0.5f && block.size.y <= box.y + 0.5f;
 }
 
+namespace {
+bool FitsWhole(const TextBlock& block, glm::vec2 box) { return FitsBox(block, box) && !block.splitWord; }
+}  // namespace
+
 TextBlock LayoutTextToFit(std::u32string_view text, const TextStyle& style, glm::vec2 box, int minPixelSize,
                           GlyphSource& fonts, int* usedPixelSize) {
     TextStyle s = style;
     TextBlock block = LayoutText(text, s, box, fonts);
     const int floor = std::max(1, std::min(minPixelSize, style.pixelSize));
-    while (!FitsBox(block, box) && s.pixelSize > floor) {
+    while (!FitsWhole(block, box) && s.pixelSize > floor) {
         // Steps of about 5 %: few layouts, and no visible jump between neighbours.
         s.pixelSize = std::max(floor, std::min(s.pixelSize - 1, int(float(s.pixelSize) * 0.95f)));
         block = LayoutText(text, s, box, fonts);

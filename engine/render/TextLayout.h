@@ -29,6 +29,7 @@ struct TextBlock {
     std::vector<PlacedGlyph> glyphs;
     std::vector<TextLine> lines;
     glm::vec2 size{0.0f};  // widest line, total height
+    bool splitWord = false;  // a word too long for a line was split inside
 };
 
 struct TextStyle {
@@ -46,8 +47,8 @@ TextBlock LayoutText(std::u32string_view text, const TextStyle& style, glm::vec2
 // Whether the laid-out text stays inside the box.
 bool FitsBox(const TextBlock& block, glm::vec2 box);
 
-// Lays the text out at the style's size or, if that overflows the box, at the largest
-// smaller size down to minPixelSize that fits (the smallest when none does). The size used
+// Lays the text out at the style's size or, if that overflows the box or splits a word, at
+// the largest smaller size down to minPixelSize that fits whole (the smallest when none does). The size used
 // goes to *usedPixelSize.
 TextBlock LayoutTextToFit(std::u32string_view text, const TextStyle& style, glm::vec2 box, int minPixelSize,
                           GlyphSource& fonts, int* usedPixelSize = nullptr);

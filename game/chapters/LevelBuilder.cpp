@@ -20,8 +20,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "game/chapters/EmbeddedLevels.h"
+#include "game/chapters/LevelRecord.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -188,6 +192,8 @@ bool MakeSound(GameObject* o, const LevelItem& it) {
 LevelBuilder::Built LevelBuilder::Build(Scene& scene, LevelData level) {
     Built b;
     b.data = std::move(level);
+    b.record = &scene.System<LevelRecord>();
+    b.record->data = b.data;
     scene.System<NavSystem>();  // baked from the level's solid pieces once the scene has loaded
     RenderSettings& look = scene.System<RenderSettings>();
     look.ambientLight = b.data.ambient;
@@ -226,10 +232,38 @@ LevelBuilder::Built LevelBuilder::Build(Scene& scene, LevelData level) {
         b.objects[i] = o;
     }
     for (const std::string& p : b.problems) LogError("level: " + p);
+    b.record->problems = b.problems;
     return b;
 }
 
+namespace {
+std::string& Folder() {
+    static std::string folder;
+    return folder;
+}
+}  // namespace
+
+void LevelBuilder::ReadLevelsFrom(std::string dir) { Folder() = std::move(dir); }
+const std::string& LevelBuilder::LevelFolder() { return Folder(); }
+
 LevelBuilder::Built LevelBuilder::BuildEmbedded(Scene& scene, std::string_view name) {
+    if (!Folder().empty()) {
+        // The level folder first; its faults fall back to the copy built into the game.
+        const std::string file = Folder() + "/" + std::string(name) + "/level.txt";
+        std::string error;
+        LevelData level;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) {
+            LogError("level: " + file + ": no such file; the built-in copy is used");
+        } else if (std::ifstream in(file, std::ios::binary); !in) {
+            LogError("level: " + file + ": cannot be read; the built-in copy is used");
+        } else {
+            std::stringstream ss;
+            ss << in.rdbuf();
+            if (ParseLevel(ss.str(), file, &level, &error)) return Build(scene, std::move(level));
+            LogError("level: " + error + "; the built-in copy is used");
+        }
+    }
     std::string_view text = FindEmbeddedLevel(name);
     LevelData level;
     std::string error;
@@ -244,6 +278,8 @@ LevelBuilder::Built LevelBuilder::BuildEmbedded(Scene& scene, std::string_view n
     LogError("level: " + error);
     Built b;
     b.error = error;
+    b.record = &scene.System<LevelRecord>();
+    b.record->error = error;
     return b;
 }
 
@@ -256,10 +292,12 @@ void LevelBuilder::Built::Miss(const std::string& what) const {
     if (!ok()) return;  // the level's own error says it all
     std::string m = data.source + ": the scene needs " + what + " that it lacks";
     LogError("level " + m);
+    if (record) record->misses.push_back(m);
     misses.push_back(std::move(m));
 }
 
 GameObject* LevelBuilder::Built::Get(std::string_view path) const {
+    if (record) record->namesAsked.insert(std::string(path));
     GameObject* o = Find(path);
     if (!o) Miss("an object " + std::string(path));
     return o;
@@ -295,6 +333,7 @@ GameObject* LevelBuilder::Built::CopyLook(Scene& scene, std::string_view path, G
 }
 
 GameObject* LevelBuilder::Built::Zone(std::string_view tag) const {
+    if (record) record->zonesAsked.insert(std::string(tag));
     for (size_t i = 0; i < data.items.size(); ++i)
         if (data.items[i].kind == LevelItemKind::Zone && data.items[i].tag == tag) return objects[i];
     Miss("a zone tagged " + std::string(tag));

@@ -17,6 +17,7 @@
 namespace nl {
 
 class Animator;
+class LevelRecord;
 class GameObject;
 class Scene;
 
@@ -48,6 +49,8 @@ public:
         // Sounds whose clip no recipe makes: "FILE:LINE: sound NAME: no clip 'X'".
         std::vector<std::string> problems;
 
+        LevelRecord* record = nullptr;  // the scene's copy of what went wrong (LevelRecord.h)
+
     private:
         void Miss(const std::string& what) const;
     };
@@ -56,6 +59,12 @@ public:
     // Reads the chapter's level built into the binary and builds it. A level that cannot
     // be read is logged with its line and leaves the scene without a level.
     static Built BuildEmbedded(Scene& scene, std::string_view name);
+
+    // Levels read from DIR/<folder>/level.txt instead of the built-in copies ("" for the
+    // built-in ones); a file that is missing or malformed is said in the log and the
+    // built-in copy is built instead.
+    static void ReadLevelsFrom(std::string dir);
+    static const std::string& LevelFolder();
 };
 
 }  // namespace nl

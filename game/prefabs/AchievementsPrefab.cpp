@@ -76,6 +76,8 @@ AchievementsPrefab AchievementsPrefab::Build(Scene& scene, GameObject* canvas, D
     // The list: a backdrop (see-through and pointer-transparent while closed) with the
     // title, the close button, the 29 entries and a picture.
     a.list = PrefabUi::Fill(scene, "BasarimListPanel", canvas);
+    // Open, the list lies on an opaque backdrop: nothing of the HUD shows through.
+    bs->BsarimPanelOnColor = glm::vec4(0.025f, 0.025f, 0.03f, 1.0f);
     bs->BsarimPanelOffImage = PrefabUi::AddImage(a.list, bs->BsarimPanelOffColor);
     bs->BsarimPanelOffImage->raycastTarget = false;
 
@@ -107,11 +109,14 @@ AchievementsPrefab AchievementsPrefab::Build(Scene& scene, GameObject* canvas, D
         GameObject* label = PrefabUi::Element(scene, "Title", entry, 0.0f, 0.5f, 215, 0, 200, 110);
         Text* t = PrefabUi::AddText(label, std::string(kBasarimTitle[size_t(e)][Lang::English]), 26);
         t->alignment = TextAlign::MiddleLeft;
+        t->bestFit = true;
+        t->minFontSize = 18;
         bs->BasarimPanelText[size_t(e)] = t;
     }
 
-    GameObject* picture = PrefabUi::Element(scene, "BasarimGorselImage", a.list, 0.0f, 0.0f, 150, 80, 160, 90);
-    PrefabUi::AddImage(picture, glm::vec4(0.5f, 0.1f, 0.08f, 1.0f), "ach_trophy")->raycastTarget = false;
+    // The trophy beside the title, clear of the HUD's corners.
+    GameObject* picture = PrefabUi::Element(scene, "BasarimGorselImage", a.list, 0.5f, 0.0f, -470, 80, 100, 100);
+    PrefabUi::AddImage(picture, glm::vec4(1.0f), "ach_trophy")->raycastTarget = false;
     bs->BsarimPanelGorselImageImageGO = picture;
 
     for (GameObject* o : {title, close->gameObject, area, picture}) o->SetActive(false);

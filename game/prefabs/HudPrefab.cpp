@@ -144,9 +144,12 @@ HudPrefab HudPrefab::Build(Scene& s) {
 
     // Bottom centre: the subtitle line, large, on a dark plate while it has text.
     // Between the stick and the weapon buttons, clear of both.
-    GameObject* subBack = PrefabUi::Element(s, "SubtitleBacking", c, 0.5f, 1.0f, 0, -200, 720, 190);
+    // Its bottom stays above the letterbox bars of the cut scenes; a long line shrinks to fit.
+    GameObject* subBack = PrefabUi::Element(s, "SubtitleBacking", c, 0.5f, 1.0f, 0, -245, 720, 170);
     Image* subPlate = PrefabUi::AddImage(subBack, {0.0f, 0.0f, 0.0f, 0.65f}, {}, false);
-    h.subtitle = PrefabUi::Label(s, "SubtitleText", subBack, {0.5f, 0.5f, 0, 0, 690, 180}, "", 44, kLabel);
+    h.subtitle = PrefabUi::Label(s, "SubtitleText", subBack, {0.5f, 0.5f, 0, 0, 696, 160}, "", 42, kLabel);
+    h.subtitle->bestFit = true;
+    h.subtitle->minFontSize = 24;
     auto* sb = subBack->AddComponent<LabelBacking>();
     sb->label = h.subtitle;
     sb->backing = subPlate;

@@ -1,7 +1,10 @@
 #include "game/prefabs/PauseMenuPrefab.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/prefabs/PrefabUi.h"
@@ -76,7 +79,7 @@ PauseMenuPrefab PauseMenuPrefab::Build(Scene& scene, GameObject* canvas, DilNumb
 
     // Notes tab: the journal of collected pages is authored inside it.
     p.notesPanel = PrefabUi::Element(scene, "NotesPanel", p.pausePanel, 0.5f, 0.5f, 0, 20, 1300, 460);
-    PrefabUi::AddImage(p.notesPanel, glm::vec4(0.09f, 0.09f, 0.1f, 0.9f));
+    PrefabUi::AddImage(p.notesPanel, glm::vec4(0.09f, 0.09f, 0.1f, 1.0f));
     p.notesPanel->SetActive(false);
 
     // Leaving the panel.
@@ -114,6 +117,18 @@ PauseMenuPrefab PauseMenuPrefab::Build(Scene& scene, GameObject* canvas, DilNumb
 
     p.mouseSensivity->mss = p.mouseSensivity;
     return p;
+}
+
+ScreenEffect* PauseMenuPrefab::AddAmbientOcclusion(Camera* camera) const {
+    if (!camera || !camera->gameObject || !graphicPref) return nullptr;
+    for (ScreenEffect*& slot : graphicPref->FastSSAOScript) {
+        if (slot) continue;
+        slot = camera->gameObject->AddComponent<ScreenEffect>();
+        slot->kind = ScreenEffectKind::AmbientOcclusion;
+        slot->enabled = false;  // GraphicPref applies the stored level when the scene starts
+        return slot;
+    }
+    return nullptr;
 }
 
 }  // namespace nl

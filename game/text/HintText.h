@@ -2,6 +2,8 @@
 // The objectives the question-mark panel states, one sentence each, in English, Turkish,
 // Russian, Spanish, German, French and Chinese. The codes in the back-door, Block B and
 // locker messages are those of their locks.
+#include <array>
+
 #include "game/text/Msg.h"
 
 namespace nl::HintText {
@@ -434,5 +436,14 @@ inline constexpr Msg kFindJane{{
     "Trouvez votre fille Jane.",
     "找到你的女儿简。"
 }};
+
+// Every objective, for checks over the whole table.
+inline constexpr std::array<const Msg*, 39> kAll{
+    &kSitOnChair, &kAnswerPhone, &kLeaveHome, &kTeapotToTable, &kBackDoor, &kBackDoorCode, &kJanitorKey,
+    &kGeographyKeyAndTape, &kTapeAgain, &kFrontDoor, &kCarlsPassword, &kBasementKey, &kFollowCarl, &kBlockBCode,
+    &kCorpseKey, &kBasementDoor, &kSecondCompartment, &kGoToBasement, &kLockerRoomKey, &kVentCorridor,
+    &kEmptyGasCan, &kFillGasCan, &kTakeGasCan, &kStartGenerator, &kLeaveBasement, &kMensLockerRoom, &kGoToBlockB,
+    &kKeyCard, &kStairs, &kGoToBlockA, &kCupboardKey, &kLibraryKey, &kSecretButton, &kAtticStairs, &kDeskButton,
+    &kLockerCode, &kNotePassword, &kTerraceNote, &kFindJane};
 
 }  // namespace nl::HintText

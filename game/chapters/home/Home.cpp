@@ -68,6 +68,12 @@ void Home::ClearLine() {
     if (Sublitles) Sublitles->text.clear();
 }
 
+// A remark about a task goes as soon as the task is done, rather than lingering for the
+// rest of its time on screen; any other line stays.
+void Home::ClearRemark(const Msg& msg) {
+    if (Sublitles && dns && dns->Selected() && Sublitles->text == msg[*dns->Selected()]) Sublitles->text.clear();
+}
+
 void Home::SetUiGO(bool shown) {
     for (size_t i = 0; i < 2 && i < UiGO.size(); ++i) Show(UiGO[i], shown);
 }
@@ -162,6 +168,7 @@ void Home::KattleStoveVoid() {
     Show(KattleStove1, false);
     Show(KattleHandle, true);
     KattleBool = true;
+    ClearRemark(HomeText::kTeapotFirst);
     Show(KattleSound, false);
 }
 
@@ -172,6 +179,7 @@ void Home::KattleDeskVoid() {
         Show(KattleDesk, true);
         SitChair = true;
         kattleDeskbool = true;
+        ClearRemark(HomeText::kTableFirst);
         if (bs) bs->BasCaylar();
     } else {
         Remark(HomeText::kTeapotFirst);

@@ -139,6 +139,7 @@ private:
     void Remark(const Msg& msg);
     void Line(const Msg& msg);
     void ClearLine();
+    void ClearRemark(const Msg& msg);
     void SetUiGO(bool shown);
     void HideActionButtons();
     void FreezePlayer(bool frozen);

@@ -73,8 +73,8 @@ TransformTrack ChairPath(GameObject* rig) {
     path.Key(0.0, start, rig->transform.localEulerAngles())
         .Key(1.2, seat, glm::vec3(14.0f, 0.0f, 0.0f))
         .Key(2.2, seat, glm::vec3(14.0f, 0.0f, 0.0f))
-        .Key(3.6, seat + glm::vec3(0.05f, 0.0f, 0.0f), glm::vec3(17.0f, 80.0f, 0.0f))
-        .Key(9.0, seat + glm::vec3(0.08f, 0.0f, 0.02f), glm::vec3(18.0f, 84.0f, 0.0f));
+        .Key(3.6, seat + glm::vec3(0.05f, 0.0f, 0.0f), glm::vec3(12.0f, 100.0f, 0.0f))
+        .Key(9.0, seat + glm::vec3(0.08f, 0.0f, 0.02f), glm::vec3(13.0f, 104.0f, 0.0f));
     return path;
 }
 
@@ -175,6 +175,8 @@ void HomeScene::Build(Scene& scene) {
     home->CutSceneCam2 = CutSceneRig::CameraOf(chairCam);
     home->CutSecene1Anim2 = CutSceneRig::Path(chairCam, "cs", ChairPath(chairCam));
     home->CutSceneCam3 = level.Get("CutSceneCam3");
+    for (Camera* c : {home->CutSceneCam, home->CutSceneCam2, CutSceneRig::CameraOf(home->CutSceneCam3)})
+        stage.pause.AddAmbientOcclusion(c);
     home->CutScenePanelAnim = CutSceneRig::Letterbox(scene, story, "CutScenePanel");
     home->CutScenePanel = home->CutScenePanelAnim->gameObject;
     home->PhoneOff = level.Get("PhoneOff");

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ChapterTable.h"
+#include "game/prefabs/LanguageMark.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/prefabs/SaveNoticePrefab.h"
 #include "game/progress/StoreSet.h"
@@ -255,15 +256,21 @@ void MenuScene::Build(Scene& scene) {
         {"FransizcaButton", "Français", &DilAyar::FransizcaVoid, "FransizcaVoid"},
         {"CinceButton", "中文", &DilAyar::CinceVoid, "CinceVoid"},
     };
+    auto* languageMark = sPanel->AddComponent<LanguageMark>();
+    languageMark->dns = dns;
     for (int i = 0; i < 7; ++i) {
         // Four in the first row, three centred in the second.
         const bool firstRow = i < 4;
         const float x = firstRow ? -660.0f + 440.0f * float(i) : -440.0f + 440.0f * float(i - 4);
         const float y = firstRow ? 260.0f : 420.0f;
         const LangButton& l = langs[i];
-        MakeButton(scene, sPanel, l.name, UiPlace{0.5f, 0.0f, x, y, 400, 130}, std::string(l.name) + "Label",
-                          l.label, 54)
-            ->Bind(das, l.handler, l.handlerName);
+        Button* b = MakeButton(scene, sPanel, l.name, UiPlace{0.5f, 0.0f, x, y, 400, 130},
+                               std::string(l.name) + "Label", l.label, 54);
+        b->Bind(das, l.handler, l.handlerName);
+        // The language in use wears a bright frame.
+        GameObject* mark = PrefabUi::Fill(scene, "ChosenMark", b->gameObject);
+        PrefabUi::AddImage(mark, glm::vec4(0.95f, 0.62f, 0.3f, 1.0f), "ring")->raycastTarget = false;
+        languageMark->marks[size_t(i)] = mark;
     }
     // Graphics level: its caption and the three levels, kept by the graphics store.
     menu->GraphicText = PrefabUi::Label(scene, "GraphicText", sPanel, UiPlace{0.5f, 0.0f, 0, 600, 800, 80}, English(kMenuGraphic), 52, kText);
@@ -302,7 +309,8 @@ void MenuScene::Build(Scene& scene) {
     // Please-wait panel: a dim veil for 1.5 s after a language choice. It lets touches through,
     // so a second choice can follow at once.
     GameObject* wait = FullPanel(scene, canvas, "PleaseWaitPanel", glm::vec4(0.0f, 0.0f, 0.0f, 0.55f), false);
-    PrefabUi::Label(scene, "PleaseWaitText", wait, UiPlace{0.5f, 0.5f, 0, 0, 600, 160}, ". . .", 96, kText);
+    // Below the graphics row, clear of its caption.
+    PrefabUi::Label(scene, "PleaseWaitText", wait, UiPlace{0.5f, 1.0f, 0, -110, 600, 140}, ". . .", 96, kText);
     wait->SetActive(false);
     das->PleaseWaitPanel = wait;
 

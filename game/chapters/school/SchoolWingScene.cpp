@@ -13,6 +13,7 @@
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/combat/GunsPrefaps.h"
 #include "game/meta/Basarimlar.h"
+#include "game/meta/PageScript.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"
@@ -20,7 +21,6 @@
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/PagesPrefab.h"
-#include "game/meta/PageScript.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/prefabs/SavePointPrefab.h"
 #include "game/progress/AblockPosition.h"
@@ -105,11 +105,9 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
     ChapterShell& shell = stage.shell;
     const LevelBuilder::Built& level = stage.level;
     HudPrefab& hud = stage.hud;
-    // The pages lie only in the chapters that keep some.
-    std::vector<GameObject*> pages = {level.Find("Page0"), level.Find("Page1")};
-    PagesPrefab built = PagesPrefab::Build(scene, shell, hud, stage.pause, stage.rig.actionCol, pages);
-    if (built.pageScript->Chapter() < 0)
-        for (const char* n : {"Page0", "Page1", "Zonepage0", "Zonepage1"}) Show(level.Find(n), false);
+    // The chapter's two pages lie in its level (none in the chapters without pages).
+    PagesPrefab built =
+        PagesPrefab::Build(scene, shell, hud, stage.pause, stage.rig.actionCol, {level.Find("Page0"), level.Find("Page1")});
     HintPanelPrefab::BuildGeneral(scene, hud, shell);
     stage.Unarmed();  // nothing to fight or pick up here yet
 

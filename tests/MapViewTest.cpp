@@ -1,0 +1,77 @@
+// The map view: "1Home" drawn from above as the game builds it, with the walls, the
+// zones, the nav mesh and the player's start where the level puts them, and the
+// executable's --map writing the picture or saying why it can't.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/MapView.h"
+#include "tests/GameHarness.h"
+
+namespace nl {
+namespace {
+
+bool Near(glm::u8vec4 have, glm::u8vec4 want, int slack) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(int(have[i]) - int(want[i])) > slack) return false;
+    return true;
+}
+
+TEST(MapView, DrawsTheHomeWhereItsLevelPutsThings) {
+    test::GameHarness g;
+    g.Start("1Home");
+    g.Frames(1);
+    MapView::Picture pic;
+    std::string error;
+    ASSERT_TRUE(MapView::Draw(g.scene(), &pic, &error)) << error;
+    EXPECT_GE(pic.pixelsPerMetre, 24.0f);
+    // The house is 11 m by 10 m: the picture covers it with a margin.
+    EXPECT_GT(pic.width, int(11 * pic.pixelsPerMetre));
+    EXPECT_GT(pic.height, int(10 * pic.pixelsPerMetre));
+    struct Case {
+        const char* what;
+        float x, z;
+        glm::u8vec4 colour;
+        int slack;
+    } cases[] = {
+        {"the hall's west wall", -2.94f, 3.0f, {214, 217, 222, 255}, 4},
+        {"the kitchen's north wall", 3.0f, 9.95f, {214, 217, 222, 255}, 4},
+        {"the player's start", -0.9f, 8.4f, {110, 235, 110, 255}, 4},
+        {"the hall's floor off the nav mesh, by the west wall", -2.75f, 3.3f, {58, 61, 68, 255}, 4},
+        {"beyond the house", 9.0f, 8.0f, {20, 22, 26, 255}, 4},
+    };
+    for (const Case& c : cases) {
+        glm::ivec2 p = pic.PixelOf(c.x, c.z);
+        ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x < pic.width && p.y < pic.height) << c.what;
+        glm::u8vec4 have = pic.At(p);
+        EXPECT_TRUE(Near(have, c.colour, c.slack))
+            << c.what << ": " << int(have.r) << "," << int(have.g) << "," << int(have.b);
+    }
+    // A zone is tinted yellow over what lies under it; the walkable middle of the living
+    // room is tinted blue.
+    glm::u8vec4 zone = pic.At(pic.PixelOf(3.45f, 3.6f));  // the table's zone "Nesne2", off its label
+    EXPECT_GT(int(zone.r), int(zone.b) + 20) << int(zone.r) << "," << int(zone.g) << "," << int(zone.b);
+    glm::u8vec4 nav = pic.At(pic.PixelOf(2.0f, 1.2f));
+    EXPECT_GT(int(nav.b), int(nav.r) + 20) << int(nav.r) << "," << int(nav.g) << "," << int(nav.b);
+}
+
+TEST(MapView, TheExecutableWritesThePictureOrSaysWhyNot) {
+    const std::string dir = test::TempDir("map");
+    const std::string png = dir + "/home.png";
+    const std::string exe = NL_NIGHTLATCH_EXE;
+    EXPECT_EQ(std::system((exe + " --map 1Home " + png + " > /dev/null").c_str()), 0);
+    ASSERT_TRUE(std::filesystem::exists(png));
+    EXPECT_GT(std::filesystem::file_size(png), 10000u);
+    struct Case {
+        std::string args;
+    } refused[] = {{"--map Nowhere " + dir + "/x.png"}, {"--map 0menu " + dir + "/menu.png"}, {"--map 1Home"}};
+    for (const Case& c : refused) {
+        int rc = std::system((exe + " " + c.args + " > /dev/null 2>&1").c_str());
+        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 2) << c.args;
+    }
+}
+
+}  // namespace
+}  // namespace nl
