@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/PlayDriver.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
@@ -364,6 +365,64 @@ TEST(CheckpointSpots, TheVentClimbHoldsThePlayerOnlyWhileSwitchedOn) {
     t.Seconds(1);
     EXPECT_LT(glm::distance(body.position(), Basement2Position::kVentEndSpot.position), 0.05f)
         << "let go, he stands on the raised floor at the vent's end";
+}
+
+}  // namespace
+}  // namespace nl
+
+namespace nl {
+namespace {
+
+// Block A's arrival rules, case by case: the story phase first, then the door he came
+// through (the Block B door over the back door), and the classroom's geography shown when
+// he wakes there.
+TEST(CheckpointSpots, BlockAArrivalRules) {
+    struct Case {
+        int cam, abep, bbep;
+        const ArrivalSpot* spot;  // null: left where he stood
+        bool classroomShown;
+    } cases[] = {
+        {1, 1, 1, &AblockPosition::kFootageSpot, false},
+        {1, 0, 0, &AblockPosition::kFootageSpot, false},
+        {2, 0, 0, &AblockPosition::kClassroomSpot, true},
+        {2, 1, 0, &AblockPosition::kBackDoorSpot, false},
+        {2, 0, 1, &AblockPosition::kBBlockDoorSpot, true},  // the classroom rule runs, then the door wins
+        {0, 1, 0, &AblockPosition::kBackDoorSpot, false},
+        {3, 1, 1, &AblockPosition::kBBlockDoorSpot, false},
+        {0, 0, 0, nullptr, false},
+        {-1, 1, 1, nullptr, false},  // a negative phase ignores the exit flags too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("cam " + std::to_string(c.cam) + " abep " + std::to_string(c.abep) + " bbep " + std::to_string(c.bbep));
+        test::TestEngine t;
+        const glm::vec3 start(5.0f, 1.0f, 5.0f);
+        GameObject *player = nullptr, *classroom = nullptr;
+        CameraPref* cps = nullptr;
+        AblockPref* abps = nullptr;
+        t.Load("s", [&](Scene& s) {
+            player = s.CreateObject("Player");
+            player->transform.localPosition = start;
+            classroom = s.CreateObject("MeshClass");
+            classroom->SetActive(false);
+            GameObject* m = s.CreateObject("Stores");
+            cps = m->AddComponent<CameraPref>();
+            abps = m->AddComponent<AblockPref>();
+            auto* p = m->AddComponent<AblockPosition>();
+            p->PlayerTransform = &player->transform;
+            p->cps = cps;
+            p->abps = abps;
+            p->MeshClassGO = classroom;
+        });
+        // As the stores hold them once loaded (a negative phase is never stored, only set).
+        cps->cameramanPref = c.cam;
+        abps->ABlockExitPosition = c.abep;
+        abps->BBlockExitPosition = c.bbep;
+        t.Frames(3);
+        glm::vec3 want = c.spot ? c.spot->position : start;
+        EXPECT_LT(glm::distance(player->transform.position(), want), 1e-4f);
+        if (c.spot) EXPECT_NEAR(WrapDegrees(YawOf(player->transform) - c.spot->yaw), 0.0f, 0.01f);
+        EXPECT_EQ(classroom->activeSelf(), c.classroomShown);
+    }
 }
 
 }  // namespace
