@@ -5,6 +5,7 @@
 #include "app/PlayScript.h"
 #include "app/TestRooms.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/Clips.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/GameScenes.h"
@@ -32,6 +33,7 @@ int RunHeadless(const Options& o) {
     Engine engine(platform);
     engine.settings.Open(o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir, o.fresh);
     RegisterGameScenes(engine.scenes);
+    Clips::MakeInBackground();
     if (o.testRooms) RegisterTestRooms(engine.scenes);
     int start = o.startScene.empty() ? 0 : engine.scenes.BuildIndexOf(o.startScene);
     if (start < 0) {

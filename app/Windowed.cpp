@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -19,12 +20,23 @@
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Renderer.h"
 #include "game/GameScenes.h"
+#include "game/sounds/SoundRecipes.h"
 
 namespace nl {
 
 namespace {
 
-std::vector<std::string> DebugLines(Engine& engine, const Renderer& renderer, double frameMs) {
+// Stored setting: 1 (default) lets the resolution governor lower the internal resolution
+// to hold 60 frames a second, 0 keeps every graphics level at its own resolution.
+constexpr const char* kGovernorKey = "autores";
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+std::vector<std::string> DebugLines(Engine& engine, Renderer& renderer, double frameMs, double logicUs, double logicCpuUs) {
     const RenderStats& r = renderer.stats();
     char buf[256];
     std::vector<std::string> out;
@@ -33,6 +45,16 @@ std::vector<std::string> DebugLines(Engine& engine, const Renderer& renderer, do
                       engine.qualityLevel, r.quality.ambientOcclusion ? " + occlusion" : "", r.renderWidth, r.renderHeight);
     else
         std::snprintf(buf, sizeof buf, "%.1f ms a frame (work, not waiting)   no camera: UI only", frameMs);
+    out.push_back(buf);
+    const ResolutionGovernor& g = renderer.governor();
+    if (!r.hadCamera)
+        std::snprintf(buf, sizeof buf, "logic %.0f us (%.0f us CPU)", logicUs, logicCpuUs);
+    else if (g.enabled)
+        std::snprintf(buf, sizeof buf, "scale %.2f (governor %.2f to %.2f)   logic %.0f us (%.0f us CPU)", r.scale,
+                      g.minScale(), g.maxScale(), logicUs, logicCpuUs);
+    else
+        std::snprintf(buf, sizeof buf, "scale %.2f (governor off: \"%s\" = 0)   logic %.0f us (%.0f us CPU)", r.scale,
+                      kGovernorKey, logicUs, logicCpuUs);
     out.push_back(buf);
     std::snprintf(buf, sizeof buf, "objects drawn %d, culled %d, lights %d, draw calls %d, UI glyphs %d",
                   r.scene.visibleObjects, r.scene.culledObjects, r.scene.lights, r.scene.drawCalls, r.ui.glyphs);
@@ -58,6 +80,10 @@ std::vector<std::string> DebugLines(Engine& engine, const Renderer& renderer, do
 }  // namespace
 
 int RunWindowed(const Options& o, const WindowHooks& hooks) {
+    // The sounds are made on workers from now on, while the window and the renderer
+    // start: the first scene takes what is ready and makes what it still needs itself.
+    SoundRecipes::Install();
+    Clips::MakeInBackground();
     const bool screenshot = !o.screenshotFile.empty();
     SdlWindow::Config config;
     config.width = o.width;
@@ -91,19 +117,26 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
     engine.settings.Open(o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir, o.fresh);
     RegisterGameScenes(engine.scenes);
     if (hooks.registerScenes) hooks.registerScenes(engine.scenes);
-    // Make every sound now, while the window is still black, so that no chapter stalls
-    // for its clips later (the longest takes tens of milliseconds to synthesise).
-    Clips::BuildAll();
     int start = o.startScene.empty() ? 0 : engine.scenes.BuildIndexOf(o.startScene);
     if (start < 0) {
         std::fprintf(stderr, "nightlatch: no scene named \"%s\"\n", o.startScene.c_str());
         return 2;
     }
-    engine.scenes.LoadNow(start);
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        const double made0 = Clips::MakingMsOnCallers();
+        engine.scenes.LoadNow(start);
+        char line[160];
+        std::snprintf(line, sizeof line, "window: \"%s\" loaded in %.1f ms (%.1f ms of it making sounds)",
+                      engine.scene()->name().c_str(),
+                      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(),
+                      Clips::MakingMsOnCallers() - made0);
+        LogInfo(line);
+    }
 
     InputMapper input;
     bool overlay = false;  // F3: frame figures and live routines
-    double frameMs = 0;
+    double frameMs = 0, logicUs = 0, logicCpuUs = 0;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     bool background = false;
@@ -156,16 +189,27 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
         // F5 builds the scene again, reading its level file anew (with --levels, the
         // folder's copy as it stands now).
         if (engine.input.GetKeyDown(Key::F5) && engine.scene()) engine.scenes.LoadScene(engine.scene()->buildIndex());
+        // The logic's own cost, wall and this thread's CPU time, for the overlay.
+        const auto l0 = Clock::now();
+        const double c0 = ThreadCpuMs();
         engine.Frame(dt);
+        logicUs = logicUs * 0.9 + 100.0 * std::chrono::duration<double, std::milli>(Clock::now() - l0).count();
+        logicCpuUs = logicCpuUs * 0.9 + 100.0 * (ThreadCpuMs() - c0);
         if (platform.quitRequested()) return false;
+        // Scripted and screenshot frames keep each level's own resolution, so that their
+        // pictures do not depend on how busy the machine is.
+        renderer.governor().enabled = !fixedStep && engine.settings.GetInt(kGovernorKey, 1) != 0;
         renderer.Render(engine, size.x, size.y);
-        if (overlay) renderer.ui().DrawOverlay(DebugLines(engine, renderer, frameMs), size.x, size.y);
+        if (overlay)
+            renderer.ui().DrawOverlay(DebugLines(engine, renderer, frameMs, logicUs, logicCpuUs), size.x, size.y);
         drawn = true;
         return true;
     };
     auto present = [&](Clock::time_point started) {
         window->Swap();
-        frameMs = frameMs * 0.9 + 100.0 * std::chrono::duration<double>(Clock::now() - started).count();
+        const double workMs = 1000.0 * std::chrono::duration<double>(Clock::now() - started).count();
+        frameMs = frameMs * 0.9 + 0.1 * workMs;
+        renderer.governor().Report(workMs);
         // Frame pacing: vsync where the display has it, else sleep off the rest of the frame.
         int fps = engine.time.targetFrameRate;
         if (!fixedStep && fps > 0) {

@@ -1,13 +1,19 @@
-// Rendered frame time of a test room (about 2,000 lit boxes, the flashlight spot light,
-// two lamps, fog, a small HUD) at 1280x720 under each graphics preset.
+// Rendered frame time at 1280x720 under each graphics preset, in a test room (about
+// 2,000 lit boxes, the flashlight spot light, two lamps, fog, a small HUD), in the home
+// chapter "1Home" (the player turning round where the chapter starts, its HUD and
+// loading panel over it) and in the main menu.
 //
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/render_bench
+//   xvfb-run -a -s "-screen 0 1280x720x24" taskset -c 0,1 build/bench/render_bench --threads 2
 //
-// With no --preset it runs every preset twice, with Mesa's default thread count and with
-// LP_NUM_THREADS=2, each in a child process of its own (the driver reads the variable
-// when it loads), and prints a table. --preset low|medium|high runs one case;
-// --screenshot FILE writes its last frame.
+// With no --preset it runs every case with Mesa's default thread count and with
+// LP_NUM_THREADS=2 (--threads picks one), each in a child process of its own (the driver
+// reads the variable when it loads), and prints mean, median, p95 and max frame time.
+// The resolution governor runs as in the game (its scale is printed: the median and the
+// lowest); --fixed keeps every preset at its top resolution, --scale S at S.
+// --preset NAME runs one case; --screenshot FILE writes its last measured frame.
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +37,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenEffect.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -45,8 +52,15 @@ struct Preset {
     int qualityLevel;
     bool ao;
     bool menu = false;  // the game's main menu (UI only) instead of the room
+    bool home = false;  // the home chapter instead of the room
 };
-const Preset kPresets[] = {{"low", 0, false}, {"medium", 1, false}, {"high", 1, true}, {"menu", 1, true, true}};
+const Preset kPresets[] = {{"low", 0, false},
+                           {"medium", 1, false},
+                           {"high", 1, true},
+                           {"home-low", 0, false, false, true},
+                           {"home-medium", 1, false, false, true},
+                           {"home-high", 1, true, false, true},
+                           {"menu", 1, true, true}};
 
 void BuildRoom(Scene& s, bool ao) {
     auto& env = s.System<RenderSettings>();
@@ -142,13 +156,29 @@ void BuildRoom(Scene& s, bool ao) {
     li->color = {0.85f, 0.75f, 0.3f, 1};
 }
 
-double Median(std::vector<double> v) {
+double Percentile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
+}
+double Median(const std::vector<double>& v) { return Percentile(v, 0.5); }
+// CPU time of the whole process (every driver thread) in ms: on a busy machine it shows
+// what a frame costs when the wall clock also shows who else ran.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+double Mean(const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0 : sum / double(v.size());
 }
 
-int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot) {
+// The stored graphics level that gives a preset in the game's scenes.
+int GraphicLevel(const Preset& p) { return p.qualityLevel == 0 ? 0 : p.ao ? 2 : 1; }
+
+int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot, float fixedScale) {
     SdlWindow::Config cfg;
     cfg.width = w;
     cfg.height = h;
@@ -167,19 +197,35 @@ int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot) {
     SdlPlatform platform;
     Engine engine(platform);
     engine.qualityLevel = p.qualityLevel;
-    if (p.menu) {
+    if (p.menu || p.home) {
+        // The game's own graphics setting picks the preset, as a player's stored choice.
+        engine.settings.SetInt("gl", GraphicLevel(p));
         RegisterGameScenes(engine.scenes);
     } else {
         engine.scenes.Register("bench", [&](Scene& s) { BuildRoom(s, p.ao); });
     }
-    engine.scenes.LoadNow(0);
+    engine.scenes.LoadNow(p.home ? engine.scenes.BuildIndexOf("1Home") : 0);
     engine.input.screenSize = glm::vec2(float(w), float(h));
+    if (p.home) {
+        // Through the loading panel and the opening, up to the player's first steps.
+        auto seconds = [&](double s) {
+            for (int i = 0; i < int(s * 60); ++i) engine.Frame(1.0 / 60.0);
+        };
+        seconds(8.1);
+        GameObject* go = engine.scene()->Find("ClicktoContineButton");
+        if (auto* b = go ? go->GetComponent<Button>() : nullptr) b->Click();
+        seconds(20.0);
+    }
     GameObject* player = engine.scene()->Find("Player");
+    const glm::vec3 home = player ? player->transform.localPosition : glm::vec3(0.0f);
+    renderer.governor().enabled = fixedScale <= 0;
+    renderer.governor().fixedScale = fixedScale > 0 && fixedScale < 1 ? fixedScale : 0;
     InputMapper input;
 
     using Clock = std::chrono::steady_clock;
-    std::vector<double> times, scene, post, ui, swap, gather, issue;
-    const int warmup = 10, profiled = 60;
+    std::vector<double> times, cpu, scene, post, ui, swap, gather, issue, scales;
+    // The governor finds its level in the warm-up, as it does in the first second of play.
+    const int warmup = 90, profiled = 60;
     glm::ivec2 size = window->drawableSize();
     for (int f = 0; f < warmup + frames + profiled; ++f) {
         window->Poll(input);
@@ -187,13 +233,17 @@ int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot) {
         // The profiled frames replay the path of the first measured ones.
         int step = f < warmup + frames ? f : warmup + (f - warmup - frames);
         float t = float(step) / 60.0f;
-        if (player) {
+        if (player && p.home) {
+            player->transform.localPosition = home;
+            player->transform.SetLocalEulerAngles({0, t * 40.0f, 0});
+        } else if (player) {
             player->transform.localPosition = {std::sin(t * 0.3f) * 6.0f, 1.6f, -27.0f + std::fmod(t, 10.0f) * 0.8f};
             player->transform.SetLocalEulerAngles({8.0f, std::sin(t * 0.5f) * 35.0f, 0});
         }
         engine.Frame(1.0 / 60.0);
         renderer.profile = f >= warmup + frames;
         auto t0 = Clock::now();
+        const double c0 = CpuMs();
         renderer.Render(engine, size.x, size.y);
         if (screenshot && f == warmup + frames - 1) {
             std::vector<uint8_t> px;
@@ -204,7 +254,12 @@ int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot) {
         glFinish();
         if (renderer.profile) swap.push_back(std::chrono::duration<double, std::milli>(Clock::now() - ts).count());
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        if (f >= warmup && f < warmup + frames) times.push_back(ms);
+        renderer.governor().Report(ms);
+        if (f >= warmup && f < warmup + frames) {
+            times.push_back(ms);
+            cpu.push_back(CpuMs() - c0);
+            scales.push_back(renderer.stats().scale);
+        }
         if (renderer.profile) {
             scene.push_back(renderer.stats().sceneMs);
             post.push_back(renderer.stats().postMs);
@@ -215,11 +270,14 @@ int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot) {
     }
     const RenderStats& st = renderer.stats();
     const char* threads = std::getenv("LP_NUM_THREADS");
-    std::printf("RESULT preset=%s threads=%s median_ms=%.2f scene_ms=%.2f post_ms=%.2f ui_ms=%.2f swap_ms=%.2f gather_ms=%.2f issue_ms=%.2f internal=%dx%d visible=%d "
-                "culled=%d draws=%d lights=%d gl=\"%s\"\n",
-                p.name, threads ? threads : "default", Median(times), Median(scene), Median(post), Median(ui), Median(swap), Median(gather), Median(issue),
-                st.renderWidth, st.renderHeight, st.scene.visibleObjects, st.scene.culledObjects, st.scene.drawCalls,
-                st.scene.lights, renderer.glVersion().c_str());
+    std::printf("RESULT preset=%s threads=%s mean_ms=%.2f median_ms=%.2f p95_ms=%.2f max_ms=%.2f cpu_ms=%.2f scale=%.2f min_scale=%.2f "
+                "scene_ms=%.2f post_ms=%.2f ui_ms=%.2f swap_ms=%.2f gather_ms=%.2f issue_ms=%.2f internal=%dx%d visible=%d "
+                "culled=%d draws=%d lights=%d occlusion=%d gl=\"%s\"\n",
+                p.name, threads ? threads : "default", Mean(times), Median(times), Percentile(times, 0.95),
+                *std::max_element(times.begin(), times.end()), Median(cpu), Median(scales), *std::min_element(scales.begin(), scales.end()),
+                Median(scene), Median(post), Median(ui), Median(swap), Median(gather), Median(issue), st.renderWidth,
+                st.renderHeight, st.scene.visibleObjects, st.scene.culledObjects, st.scene.drawCalls, st.scene.lights,
+                st.quality.ambientOcclusion ? 1 : 0, renderer.glVersion().c_str());
     engine.Shutdown();
     return 0;
 }
@@ -230,25 +288,35 @@ int main(int argc, char** argv) {
     const char* preset = nullptr;
     const char* screenshot = nullptr;
     int frames = 300, w = 1280, h = 720;
+    float scale = 0;  // 0: the governor; 1: fixed at the top; else fixed at it
+    const char* onlyThreads = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--preset") && i + 1 < argc) preset = argv[++i];
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) screenshot = argv[++i];
         else if (!std::strcmp(argv[i], "--size") && i + 1 < argc) std::sscanf(argv[++i], "%dx%d", &w, &h);
+        else if (!std::strcmp(argv[i], "--fixed")) scale = 1;
+        else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = std::clamp(float(std::atof(argv[++i])), 0.05f, 1.0f);
+        else if (!std::strcmp(argv[i], "--threads") && i + 1 < argc) onlyThreads = argv[++i];
         else {
-            std::fprintf(stderr, "usage: render_bench [--preset low|medium|high|menu] [--frames N] [--size WxH] [--screenshot FILE]\n");
+            std::fprintf(stderr,
+                         "usage: render_bench [--preset low|medium|high|home-low|home-medium|home-high|menu] [--frames N]\n"
+                         "                    [--size WxH] [--fixed | --scale S] [--threads N|default] [--screenshot FILE]\n");
             return 2;
         }
     }
     if (preset) {
         for (const Preset& p : kPresets)
-            if (!std::strcmp(p.name, preset)) return RunOne(p, frames, w, h, screenshot);
+            if (!std::strcmp(p.name, preset)) return RunOne(p, frames, w, h, screenshot, scale);
         std::fprintf(stderr, "render_bench: unknown preset %s\n", preset);
         return 2;
     }
-    std::printf("render_bench: %d frames at %dx%d per case; median frame = render + swap + finish\n", frames, w, h);
+    std::printf("render_bench: %d frames at %dx%d per case; a frame = render + swap + finish%s\n", frames, w, h,
+                scale == 1 ? ", fixed at each preset's top resolution" : scale > 0 ? ", at a fixed scale" : ", governor on");
     int failures = 0;
-    for (const char* threads : {"", "2"}) {
+    std::vector<const char*> threadCases = {"", "2"};
+    if (onlyThreads) threadCases = {std::strcmp(onlyThreads, "default") ? onlyThreads : ""};
+    for (const char* threads : threadCases) {
         for (const Preset& p : kPresets) {
             std::fflush(stdout);
             pid_t pid = fork();
@@ -258,7 +326,12 @@ int main(int argc, char** argv) {
                 else
                     unsetenv("LP_NUM_THREADS");
                 std::string f = std::to_string(frames), sz = std::to_string(w) + "x" + std::to_string(h);
-                execl("/proc/self/exe", argv[0], "--preset", p.name, "--frames", f.c_str(), "--size", sz.c_str(), (char*)nullptr);
+                std::string sc = std::to_string(scale);
+                if (scale > 0)
+                    execl("/proc/self/exe", argv[0], "--preset", p.name, "--frames", f.c_str(), "--size", sz.c_str(), "--scale",
+                          sc.c_str(), (char*)nullptr);
+                else
+                    execl("/proc/self/exe", argv[0], "--preset", p.name, "--frames", f.c_str(), "--size", sz.c_str(), (char*)nullptr);
                 _exit(127);
             }
             int status = 0;
@@ -266,6 +339,6 @@ int main(int argc, char** argv) {
             if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
         }
     }
-    std::printf("goals: high within 16.7 ms on the default threads, low within 33 ms on 2 threads\n");
+    std::printf("goals: every preset's p95 within 16.7 ms, on the default threads and pinned to 2 cores with 2 threads\n");
     return failures ? 1 : 0;
 }

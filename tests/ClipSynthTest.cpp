@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -135,6 +136,35 @@ TEST(Clips, OneClipPerNameAndUnknownNamesAreSaidOnce) {
     SetLogSink(old);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("door_opne"), std::string::npos);
+}
+
+TEST(Clips, WhileTheWorkersMakeThemEveryThreadGetsTheSameFinishedClip) {
+    // Loaders asking in different orders while the workers go through the catalogue: each
+    // name gives one clip, finished, with the samples a fresh make gives.
+    Clips::MakeInBackground();
+    const auto& all = ClipSynth::Catalogue();
+    std::vector<std::vector<const AudioClip*>> got(3, std::vector<const AudioClip*>(all.size()));
+    std::vector<std::thread> loaders;
+    for (size_t t = 0; t < got.size(); ++t)
+        loaders.emplace_back([&, t] {
+            for (size_t i = 0; i < all.size(); ++i) {
+                // forwards, backwards, and every clip in a scattered order
+                size_t k = t == 0 ? i : t == 1 ? all.size() - 1 - i : (i * 7 + 3) % all.size();
+                if (t == 2 && all.size() % 7 == 0) k = (i + 3) % all.size();
+                got[t][k] = Clips::Get(all[k].name);
+            }
+        });
+    for (auto& l : loaders) l.join();
+    for (size_t k = 0; k < all.size(); ++k) {
+        SCOPED_TRACE(all[k].name);
+        ASSERT_NE(got[0][k], nullptr);
+        EXPECT_EQ(got[1][k], got[0][k]);
+        EXPECT_EQ(got[2][k], got[0][k]);
+    }
+    for (const char* name : {"drone", "toilet_flush", "kettle", "sting", "door_open", "step_wood"}) {
+        AudioClip fresh = Make(name);
+        EXPECT_EQ(Clips::Get(name)->samples, fresh.samples) << name;
+    }
 }
 
 }  // namespace

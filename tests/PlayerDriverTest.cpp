@@ -3,6 +3,9 @@
 // a place can't be reached, the player gets stuck or a panel covers the controls.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "app/PlayScript.h"
 #include "app/TestRooms.h"
 #include "engine/core/Behaviour.h"
@@ -132,6 +135,21 @@ TEST(PlayerDriver, AWalkEndsOnlyWithTheHandsInTheZone) {
                   0)
             << "time scale " << speed << ": " << failure;
     }
+}
+
+// The home story with every walk, press and wait a frame longer: the walk from the chair
+// to the table then reaches the table's zone while turning round it, and the step in
+// carries the hands out again. The walk goes on until they are in it.
+TEST(PlayerDriver, TheHomeStoryHoldsWhenEveryStepTakesAFrameLonger) {
+    std::ifstream in(std::string(NL_PLAYS_DIR) + "/home_story.play");
+    ASSERT_TRUE(in);
+    std::string line, text;
+    while (std::getline(in, line)) {
+        text += line + "\n";
+        if (line.rfind("walk ", 0) == 0 || line.rfind("press ", 0) == 0 || line.rfind("wait ", 0) == 0) text += "frames 1\n";
+    }
+    std::string failure;
+    EXPECT_EQ(RunPlay(text, &failure), 0) << failure;
 }
 
 TEST(PlayerDriver, FailuresSayWhatWentWrong) {

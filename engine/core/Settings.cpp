@@ -374,6 +374,16 @@ bool Settings::Deserialize(const std::string& text, std::string* reason) {
     const size_t endPos = text.rfind('\n', text.size() - 2) + 1;
     if (endPos < header.size() || text.compare(endPos, 4, "end ") != 0) return fail("truncated");
     const std::string_view body(text.data(), endPos);
+    // The closing line first: "end COUNT CHECKSUM", exactly as Seal writes it.
+    size_t count = 0;
+    const std::string_view tail(text.data() + endPos, text.size() - endPos);
+    const size_t sp = tail.find(' ', 4);
+    if (sp == std::string_view::npos || !ParseNumber(tail.substr(4, sp - 4), &count)) return fail("truncated");
+    if (tail != EndLine(count, Fnv1a(body))) {
+        unsigned long long stored = 0;
+        return std::sscanf(std::string(tail.substr(sp + 1)).c_str(), "%llx", &stored) == 1 ? fail("checksum mismatch")
+                                                                                              : fail("truncated");
+    }
     Map parsed;
     size_t lines = 0;
     std::vector<std::string> dropped;
@@ -403,15 +413,6 @@ bool Settings::Deserialize(const std::string& text, std::string* reason) {
             continue;
         }
         parsed.emplace(std::move(key), v);
-    }
-    size_t count = 0;
-    const std::string_view tail(text.data() + endPos, text.size() - endPos);
-    auto sp = tail.find(' ', 4);
-    if (sp == std::string_view::npos || !ParseNumber(tail.substr(4, sp - 4), &count)) return fail("truncated");
-    if (tail != EndLine(count, Fnv1a(body))) {
-        unsigned long long stored = 0;
-        return std::sscanf(std::string(tail.substr(sp + 1)).c_str(), "%llx", &stored) == 1 ? fail("checksum mismatch")
-                                                                                              : fail("truncated");
     }
     if (lines != count) return fail("count mismatch");
     for (const std::string& k : dropped) {

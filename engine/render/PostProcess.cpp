@@ -65,7 +65,7 @@ void main() { fragColor = vec4(ApplyScreenEffects(uColor), 1.0); }
 const char* kAoFragment = R"(
 in vec2 vUv;
 uniform sampler2D uDepthTex;
-uniform vec2 uTexel;      // of the depth texture
+uniform vec2 uStep;       // depth texels per occlusion pixel
 uniform vec2 uNearFar;
 uniform int uSamples;
 uniform float uRadius;
@@ -81,12 +81,12 @@ void main() {
     // averages to the pixel's own depth, so only concave places darken (the floor along
     // a wall, the ground under a crate). Samples are whole depth texels.
     ivec2 size = textureSize(uDepthTex, 0);
-    ivec2 c0 = min(ivec2(gl_FragCoord.xy) * 2, size - 1);
+    ivec2 c0 = min(ivec2(gl_FragCoord.xy * uStep), size - 1);
     float d = LinearDepth(texelFetch(uDepthTex, c0, 0).r);
     float occ = 0.0;
     int pairs = max(uSamples / 2, 1);
     if (d < uNearFar.y * 0.95) {
-        float radius = min(uRadius / d, 24.0) * 2.0;
+        float radius = uRadius / max(d, 6.5);  // at most a fifteenth of the view
         float threshold = 0.02 + 0.0004 * d * d;
         float a = FxHash(gl_FragCoord.xy) * 3.1415927;
         for (int i = 0; i < pairs; ++i) {
@@ -102,7 +102,8 @@ void main() {
         // creases anyway.
         occ *= (1.0 - smoothstep(10.0, 22.0, d)) / float(pairs);
     }
-    fragColor = vec4(1.0 - uStrength * 0.8 * occ, 0.0, 0.0, 1.0);
+    // Few samples leave some noise: a softer darkening keeps it from showing.
+    fragColor = vec4(1.0 - uStrength * 0.65 * occ, 0.0, 0.0, 1.0);
 }
 )";
 
@@ -111,11 +112,7 @@ in vec2 vUv;
 uniform sampler2D uScene;
 uniform sampler2D uAo;
 out vec4 fragColor;
-void main() {
-    vec3 c = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
-    c *= texture(uAo, vUv).r;
-    fragColor = vec4(ApplyScreenEffects(c), 1.0);
-}
+void main() { fragColor = vec4(texture(uScene, vUv).rgb * texture(uAo, vUv).r, 1.0); }
 )";
 
 void DrawTriangle(unsigned vao) {
@@ -138,7 +135,7 @@ bool PostProcess::Init(bool desktopGl, std::string* error) {
     const std::string fx = kEffects;
     if (!background_.Build("background", desktopGl, kFullscreenVertex, (fx + kBackgroundFragment).c_str(), error) ||
         !ao_.Build("ambient occlusion", desktopGl, kFullscreenVertex, (fx + kAoFragment).c_str(), error) ||
-        !composite_.Build("composite", desktopGl, kFullscreenVertex, (fx + kCompositeFragment).c_str(), error))
+        !composite_.Build("composite", desktopGl, kFullscreenVertex, kCompositeFragment, error))
         return false;
     glGenVertexArrays(1, &vao_);
     return true;
@@ -172,7 +169,7 @@ void PostProcess::ComputeAmbientOcclusion(unsigned depth, int dw, int dh, const 
     glBindTexture(GL_TEXTURE_2D, depth);
     glUniform1i(ao_.Uniform("uDepthTex"), 1);
     glActiveTexture(GL_TEXTURE0);
-    glUniform2f(ao_.Uniform("uTexel"), 1.0f / float(dw), 1.0f / float(dh));
+    glUniform2f(ao_.Uniform("uStep"), float(dw) / float(w), float(dh) / float(h));
     glUniform2f(ao_.Uniform("uNearFar"), s.nearPlane, s.farPlane);
     glUniform1i(ao_.Uniform("uSamples"), s.aoSamples > 0 ? s.aoSamples : 1);
     glUniform1f(ao_.Uniform("uRadius"), s.aoRadiusPixels);
@@ -180,12 +177,13 @@ void PostProcess::ComputeAmbientOcclusion(unsigned depth, int dw, int dh, const 
     glUniform1f(ao_.Uniform("uDepth"), 0.0f);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     DrawTriangle(vao_);
 }
 
-void PostProcess::Composite(unsigned color, unsigned ao, const PostSettings& s, int w, int h) {
+void PostProcess::Composite(unsigned color, unsigned ao, int w, int h) {
     composite_.Use();
-    SetEffects(composite_.id(), s, w, h);
+    glViewport(0, 0, w, h);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color);
     glUniform1i(composite_.Uniform("uScene"), 0);
@@ -196,6 +194,7 @@ void PostProcess::Composite(unsigned color, unsigned ao, const PostSettings& s, 
     glUniform1f(composite_.Uniform("uDepth"), 0.0f);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     DrawTriangle(vao_);
 }
 

@@ -3,10 +3,10 @@
 // quantises the colours, and the ambient-occlusion darkening from the depth buffer.
 //
 // A full-screen pass is the dearest thing a software rasteriser does, so the effects
-// run inside the lit shader (EffectsGlsl) where they can, and a background pass gives
-// the pixels no object covered the same look. Only ambient occlusion needs the finished
-// depth buffer: it is computed at half resolution and a composite pass applies it with
-// the other effects.
+// run inside the lit shader (EffectsGlsl), and a background pass gives the pixels no
+// object covered the same look. Ambient occlusion needs the finished depth buffer: it
+// is computed from it into a small buffer with few samples, and the pass that blows the
+// scene up to the window anyway (nearest filtering) darkens by it on the way.
 #include <string>
 
 #include "engine/render/ShaderProgram.h"
@@ -22,7 +22,7 @@ struct PostSettings {
     float ditherLevels = 64;    // colour steps per channel; 0 switches every effect off
     float time = 0;             // seconds, animates the grain
     float nearPlane = 0.05f, farPlane = 100.0f;
-    float aoRadiusPixels = 0;   // on the AO target: size of half a metre at one metre
+    float aoRadiusPixels = 0;   // on the depth buffer: size of half a metre at one metre
 };
 
 class PostProcess {
@@ -39,11 +39,13 @@ public:
     // Fills the pixels still at the far plane of the bound target with `color` through
     // the effects (depth test on, no depth writes).
     void DrawBackground(float r, float g, float b, const PostSettings& s, int width, int height);
-    // Writes the occlusion factor (red) into the bound target from a depth texture.
+    // Writes the occlusion factor (red, 1 none) into the bound target of width x height
+    // from a depth texture of depthWidth x depthHeight covering the same view.
     void ComputeAmbientOcclusion(unsigned depthTexture, int depthWidth, int depthHeight, const PostSettings& s,
                                  int width, int height);
-    // Scene colour times occlusion, through the effects, into the bound target.
-    void Composite(unsigned colorTexture, unsigned aoTexture, const PostSettings& s, int width, int height);
+    // The scene's colour (nearest) times the occlusion (filtered), stretched over the
+    // bound target of width x height.
+    void Composite(unsigned colorTexture, unsigned aoTexture, int width, int height);
 
 private:
     ShaderProgram background_, ao_, composite_;

@@ -6,13 +6,17 @@
 //                       keeps software rendering fast)
 //   medium (1, AO off): full resolution, 8 lights per object, fine dither
 //   high   (1, AO on):  medium plus the ambient-occlusion darkening
+// The resolution governor may lower the internal resolution down to minScale to hold
+// the frame budget; renderScale is the top it starts from.
 namespace nl {
 
 struct RenderQuality {
-    float renderScale = 1.0f;    // internal resolution relative to the window
+    float renderScale = 1.0f;    // internal resolution relative to the window, at most
+    float minScale = 0.5f;       // the lowest the governor may go
     int maxLightsPerObject = 8;
     bool ambientOcclusion = false;
-    int aoSamples = 0;
+    int aoSamples = 0;           // depth samples per occlusion pixel (pairs of two)
+    int aoDivisor = 2;           // the occlusion buffer is the internal size over this
     float ditherLevels = 64.0f;  // colour steps per channel after dithering
     float grainScale = 1.0f;     // film grain strength multiplier
 

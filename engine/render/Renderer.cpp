@@ -73,8 +73,11 @@ void Renderer::Render(Engine& engine, int width, int height) {
         }
         RenderQuality q = RenderQuality::For(engine.qualityLevel, ps.ambientOcclusion > 0);
         stats_.quality = q;
-        int rw = std::max(1, int(std::lround(float(width) * q.renderScale)));
-        int rh = std::max(1, int(std::lround(float(height) * q.renderScale)));
+        governor_.SetBounds(q.minScale, q.renderScale);
+        const float scale = governor_.scale();
+        stats_.scale = scale;
+        int rw = std::max(1, int(std::lround(float(width) * scale)));
+        int rh = std::max(1, int(std::lround(float(height) * scale)));
         stats_.renderWidth = rw;
         stats_.renderHeight = rh;
         ps.aoSamples = q.aoSamples;
@@ -92,54 +95,45 @@ void Renderer::Render(Engine& engine, int width, int height) {
             t0 = t1;
         };
 
-        if (!q.ambientOcclusion) {
-            // Effects in the lit shader; straight into the window at full resolution, or
-            // into a smaller target blown up with nearest filtering.
-            const bool direct = rw == width && rh == height;
-            if (direct) {
-                glBindFramebuffer(GL_FRAMEBUFFER, 0);
-                glViewport(0, 0, width, height);
-            } else if (sceneTarget_.Ensure(rw, rh, true)) {
-                sceneTarget_.Bind();
-            } else {
-                LogError("renderer: the driver refused a " + std::to_string(rw) + "x" + std::to_string(rh) + " target");
-                ready_ = false;
-                return;
-            }
-            scene_.Draw(*s, *cam, env, q, ps, rw, rh, [&] { post_.DrawBackground(bg.r, bg.g, bg.b, ps, rw, rh); });
-            stats_.scene = scene_.stats();
-            lap(&stats_.sceneMs);
-            if (!direct) {
-                glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.framebuffer());
-                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-                glBlitFramebuffer(0, 0, rw, rh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-                glBindFramebuffer(GL_FRAMEBUFFER, 0);
-                glViewport(0, 0, width, height);
-            }
-            lap(&stats_.postMs);
-        } else {
-            // Plain scene with its depth, occlusion at half resolution, then one pass that
-            // applies it and the effects.
-            int aw = std::max(1, rw / 2), ah = std::max(1, rh / 2);
-            if (!sceneTarget_.Ensure(rw, rh, true) || !aoTarget_.Ensure(aw, ah, false, true)) {
-                LogError("renderer: the driver refused the render targets");
-                ready_ = false;
-                return;
-            }
+        // Effects in the lit shader; straight into the window at full resolution, or
+        // into a smaller target blown up once with nearest filtering. Occlusion reads
+        // the depth as a texture, so it always draws into the target, and the blow-up
+        // darkens by it.
+        const bool direct = rw == width && rh == height && !q.ambientOcclusion;
+        if (direct) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, width, height);
+        } else if (sceneTarget_.Ensure(rw, rh, true)) {
             sceneTarget_.Bind();
-            PostSettings plain;
-            plain.ditherLevels = 0;
-            scene_.Draw(*s, *cam, env, q, plain, rw, rh, nullptr);
-            stats_.scene = scene_.stats();
-            lap(&stats_.sceneMs);
-            ps.aoRadiusPixels = 0.5f * float(ah) / (2.0f * std::tan(glm::radians(cam->fieldOfView) * 0.5f));
+        } else {
+            LogError("renderer: the driver refused a " + std::to_string(rw) + "x" + std::to_string(rh) + " target");
+            ready_ = false;
+            return;
+        }
+        scene_.Draw(*s, *cam, env, q, ps, rw, rh, [&] { post_.DrawBackground(bg.r, bg.g, bg.b, ps, rw, rh); });
+        stats_.scene = scene_.stats();
+        lap(&stats_.sceneMs);
+        if (q.ambientOcclusion) {
+            const int div = std::max(1, q.aoDivisor);
+            const int aw = std::max(1, rw / div), ah = std::max(1, rh / div);
+            if (!aoTarget_.Ensure(aw, ah, false, true)) {
+                LogError("renderer: the driver refused the occlusion target");
+                ready_ = false;
+                return;
+            }
+            ps.aoRadiusPixels = 0.5f * float(rh) / (2.0f * std::tan(glm::radians(cam->fieldOfView) * 0.5f));
             aoTarget_.Bind();
             post_.ComputeAmbientOcclusion(sceneTarget_.depthTexture(), rw, rh, ps, aw, ah);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(0, 0, width, height);
-            post_.Composite(sceneTarget_.colorTexture(), aoTarget_.colorTexture(), ps, width, height);
-            lap(&stats_.postMs);
+            post_.Composite(sceneTarget_.colorTexture(), aoTarget_.colorTexture(), width, height);
+        } else if (!direct) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.framebuffer());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, rw, rh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        lap(&stats_.postMs);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);

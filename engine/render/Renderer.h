@@ -1,6 +1,7 @@
 #pragma once
-// The frame's picture: the rendering camera's view of the active scene at the preset's
-// internal resolution, the screen-effect pass, then the UI at full resolution. Renders
+// The frame's picture: the rendering camera's view of the active scene at the internal
+// resolution (the preset's, lowered by the governor when frames run long) with the
+// screen effects, blown up to the window, then the UI at full resolution. Renders
 // into the current context's default framebuffer; knows nothing of windows.
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/render/PostProcess.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/ResolutionGovernor.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/UiRenderer.h"
 
@@ -24,6 +26,7 @@ struct RenderStats {
     UiStats ui;
     RenderQuality quality;
     int renderWidth = 0, renderHeight = 0;
+    float scale = 1.0f;  // internal resolution relative to the window, as the governor set it
     bool hadCamera = false;
     // Filled when profiling: milliseconds of each pass, measured with glFinish between.
     double sceneMs = 0, postMs = 0, uiMs = 0;
@@ -50,6 +53,8 @@ public:
     const RenderStats& stats() const { return stats_; }
     FontLibrary* fonts() const { return fonts_.get(); }
     UiRenderer& ui() { return *ui_; }
+    // Adapts the internal resolution to the frame times the caller reports.
+    ResolutionGovernor& governor() { return governor_; }
     std::string glVersion() const { return version_; }
 
     bool profile = false;  // split the frame time by pass (slower: waits for the GPU)
@@ -60,6 +65,7 @@ private:
     PostProcess post_;
     std::unique_ptr<UiRenderer> ui_;
     RenderTarget sceneTarget_, aoTarget_;
+    ResolutionGovernor governor_;
     RenderStats stats_;
     std::string version_;
     bool ready_ = false;

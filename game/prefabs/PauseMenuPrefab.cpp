@@ -1,7 +1,10 @@
 #include "game/prefabs/PauseMenuPrefab.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/prefabs/PrefabUi.h"
@@ -114,6 +117,18 @@ PauseMenuPrefab PauseMenuPrefab::Build(Scene& scene, GameObject* canvas, DilNumb
 
     p.mouseSensivity->mss = p.mouseSensivity;
     return p;
+}
+
+ScreenEffect* PauseMenuPrefab::AddAmbientOcclusion(Camera* camera) const {
+    if (!camera || !camera->gameObject || !graphicPref) return nullptr;
+    for (ScreenEffect*& slot : graphicPref->FastSSAOScript) {
+        if (slot) continue;
+        slot = camera->gameObject->AddComponent<ScreenEffect>();
+        slot->kind = ScreenEffectKind::AmbientOcclusion;
+        slot->enabled = false;  // GraphicPref applies the stored level when the scene starts
+        return slot;
+    }
+    return nullptr;
 }
 
 }  // namespace nl

@@ -12,6 +12,7 @@
 namespace nl {
 
 class Button;
+class Camera;
 class DilNumber;
 class GameObject;
 class GraphicPref;
@@ -42,6 +43,11 @@ struct PauseMenuPrefab {
     static PauseMenuPrefab Build(Scene& scene, GameObject* canvas, DilNumber* dns,
                                  const std::array<ScreenEffect*, 5>& ambientOcclusion,
                                  const AudioClip* click = nullptr);
+
+    // Gives a camera of the scene the ambient-occlusion effect that the graphics level
+    // switches (on at High only), in the next free slot of GraphicPref's FastSSAOScript.
+    // Null when the camera is null or the five slots are taken.
+    ScreenEffect* AddAmbientOcclusion(Camera* camera) const;
 };
 
 }  // namespace nl

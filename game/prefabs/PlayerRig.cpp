@@ -110,6 +110,10 @@ PlayerRig PlayerRig::Build(Scene& s, ChapterShell& shell, const HudPrefab& hud, 
     dc->depth = 1.0f;
     dc->fieldOfView = 70.0f;
     r.deadCam->SetActive(false);
+    if (pause) {
+        pause->AddAmbientOcclusion(r.camera);
+        pause->AddAmbientOcclusion(dc);
+    }
     GameObject* deadSound = s.CreateObject("DeadSound", r.player);
     auto* ds = deadSound->AddComponent<AudioSource>();
     ds->clip = Clips::Get("heartbeat");

@@ -60,7 +60,8 @@ struct PlayerRig {
 
     // Completes the shell's player at `feet` facing `yaw` degrees (0 along +z, 90 along
     // +x). With a pause menu, the player also hides its panel at start, shows the look
-    // sensitivity on it and reads the sensitivity from it, and Escape pauses.
+    // sensitivity on it and reads the sensitivity from it, Escape pauses, and its cameras
+    // get the ambient occlusion that the graphics level switches.
     static PlayerRig Build(Scene& scene, ChapterShell& shell, const HudPrefab& hud, glm::vec3 feet, float yaw,
                            const PauseMenuPrefab* pause = nullptr);
 };

@@ -310,14 +310,22 @@ std::vector<float> Drone(Rng& r) {
     Saw o1, o2, o3, o4;
     Sine sub, moan;
     Biquad lp(Biquad::Low, 300, 2.0f), wind(Biquad::Band, 500, 0.8f);
+    // The slow swells move every 16 samples (a clip this long would spend most of its
+    // making on them otherwise); only the tones run per sample.
     unsigned tick = 0;
+    double w = 0, lowGain = 0, m = 0, moanHz = 622;
     t.Add(0, len + overlap, [&](double s) {
-        if (++tick % 16 == 0) lp.Set(float(260 + 180 * std::sin(kTwoPi * s / 9.0)), 2.0f);
+        if (tick++ % 16 == 0) {
+            lp.Set(float(260 + 180 * std::sin(kTwoPi * s / 9.0)), 2.0f);
+            w = 0.6 + 0.4 * std::sin(kTwoPi * s / 5.3);
+            lowGain = 0.3 * (0.5 + 0.5 * std::sin(kTwoPi * s / 7.0));
+            double rise = std::max(0.0, std::sin(kTwoPi * s / 6.5));
+            m = rise * rise * rise;
+            moanHz = 622 + 10 * std::sin(kTwoPi * s / 3.1);
+        }
         float pad = o1(55.0) + 0.8f * o2(55.4) + 0.5f * o3(82.6) + 0.35f * o4(110.3);
-        double w = 0.6 + 0.4 * std::sin(kTwoPi * s / 5.3);
-        double low = 0.3 * (0.5 + 0.5 * std::sin(kTwoPi * s / 7.0)) * sub(41.0);
-        double m = std::pow(std::max(0.0, std::sin(kTwoPi * s / 6.5)), 3.0);
-        double metal = 0.06 * m * moan(622 + 10 * std::sin(kTwoPi * s / 3.1));
+        double low = lowGain * sub(41.0);
+        double metal = 0.06 * m * moan(moanHz);
         return 0.5 * lp(pad) + 0.5 * w * wind(r.Noise()) + low + metal;
     });
     HighPass1 dc(25);

@@ -175,6 +175,8 @@ void HomeScene::Build(Scene& scene) {
     home->CutSceneCam2 = CutSceneRig::CameraOf(chairCam);
     home->CutSecene1Anim2 = CutSceneRig::Path(chairCam, "cs", ChairPath(chairCam));
     home->CutSceneCam3 = level.Get("CutSceneCam3");
+    for (Camera* c : {home->CutSceneCam, home->CutSceneCam2, CutSceneRig::CameraOf(home->CutSceneCam3)})
+        stage.pause.AddAmbientOcclusion(c);
     home->CutScenePanelAnim = CutSceneRig::Letterbox(scene, story, "CutScenePanel");
     home->CutScenePanel = home->CutScenePanelAnim->gameObject;
     home->PhoneOff = level.Get("PhoneOff");
