@@ -117,7 +117,9 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
     stage.Unarmed();  // nothing to fight or pick up here yet
 
     // The sign that the chapter's own story is still to come.
-    GameObject* sign = PrefabUi::Element(scene, "ChapterToComeSign", hud.canvas, 0.5f, 0.0f, 0, 60, 900, 70);
+    // On a layer under the HUD's, so the pause menu and the achievements list cover it.
+    GameObject* signLayer = PrefabUi::MakeCanvas(scene, "ChapterToComeCanvas", PrefabUi::kStandInLayer);
+    GameObject* sign = PrefabUi::Element(scene, "ChapterToComeSign", signLayer, 0.5f, 0.0f, 0, 60, 900, 70);
     PrefabUi::AddImage(sign, glm::vec4(0.05f, 0.05f, 0.05f, 0.6f))->raycastTarget = false;
     GameObject* signText = PrefabUi::Element(scene, "ChapterToComeText", sign, 0.5f, 0.5f, 0, 0, 880, 60);
     Text* t = PrefabUi::AddText(signText, std::string(kChapterToCome[Lang::English]), 38);
