@@ -29,10 +29,10 @@ struct Arena : PlayerRoom {
     WeaponSystem& Revolver() { return *Get<WeaponSystem>("RevolverFPS"); }
     WeaponSystem& Sawoff() { return *Get<WeaponSystem>("SawoffFPS"); }
 
-    // Claws off: the creature comes and swings but cannot hurt (for counting hits).
+    // Claws blunted: the creature comes and swings but cannot hurt (for counting hits).
     void Harmless(Zombie& z) {
         for (Collider* c : z.col)
-            if (c && c->CompareTag("ZombieAttack")) c->enabled = false;
+            if (c && c->CompareTag("ZombieAttack")) c->gameObject->tag = "Untagged";
     }
 
     // Aims at a creature's chest from where the player stands, dragging on the look area.

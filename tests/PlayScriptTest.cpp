@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/TestEngine.h"
+#include "tests/GameHarness.h"
 
 namespace nl {
 namespace {
@@ -113,17 +113,7 @@ void BuildRoom(Scene& s) {
 }
 
 int RunText(const std::string& text, std::string* failure) {
-    Options o;
-    o.headless = true;
-    o.dataDir = test::TempDir("play");
-    PlayScript script;
-    std::string error;
-    EXPECT_TRUE(script.Parse(text, "room.play", &error)) << error;
-    PlayRunner r(o);
-    r.extraScenes = [](SceneManager& m) { m.Register("test-room", BuildRoom); };
-    int rc = r.Run(script);
-    *failure = r.failure();
-    return rc;
+    return test::RunPlayText(text, "room.play", [](SceneManager& m) { m.Register("test-room", BuildRoom); }, failure);
 }
 
 TEST(PlayScript, PressesWaitsAndChecksWhatAPlayerSees) {

@@ -16,7 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/player/CharacterControl.h"
 #include "game/shell/MouseSensivity.h"
-#include "tests/TestEngine.h"
+#include "tests/GameHarness.h"
 
 namespace nl {
 namespace {
@@ -71,25 +71,14 @@ void BuildSlowLookRoom(Scene& s) {
 }
 
 int RunPlay(const std::string& text, std::string* failure) {
-    Options o;
-    o.headless = true;
-    o.dataDir = test::TempDir("driver");
-    PlayScript script;
-    std::string error;
-    if (!script.Parse(text, "p.play", &error)) {
-        *failure = error;
-        return 2;
-    }
-    PlayRunner r(o);
-    r.extraScenes = [](SceneManager& m) {
-        RegisterTestRooms(m);
-        m.Register("BlockedRoom", BuildBlockedRoom);
-        m.Register("StripRoom", BuildStripRoom);
-        m.Register("SlowLookRoom", BuildSlowLookRoom);
-    };
-    int rc = r.Run(script);
-    *failure = r.failure();
-    return rc;
+    return test::RunPlayText(text, "p.play",
+                             [](SceneManager& m) {
+                                 RegisterTestRooms(m);
+                                 m.Register("BlockedRoom", BuildBlockedRoom);
+                                 m.Register("StripRoom", BuildStripRoom);
+                                 m.Register("SlowLookRoom", BuildSlowLookRoom);
+                             },
+                             failure);
 }
 
 TEST(PlayerDriver, NewMovesAreCheckedBeforeTheRun) {
