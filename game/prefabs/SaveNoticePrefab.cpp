@@ -10,7 +10,7 @@
 
 namespace nl {
 
-SaveNotice* SaveNoticePrefab::Build(Scene& scene, DilNumber* dns) {
+SaveNotice* SaveNoticePrefab::Build(Scene& scene, DilNumber* dns, bool startNotices) {
     GameObject* canvas = scene.CreateObject("SaveNoticeCanvas");
     canvas->AddComponent<Canvas>()->sortOrder = kSortOrder;
     canvas->AddComponent<RectTransform>()->Stretch();
@@ -21,6 +21,7 @@ SaveNotice* SaveNoticePrefab::Build(Scene& scene, DilNumber* dns) {
     auto* notice = canvas->AddComponent<SaveNotice>();
     notice->NoticeText = text;
     notice->dns = dns;
+    notice->showStartNotices = startNotices;
     return notice;
 }
 

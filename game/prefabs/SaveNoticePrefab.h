@@ -10,7 +10,8 @@ class Scene;
 class SaveNoticePrefab {
 public:
     static constexpr int kSortOrder = 110;
-    static SaveNotice* Build(Scene& scene, DilNumber* dns);
+    // `startNotices`: also what the start found (the menu), not only what goes on.
+    static SaveNotice* Build(Scene& scene, DilNumber* dns, bool startNotices);
 };
 
 }  // namespace nl
