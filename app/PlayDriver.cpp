@@ -178,7 +178,7 @@ std::string PlayDriver::Look(float yaw, float pitch) {
     const float dragFrames = std::ceil(glm::length(left) / kPixelsPerFrame);
     if (!(dragFrames <= kMaxDragFrames))
         return "the look sensitivity " + Value(sens) + " is too low: the turn would take more than " +
-                           std::to_string(kMaxDragFrames) + " frames of dragging";
+               std::to_string(kMaxDragFrames) + " frames of dragging";
     engine_.input.pointerEvents.push_back({kLookFinger, PointerPhase::Down, at});
     Frames(1);
     for (int i = 0; i < int(dragFrames) && engine_.scene() == s; ++i) {
@@ -195,7 +195,7 @@ std::string PlayDriver::Look(float yaw, float pitch) {
     float haveYaw = YawOf(cc->gameObject->transform), havePitch = -cc->rotationX;
     if (std::fabs(WrapDegrees(haveYaw - yaw)) > 0.5f || std::fabs(havePitch - pitch) > 0.5f)
         return "the view turned to yaw " + Number(haveYaw) + " pitch " + Number(havePitch) +
-                           (std::fabs(pitch) > cc->lookXLimit ? " (the tilt stops at " + Number(cc->lookXLimit) + ")" : "");
+               (std::fabs(pitch) > cc->lookXLimit ? " (the tilt stops at " + Number(cc->lookXLimit) + ")" : "");
     return {};
 }
 
@@ -411,7 +411,7 @@ std::string PlayDriver::Move(glm::vec3 goal, const std::string& zoneTag) {
             if (frame - lastProgress > long(kStuckSeconds * 60)) {
                 letGo();
                 return "stuck at " + Where(at) + " for " + Number(kStuckSeconds) + " s, " + Number(remaining) +
-                                   " m short of " + Where(goal);
+                       " m short of " + Where(goal);
             }
             if (frame > limit) {
                 letGo();
@@ -436,15 +436,13 @@ std::string PlayDriver::Move(glm::vec3 goal, const std::string& zoneTag) {
         if (arrived()) return {};
         if (attempt == kAttempts) break;
     }
-    if (engine_.scene() != s) return "the scene changed while walking";
-    if (arrived()) return {};
     glm::vec3 at = feet();
     if (!zone)
         return "stopped at " + Where(at) + ", " +
-                           Number(glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z))) + " m from " + Where(goal);
+               Number(glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z))) + " m from " + Where(goal);
     return "stopped at " + Where(at) + " with the interaction collider " +
-                       Number(Gap(reach->ComputeShape().Bounds(), zone->ComputeShape().Bounds())) + " m outside the zone " +
-                       Quote(zoneTag);
+           Number(Gap(reach->ComputeShape().Bounds(), zone->ComputeShape().Bounds())) + " m outside the zone " +
+           Quote(zoneTag);
 }
 
 

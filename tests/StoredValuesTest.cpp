@@ -144,11 +144,13 @@ TEST(SaveNotice, TheMenuTellsThePlayerWhatBecameOfHisProgress) {
 
 TEST(SaveNotice, AChapterShowsWhenProgressStopsBeingSavedAndWhenItIsAgain) {
     const std::string dir = test::TempDir("notice-chapter");
+    std::ofstream(dir + "/settings.dat") << "damaged";
     test::TestEngine t(dir);
+    ASSERT_EQ(t.engine.settings.notice(), Settings::Notice::Reset);
     RegisterGameScenes(t.engine.scenes);
     t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf("1Home"));
     t.Frames(2);
-    EXPECT_EQ(NoticeIn(t.engine), "");
+    EXPECT_EQ(NoticeIn(t.engine), "") << "what the start found is the menu's to say";
     // The folder goes away under the game (a removed card, say): the next flush fails.
     std::filesystem::remove_all(dir);
     std::ofstream(dir) << "not a folder";
