@@ -7,7 +7,9 @@
 //                                            the creatures in view and muzzle flashes:
 //                                            high on Mesa's default threads, low on 2
 //   ... --render --preset high|low [--screenshot FILE]   one rendered case
+//   ... --fixed                              the resolution governor off (top resolution)
 //
+// The resolution governor runs as in the game (the scale it settles at is printed).
 // The creatures' claws are off so that the player lives through the run (their blows
 // still swing), and their health is beyond what the run's shots take. Goals: a headless frame within 0.3 ms; rendered, high within 16.7 ms on
 // the default threads and low within 33 ms on 2 threads.
@@ -99,8 +101,10 @@ void Arm(Engine& engine) {
     engine.settings.SetInt("nz", 1);
 }
 
+bool gFixed = false;  // --fixed: no resolution governor, every frame at the preset's top
+
 struct Run {
-    std::vector<double> frameMs, renderMs, sceneMs, postMs, uiMs;
+    std::vector<double> frameMs, renderMs, sceneMs, postMs, uiMs, scales;
     int inView = 0, flashes = 0, chasing = 0;
 };
 
@@ -140,7 +144,9 @@ Run Fight(Engine& engine, Renderer* renderer, SdlWindow* window, const char* scr
         }
         window->Swap();
         glFinish();
-        if (f >= warmup && !renderer->profile) r.renderMs.push_back(Ms(Clock::now() - r0));
+        const double ms = Ms(Clock::now() - r0);
+        renderer->governor().Report(ms);  // as the window loop does
+        if (f >= warmup && !renderer->profile) r.renderMs.push_back(ms), r.scales.push_back(renderer->stats().scale);
     }
     // How many stand in view, and how it went.
     Camera* cam = s.Find("PlayerCamera")->GetComponent<Camera>();
@@ -180,13 +186,15 @@ int RunRendered(const char* preset, const char* screenshot) {
         ao->enabled = high;
     });
     engine.input.screenSize = glm::vec2(1280, 720);
+    renderer.governor().enabled = !gFixed;
     Run r = Fight(engine, &renderer, window.get(), screenshot);
     const char* threads = std::getenv("LP_NUM_THREADS");
     const RenderStats& st = renderer.stats();
-    std::printf("RESULT rendered preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scene_ms=%.2f post_ms=%.2f "
-                "ui_ms=%.2f internal=%dx%d visible=%d draws=%d lights=%d creatures_in_view=%d shots=%d (%s)\n",
-                preset, threads ? threads : "default", Percentile(r.renderMs, 0.5), Mean(r.renderMs),
-                Percentile(r.renderMs, 0.95), Percentile(r.sceneMs, 0.5), Percentile(r.postMs, 0.5),
+    std::printf("RESULT rendered preset=%s threads=%s%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f min_scale=%.2f "
+                "scene_ms=%.2f post_ms=%.2f ui_ms=%.2f internal=%dx%d visible=%d draws=%d lights=%d creatures_in_view=%d "
+                "shots=%d (%s)\n",
+                preset, threads ? threads : "default", gFixed ? " fixed" : "", Percentile(r.renderMs, 0.5), Mean(r.renderMs),
+                Percentile(r.renderMs, 0.95), Percentile(r.scales, 0.5), Percentile(r.scales, 0.0), Percentile(r.sceneMs, 0.5), Percentile(r.postMs, 0.5),
                 Percentile(r.uiMs, 0.5), st.renderWidth, st.renderHeight, st.scene.visibleObjects, st.scene.drawCalls,
                 st.scene.lights, r.inView, r.flashes, renderer.glVersion().c_str());
     engine.Shutdown();
@@ -203,8 +211,9 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--render")) render = true;
         else if (!std::strcmp(argv[i], "--preset") && i + 1 < argc) preset = argv[++i], render = true;
         else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) screenshot = argv[++i];
+        else if (!std::strcmp(argv[i], "--fixed")) gFixed = true;
         else {
-            std::fprintf(stderr, "usage: arena_bench [--render] [--preset high|low] [--screenshot FILE]\n");
+            std::fprintf(stderr, "usage: arena_bench [--render] [--fixed] [--preset high|low] [--screenshot FILE]\n");
             return 2;
         }
     }
@@ -232,7 +241,7 @@ int main(int argc, char** argv) {
         if (pid == 0) {
             if (*threads) setenv("LP_NUM_THREADS", threads, 1);
             else unsetenv("LP_NUM_THREADS");
-            execl("/proc/self/exe", argv[0], "--preset", p, (char*)nullptr);
+            execl("/proc/self/exe", argv[0], "--preset", p, gFixed ? "--fixed" : nullptr, (char*)nullptr);
             _exit(127);
         }
         int status = 0;
