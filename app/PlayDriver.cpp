@@ -178,7 +178,7 @@ std::string PlayDriver::Look(float yaw, float pitch) {
     const float dragFrames = std::ceil(glm::length(left) / kPixelsPerFrame);
     if (!(dragFrames <= kMaxDragFrames))
         return "the look sensitivity " + Value(sens) + " is too low: the turn would take more than " +
-                           std::to_string(kMaxDragFrames) + " frames of dragging";
+               std::to_string(kMaxDragFrames) + " frames of dragging";
     engine_.input.pointerEvents.push_back({kLookFinger, PointerPhase::Down, at});
     Frames(1);
     for (int i = 0; i < int(dragFrames) && engine_.scene() == s; ++i) {
@@ -195,7 +195,7 @@ std::string PlayDriver::Look(float yaw, float pitch) {
     float haveYaw = YawOf(cc->gameObject->transform), havePitch = -cc->rotationX;
     if (std::fabs(WrapDegrees(haveYaw - yaw)) > 0.5f || std::fabs(havePitch - pitch) > 0.5f)
         return "the view turned to yaw " + Number(haveYaw) + " pitch " + Number(havePitch) +
-                           (std::fabs(pitch) > cc->lookXLimit ? " (the tilt stops at " + Number(cc->lookXLimit) + ")" : "");
+               (std::fabs(pitch) > cc->lookXLimit ? " (the tilt stops at " + Number(cc->lookXLimit) + ")" : "");
     return {};
 }
 
@@ -361,87 +361,88 @@ std::string PlayDriver::Move(glm::vec3 goal, const std::string& zoneTag) {
         return zone ? arrivedInZone() : glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)) < kArrive;
     };
 
-    events.push_back({kWalkFinger, PointerPhase::Down, stickAt});
-    events.push_back({kLookFinger, PointerPhase::Down, lookAt});
-    size_t next = 1;
-    float best = PathLength(feet(), path.corners, next);
-    long frame = 0, lastProgress = 0;
-    const long limit = long((best / std::max(0.5f, cc->walkingSpeed * 0.25f) + 20.0) * 60.0);
-    while (true) {
-        if (engine_.scene() != s) return "the scene changed while walking";
-        glm::vec3 at = feet();
-        if (arrived()) {
-            if (zone) {
-                // At the zone's edge: stop turning and take a short step further in, so
-                // that the last turn (applied until the next physics step) does not carry
-                // the hands out of it again.
-                events.push_back({kLookFinger, PointerPhase::Up, lookAt});
-                Frames(4);
-            }
-            break;
-        }
-        if (!cc->enabled || !cc->canMove) {
-            letGo();
-            return "the player was stopped at " + Where(at);
-        }
-        // Follow the path again now and then: sliding along a jamb drifts off it.
-        if (frame > 0 && frame % 30 == 0) {
-            NavPath again = nav.FindPath(at, goal);
-            if (again.ok()) path = again, next = 1;
-        }
-        while (next + 1 < path.corners.size() &&
-               glm::distance(glm::vec2(at.x, at.z), glm::vec2(path.corners[next].x, path.corners[next].z)) < kArrive)
-            ++next;
-        glm::vec3 target = next < path.corners.size() ? path.corners[next] : goal;
-        glm::vec2 to(target.x - at.x, target.z - at.z);
-        float dist = glm::length(to);
-        float remaining = PathLength(at, path.corners, next);
-        if (remaining < best - 0.1f) best = remaining, lastProgress = frame;
-        if (frame - lastProgress > long(kStuckSeconds * 60)) {
-            letGo();
-            return "stuck at " + Where(at) + " for " + Number(kStuckSeconds) + " s, " + Number(remaining) +
-                               " m short of " + Where(goal);
-        }
-        if (frame > limit) {
-            letGo();
-            return "did not arrive in time; at " + Where(at) + ", " + Number(remaining) + " m to go";
-        }
-        // Turn towards the corner ...
-        float yawErr = WrapDegrees(glm::degrees(std::atan2(to.x, to.y)) - YawOf(body));
-        float turn = std::clamp(yawErr, -kTurnPerFrame, kTurnPerFrame);
-        lookAt.x += turn / sens;
-        events.push_back({kLookFinger, PointerPhase::Move, lookAt});
-        // ... and push the stick towards it, gently on the last metre.
-        glm::vec3 f = body.forward(), r = body.right();
-        glm::vec2 dir = dist > 1e-4f ? to / dist : glm::vec2(0.0f);
-        glm::vec2 local(dir.x * r.x + dir.y * r.z, dir.x * f.x + dir.y * f.z);
-        if (next + 1 >= path.corners.size()) local *= std::clamp(dist / 1.5f, 0.3f, 1.0f);
-        events.push_back({kWalkFinger, PointerPhase::Move, stickAt + glm::vec2(local.x * stickHalf.x, -local.y * stickHalf.y)});
-        Frames(1);
-        ++frame;
-    }
-    letGo();
-    // The walk is over only where the player stands still. The step in can carry the
-    // hands through a shallow zone: then he steps back slowly, without turning, until
-    // they are in it again.
-    if (zone && !arrived() && engine_.scene() == s) {
+    // The walk is over only where the player stands still with his hands in the zone (or
+    // his feet at the point). The step in, or a turn on the way, can carry the hands out
+    // again: then he walks on towards the goal and stops at once, a few times.
+    constexpr int kAttempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        lookAt = lookFrom;
         events.push_back({kWalkFinger, PointerPhase::Down, stickAt});
-        for (int i = 0; i < 60 && !arrived(); ++i) {
-            events.push_back({kWalkFinger, PointerPhase::Move, stickAt + glm::vec2(0.0f, 0.3f * stickHalf.y)});
-            Frames(1);
+        events.push_back({kLookFinger, PointerPhase::Down, lookAt});
+        if (attempt > 1) path = nav.FindPath(feet(), goal);
+        if (!path.ok()) {
+            letGo();
+            return "cannot walk to " + Where(goal) + ": " + path.error();
         }
-        events.push_back({kWalkFinger, PointerPhase::Up, stickAt});
-        Frames(3);
+        size_t next = 1;
+        float best = PathLength(feet(), path.corners, next);
+        long frame = 0, lastProgress = 0;
+        const long limit = long((best / std::max(0.5f, cc->walkingSpeed * 0.25f) + 20.0) * 60.0);
+        while (true) {
+            if (engine_.scene() != s) return "the scene changed while walking";
+            glm::vec3 at = feet();
+            if (arrived()) {
+                if (zone && attempt == 1) {
+                    // At the zone's edge: stop turning and take a short step further in, so
+                    // that the last turn (applied until the next physics step) does not carry
+                    // the hands out of it again.
+                    events.push_back({kLookFinger, PointerPhase::Up, lookAt});
+                    Frames(4);
+                }
+                break;
+            }
+            if (!cc->enabled || !cc->canMove) {
+                letGo();
+                return "the player was stopped at " + Where(at);
+            }
+            // Follow the path again now and then: sliding along a jamb drifts off it.
+            if (frame > 0 && frame % 30 == 0) {
+                NavPath again = nav.FindPath(at, goal);
+                if (again.ok()) path = again, next = 1;
+            }
+            while (next + 1 < path.corners.size() &&
+                   glm::distance(glm::vec2(at.x, at.z), glm::vec2(path.corners[next].x, path.corners[next].z)) < kArrive)
+                ++next;
+            glm::vec3 target = next < path.corners.size() ? path.corners[next] : goal;
+            glm::vec2 to(target.x - at.x, target.z - at.z);
+            float dist = glm::length(to);
+            float remaining = PathLength(at, path.corners, next);
+            if (remaining < best - 0.1f) best = remaining, lastProgress = frame;
+            if (frame - lastProgress > long(kStuckSeconds * 60)) {
+                letGo();
+                return "stuck at " + Where(at) + " for " + Number(kStuckSeconds) + " s, " + Number(remaining) +
+                       " m short of " + Where(goal);
+            }
+            if (frame > limit) {
+                letGo();
+                return "did not arrive in time; at " + Where(at) + ", " + Number(remaining) + " m to go";
+            }
+            // Turn towards the corner ...
+            float yawErr = WrapDegrees(glm::degrees(std::atan2(to.x, to.y)) - YawOf(body));
+            float turn = std::clamp(yawErr, -kTurnPerFrame, kTurnPerFrame);
+            lookAt.x += turn / sens;
+            events.push_back({kLookFinger, PointerPhase::Move, lookAt});
+            // ... and push the stick towards it, gently on the last metre.
+            glm::vec3 f = body.forward(), r = body.right();
+            glm::vec2 dir = dist > 1e-4f ? to / dist : glm::vec2(0.0f);
+            glm::vec2 local(dir.x * r.x + dir.y * r.z, dir.x * f.x + dir.y * f.z);
+            if (next + 1 >= path.corners.size()) local *= std::clamp(dist / 1.5f, 0.3f, 1.0f);
+            events.push_back({kWalkFinger, PointerPhase::Move, stickAt + glm::vec2(local.x * stickHalf.x, -local.y * stickHalf.y)});
+            Frames(1);
+            ++frame;
+        }
+        letGo();
+        if (engine_.scene() != s) return "the scene changed while walking";
+        if (arrived()) return {};
+        if (attempt == kAttempts) break;
     }
-    if (engine_.scene() != s) return "the scene changed while walking";
-    if (arrived()) return {};
     glm::vec3 at = feet();
     if (!zone)
         return "stopped at " + Where(at) + ", " +
-                           Number(glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z))) + " m from " + Where(goal);
+               Number(glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z))) + " m from " + Where(goal);
     return "stopped at " + Where(at) + " with the interaction collider " +
-                       Number(Gap(reach->ComputeShape().Bounds(), zone->ComputeShape().Bounds())) + " m outside the zone " +
-                       Quote(zoneTag);
+           Number(Gap(reach->ComputeShape().Bounds(), zone->ComputeShape().Bounds())) + " m outside the zone " +
+           Quote(zoneTag);
 }
 
 

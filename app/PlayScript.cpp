@@ -116,6 +116,11 @@ bool PlayScript::LoadFile(const std::string& path, std::string* error) {
         *error = "the play script " + path + " is a folder, not a file";
         return false;
     }
+    // A pipe or a device would block the read (or never end): only plain files are read.
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        *error = "the play script " + path + " is not a plain file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         *error = "cannot read play script " + path;

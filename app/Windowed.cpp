@@ -187,9 +187,10 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
         input.Apply(engine.input);
         engine.input.screenSize = glm::vec2(size);
         if (engine.input.GetKeyDown(Key::F3)) overlay = !overlay;
-        // F5 builds the scene again, reading its level file anew (with --levels, the
-        // folder's copy as it stands now).
-        if (engine.input.GetKeyDown(Key::F5) && engine.scene()) engine.scenes.LoadScene(engine.scene()->buildIndex());
+        // Level work (--levels): F5 builds the scene again from the folder's level file as
+        // it stands now. Not otherwise, where a stray key would drop what is not committed.
+        if (!o.levelsDir.empty() && engine.input.GetKeyDown(Key::F5) && engine.scene())
+            engine.scenes.LoadScene(engine.scene()->buildIndex());
         // The logic's own cost, wall and this thread's CPU time, for the overlay.
         const auto l0 = Clock::now();
         const double c0 = ThreadCpuMs();

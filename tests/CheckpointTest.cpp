@@ -9,11 +9,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/PlayDriver.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
@@ -236,6 +238,14 @@ TEST(CheckpointSpots, EveryArrivalAndSaveSpotStandsOnWalkableGround) {
                 << name << ": " << spot.name << " is off the walkable ground; the nearest is at (" << on.x << ", " << on.y
                 << ", " << on.z << ")";
             EXPECT_NEAR(on.y, feet.y, 0.15f) << name << ": " << spot.name << ": the floor under it is not at the feet";
+            // The level marks it with a named spot, so its map shows where the code puts him.
+            bool marked = false;
+            for (GameObject* o : s.Objects()) {
+                glm::vec3 at = o->transform.position();
+                float yawDiff = std::fmod(std::fabs(o->transform.localEulerAngles().y - spot.yaw) + 180.0f, 360.0f) - 180.0f;
+                marked |= o->transform.children().empty() && glm::distance(at, feet) < 0.01f && std::fabs(yawDiff) < 0.5f;
+            }
+            EXPECT_TRUE(marked) << name << ": " << spot.name << " has no spot in the level at its feet, facing its yaw";
         }
     }
     EXPECT_GE(checked, 14) << "the school's positioners and its three save points";
@@ -326,6 +336,92 @@ TEST(SavePoint, KilledDuringTheCommitWindowKeepsOneWholeState) {
         for (const Key& k : keys)
             EXPECT_EQ(st.GetInt(k.key, -1), saved ? k.saved : k.before)
                 << k.key << " of the " << (saved ? "saved" : "earlier") << " state";
+    }
+}
+
+}  // namespace
+}  // namespace nl
+
+namespace nl {
+namespace {
+
+// The second basement's vent positioner is authored off; switched on (as the vent climb
+// does for 0.2 s) it holds the player at the vent's far end, and off again it lets go.
+TEST(CheckpointSpots, TheVentClimbHoldsThePlayerOnlyWhileSwitchedOn) {
+    test::TestEngine t;
+    RegisterGameScenes(t.engine.scenes);
+    t.engine.scenes.LoadNow(ChapterTable::BuildIndex(ChapterTable::Of(Chapter::Basement2)));
+    Scene& s = *t.engine.scene();
+    auto* b2ps = s.Find("GameManager")->GetComponent<Basement2Position>();
+    ASSERT_NE(b2ps, nullptr);
+    Transform& body = s.Find("Player")->transform;
+    t.Seconds(2);
+    EXPECT_FALSE(b2ps->enabled);
+    EXPECT_GT(glm::distance(body.position(), Basement2Position::kVentEndSpot.position), 5.0f);
+    b2ps->enabled = true;
+    t.Seconds(0.2);
+    EXPECT_LT(glm::distance(body.position(), Basement2Position::kVentEndSpot.position), 0.01f);
+    b2ps->enabled = false;
+    t.Seconds(1);
+    EXPECT_LT(glm::distance(body.position(), Basement2Position::kVentEndSpot.position), 0.05f)
+        << "let go, he stands on the raised floor at the vent's end";
+}
+
+}  // namespace
+}  // namespace nl
+
+namespace nl {
+namespace {
+
+// Block A's arrival rules, case by case: the story phase first, then the door he came
+// through (the Block B door over the back door), and the classroom's geography shown when
+// he wakes there.
+TEST(CheckpointSpots, BlockAArrivalRules) {
+    struct Case {
+        int cam, abep, bbep;
+        const ArrivalSpot* spot;  // null: left where he stood
+        bool classroomShown;
+    } cases[] = {
+        {1, 1, 1, &AblockPosition::kFootageSpot, false},
+        {1, 0, 0, &AblockPosition::kFootageSpot, false},
+        {2, 0, 0, &AblockPosition::kClassroomSpot, true},
+        {2, 1, 0, &AblockPosition::kBackDoorSpot, false},
+        {2, 0, 1, &AblockPosition::kBBlockDoorSpot, true},  // the classroom rule runs, then the door wins
+        {0, 1, 0, &AblockPosition::kBackDoorSpot, false},
+        {3, 1, 1, &AblockPosition::kBBlockDoorSpot, false},
+        {0, 0, 0, nullptr, false},
+        {-1, 1, 1, nullptr, false},  // a negative phase ignores the exit flags too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("cam " + std::to_string(c.cam) + " abep " + std::to_string(c.abep) + " bbep " + std::to_string(c.bbep));
+        test::TestEngine t;
+        const glm::vec3 start(5.0f, 1.0f, 5.0f);
+        GameObject *player = nullptr, *classroom = nullptr;
+        CameraPref* cps = nullptr;
+        AblockPref* abps = nullptr;
+        t.Load("s", [&](Scene& s) {
+            player = s.CreateObject("Player");
+            player->transform.localPosition = start;
+            classroom = s.CreateObject("MeshClass");
+            classroom->SetActive(false);
+            GameObject* m = s.CreateObject("Stores");
+            cps = m->AddComponent<CameraPref>();
+            abps = m->AddComponent<AblockPref>();
+            auto* p = m->AddComponent<AblockPosition>();
+            p->PlayerTransform = &player->transform;
+            p->cps = cps;
+            p->abps = abps;
+            p->MeshClassGO = classroom;
+        });
+        // As the stores hold them once loaded (a negative phase is never stored, only set).
+        cps->cameramanPref = c.cam;
+        abps->ABlockExitPosition = c.abep;
+        abps->BBlockExitPosition = c.bbep;
+        t.Frames(3);
+        glm::vec3 want = c.spot ? c.spot->position : start;
+        EXPECT_LT(glm::distance(player->transform.position(), want), 1e-4f);
+        if (c.spot) EXPECT_NEAR(WrapDegrees(YawOf(player->transform) - c.spot->yaw), 0.0f, 0.01f);
+        EXPECT_EQ(classroom->activeSelf(), c.classroomShown);
     }
 }
 

@@ -29,10 +29,10 @@ struct Arena : PlayerRoom {
     WeaponSystem& Revolver() { return *Get<WeaponSystem>("RevolverFPS"); }
     WeaponSystem& Sawoff() { return *Get<WeaponSystem>("SawoffFPS"); }
 
-    // Claws off: the creature comes and swings but cannot hurt (for counting hits).
+    // Claws blunted: the creature comes and swings but cannot hurt (for counting hits).
     void Harmless(Zombie& z) {
         for (Collider* c : z.col)
-            if (c && c->CompareTag("ZombieAttack")) c->enabled = false;
+            if (c && c->CompareTag("ZombieAttack")) c->gameObject->tag = "Untagged";
     }
 
     // Aims at a creature's chest from where the player stands, dragging on the look area.
@@ -368,6 +368,32 @@ TEST(Combat, HeldFireShootsAtItsIntervalAndTheKeysHoldItToo) {
     EXPECT_EQ(a.Plays("revolver_shot"), 2u);
     EXPECT_FALSE(a.Revolver().atesBool);
     EXPECT_TRUE(a.Shown("MermiReklamButton"));
+}
+
+// The mouse's trigger (its left button while it looks) and the gamepad's right shoulder.
+TEST(Combat, TheMouseAndTheGamepadFireTooAndSwingTheBat) {
+    for (bool mouse : {true, false}) {
+        SCOPED_TRACE(mouse ? "mouse" : "gamepad");
+        Arena a(RevolverWith(6, 0));
+        a.Seconds(2);
+        auto hold = [&](bool down) {
+            if (mouse) a.input().SetKey(Key::MouseLeft, down);
+            else a.input().SetButton(GamepadButton::RightShoulder, down);
+        };
+        hold(true);
+        a.Seconds(0.7);
+        hold(false);
+        a.Frames(2);
+        EXPECT_EQ(a.Plays("revolver_shot"), 2u);
+        ASSERT_TRUE(a.Press("WeaponSwitchButton"));
+        ASSERT_TRUE(a.Press("WeaponSwitchButton"));  // back to the bat
+        a.Seconds(0.1);
+        hold(true);
+        a.Frames(2);
+        hold(false);
+        a.Frames(2);
+        EXPECT_EQ(a.Plays("bat_swing"), 1u);
+    }
 }
 
 TEST(Combat, FoundGoldPartsLookGold) {

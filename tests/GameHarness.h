@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/PlayDriver.h"
+#include "app/PlayScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -103,5 +104,22 @@ private:
     std::unique_ptr<TestEngine> t_;
     std::unique_ptr<PlayDriver> driver_;
 };
+
+// Plays a script given as text (named `name` in messages) on the play runner, headless,
+// on a fresh data folder, with `scenes` offered beyond the game's. Returns the runner's
+// exit code (2 when the script is refused) and its failure or the refusal in `failure`.
+inline int RunPlayText(const std::string& text, const std::string& name, std::function<void(SceneManager&)> scenes,
+                       std::string* failure) {
+    Options o;
+    o.headless = true;
+    o.dataDir = TempDir("play");
+    PlayScript script;
+    if (!script.Parse(text, name, failure)) return 2;
+    PlayRunner r(o);
+    r.extraScenes = std::move(scenes);
+    int rc = r.Run(script);
+    *failure = r.failure();
+    return rc;
+}
 
 }  // namespace nl::test

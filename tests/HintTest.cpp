@@ -23,6 +23,7 @@
 #include "game/progress/ExitorFrontDoorPrefab.h"
 #include "game/shell/StagePref.h"
 #include "game/text/HintText.h"
+#include "tests/GameHarness.h"
 #include "tests/TestEngine.h"
 
 namespace nl {
@@ -265,6 +266,39 @@ TEST(Hint, PanelKeepsTheGamePausedAndFollowsTheFlagsUntilClosed) {
     EXPECT_EQ(t.engine.time.timeScale, 1.0);
     EXPECT_FALSE(hint->enabled);
     EXPECT_FALSE(s.Find("SoruPanel")->activeInHierarchy());
+}
+
+// Tab opens the panel and closes it again; the gamepad's Back opens it, its B and Escape close it.
+TEST(Hint, TabAndTheGamepadOpenAndCloseThePanel) {
+    test::GameHarness g;
+    g.Start("3SchoolAblock");
+    g.Run(8.2);
+    ASSERT_TRUE(g.Press("ClicktoContineButton"));
+    Input& in = g.engine().input;
+    auto tap = [&](auto press) {
+        press(true);
+        g.Frames(1);
+        press(false);
+        g.Frames(1);
+    };
+    auto key = [&](Key k) { tap([&](bool d) { in.SetKey(k, d); }); };
+    auto pad = [&](GamepadButton b) { tap([&](bool d) { in.SetButton(b, d); }); };
+    key(Key::Tab);
+    EXPECT_TRUE(g.Shown("SoruPanel"));
+    EXPECT_EQ(g.engine().time.timeScale, 0.0);
+    EXPECT_EQ(g.TextOf("SoruText"), std::string(HintText::kBackDoor[Lang::English]));
+    key(Key::Tab);
+    EXPECT_FALSE(g.Shown("SoruPanel"));
+    EXPECT_EQ(g.engine().time.timeScale, 1.0);
+    pad(GamepadButton::Back);
+    EXPECT_TRUE(g.Shown("SoruPanel"));
+    pad(GamepadButton::B);
+    EXPECT_FALSE(g.Shown("SoruPanel"));
+    key(Key::Tab);
+    key(Key::Escape);
+    EXPECT_FALSE(g.Shown("SoruPanel"));
+    EXPECT_FALSE(g.Shown("PauseGamePanel")) << "Escape closes the hint, it does not pause under it";
+    EXPECT_EQ(g.engine().time.timeScale, 1.0);
 }
 
 }  // namespace

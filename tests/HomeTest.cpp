@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -444,20 +445,29 @@ TEST(HomeFrontDoor, LeavesOnceAfterTheCallCommittingTeaAndSensitivity) {
 
 // SIGKILL at random instants around the front door's exit: the file holds the chapter as it
 // was before the exit, or all of what the exit commits (the tea won and the sensitivity
-// changed during the chapter), never one without the other.
+// changed during the chapter), never one without the other. The chapter is played to the
+// door once; every round forks from there.
 TEST(HomeFrontDoor, KilledAroundTheExitLeavesOneCommittedState) {
+    const std::string dir = test::TempDir("kill-exit");
+    HomeGame g(Lang::English, dir);
+    g.settings().SetFloat("spp", 0.6f);
+    g.Answer();
+    g.home->mss->SensivityPref = 0.7f;
+    g.Run(33.5);
+    g.Stand("Door3");
+    ASSERT_TRUE(g.settings().Flush());
+    const std::string file = dir + "/settings.dat";
+    auto read = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string atTheDoor = read();
     std::mt19937 rng(std::random_device{}());
     int killed = 0, seen = 0;
     for (int round = 0; round < 10; ++round) {
-        const std::string dir = test::TempDir("kill-exit");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << atTheDoor;
         killed += test::KillDuring(
             [&](const std::function<void()>& announce) {
-                HomeGame g(Lang::English, dir);
-                g.settings().SetFloat("spp", 0.6f);
-                g.Answer();
-                g.home->mss->SensivityPref = 0.7f;
-                g.Run(33.5);
-                g.Stand("Door3");
                 announce();
                 test::SlowFrames(g.engine(), 10);
                 if (!g.Press("ExitDoorHand")) _exit(5);
@@ -465,8 +475,8 @@ TEST(HomeFrontDoor, KilledAroundTheExitLeavesOneCommittedState) {
             },
             std::chrono::milliseconds(220), rng);
         Settings s;
-        ASSERT_TRUE(s.Open(dir));
-        ASSERT_EQ(s.openResult(), "loaded") << "round " << round;
+        std::string why;
+        ASSERT_TRUE(s.Deserialize(read(), &why)) << "round " << round << ": " << why;
         const bool committed = s.GetInt("clb", -1) == 1;
         EXPECT_FLOAT_EQ(s.GetFloat("spp", -1), committed ? 0.7f : 0.6f) << "round " << round;
         if (s.GetInt("sx", 0) == 1) {

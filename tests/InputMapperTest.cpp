@@ -70,10 +70,26 @@ TEST(InputMapper, MouseIsPointerMinusOneUntilCapturedForLooking) {
     EXPECT_EQ(Events(in), (std::vector<Ev>{{-1, PointerPhase::Down}, {-1, PointerPhase::Up}}));
     in.EndFrame();
 
+    // While looking, the left button is the trigger: held, it is the key MouseLeft.
+    m.MouseButton(1, true, {65, 52});
+    m.Apply(in);
+    EXPECT_TRUE(in.GetKeyDown(Key::MouseLeft));
+    EXPECT_TRUE(Events(in).empty());
+    in.EndFrame();
+    m.Apply(in);
+    EXPECT_TRUE(in.GetKey(Key::MouseLeft));
+    in.EndFrame();
+    m.MouseButton(1, false, {65, 52});
+    m.Apply(in);
+    EXPECT_TRUE(in.GetKeyUp(Key::MouseLeft));
+    in.EndFrame();
+    m.MouseButton(1, true, {65, 52});  // still held when the look lets go: released with it
+
     // Escape lets go (and still reaches the game as a key).
     m.KeyChanged(Key::Escape, true);
     m.Apply(in);
     EXPECT_FALSE(in.mouseCaptured);
+    EXPECT_FALSE(in.GetKey(Key::MouseLeft));
     EXPECT_TRUE(in.GetKeyDown(Key::Escape));
     in.EndFrame();
     m.MouseButton(3, true, {0, 0});

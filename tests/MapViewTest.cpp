@@ -39,7 +39,7 @@ TEST(MapView, DrawsTheHomeWhereItsLevelPutsThings) {
         {"the hall's west wall", -2.94f, 3.0f, {214, 217, 222, 255}, 4},
         {"the kitchen's north wall", 3.0f, 9.95f, {214, 217, 222, 255}, 4},
         {"the player's start", -0.9f, 8.4f, {110, 235, 110, 255}, 4},
-        {"the hall's floor off the nav mesh, by the west wall", -2.75f, 3.3f, {58, 61, 68, 255}, 4},
+        {"the hall's floor off the nav mesh, by the west wall", -2.75f, 2.5f, {58, 61, 68, 255}, 4},
         {"beyond the house", 9.0f, 8.0f, {20, 22, 26, 255}, 4},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The headless driver: scripts are checked before they run, and a run presses buttons as
 // a finger would and stops at the first failed check with its line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/PlayScript.h"
 #include "engine/core/Behaviour.h"
@@ -9,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/TestEngine.h"
+#include "tests/GameHarness.h"
 
 namespace nl {
 namespace {
@@ -60,14 +61,16 @@ TEST(PlayScript, MalformedScriptsAreRefusedWithTheirLine) {
     EXPECT_EQ(ok.commands()[1].args[2], "two words \"q\"");
 }
 
-TEST(PlayScript, AFolderOrAMissingFileIsRefused) {
+TEST(PlayScript, AFolderAPipeOrAMissingFileIsRefused) {
     const std::string dir = test::TempDir("play-dir");
     struct Case {
         std::string path, message;
     } cases[] = {
         {dir, "the play script " + dir + " is a folder, not a file"},
         {dir + "/missing.play", "cannot read play script " + dir + "/missing.play"},
+        {dir + "/pipe.play", "the play script " + dir + "/pipe.play is not a plain file"},
     };
+    ASSERT_EQ(mkfifo((dir + "/pipe.play").c_str(), 0600), 0);
     for (auto& c : cases) {
         PlayScript s;
         std::string error;
@@ -113,17 +116,7 @@ void BuildRoom(Scene& s) {
 }
 
 int RunText(const std::string& text, std::string* failure) {
-    Options o;
-    o.headless = true;
-    o.dataDir = test::TempDir("play");
-    PlayScript script;
-    std::string error;
-    EXPECT_TRUE(script.Parse(text, "room.play", &error)) << error;
-    PlayRunner r(o);
-    r.extraScenes = [](SceneManager& m) { m.Register("test-room", BuildRoom); };
-    int rc = r.Run(script);
-    *failure = r.failure();
-    return rc;
+    return test::RunPlayText(text, "room.play", [](SceneManager& m) { m.Register("test-room", BuildRoom); }, failure);
 }
 
 TEST(PlayScript, PressesWaitsAndChecksWhatAPlayerSees) {

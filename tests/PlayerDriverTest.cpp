@@ -3,6 +3,9 @@
 // a place can't be reached, the player gets stuck or a panel covers the controls.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "app/PlayScript.h"
 #include "app/TestRooms.h"
 #include "engine/core/Behaviour.h"
@@ -13,7 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/player/CharacterControl.h"
 #include "game/shell/MouseSensivity.h"
-#include "tests/TestEngine.h"
+#include "tests/GameHarness.h"
 
 namespace nl {
 namespace {
@@ -68,25 +71,14 @@ void BuildSlowLookRoom(Scene& s) {
 }
 
 int RunPlay(const std::string& text, std::string* failure) {
-    Options o;
-    o.headless = true;
-    o.dataDir = test::TempDir("driver");
-    PlayScript script;
-    std::string error;
-    if (!script.Parse(text, "p.play", &error)) {
-        *failure = error;
-        return 2;
-    }
-    PlayRunner r(o);
-    r.extraScenes = [](SceneManager& m) {
-        RegisterTestRooms(m);
-        m.Register("BlockedRoom", BuildBlockedRoom);
-        m.Register("StripRoom", BuildStripRoom);
-        m.Register("SlowLookRoom", BuildSlowLookRoom);
-    };
-    int rc = r.Run(script);
-    *failure = r.failure();
-    return rc;
+    return test::RunPlayText(text, "p.play",
+                             [](SceneManager& m) {
+                                 RegisterTestRooms(m);
+                                 m.Register("BlockedRoom", BuildBlockedRoom);
+                                 m.Register("StripRoom", BuildStripRoom);
+                                 m.Register("SlowLookRoom", BuildSlowLookRoom);
+                             },
+                             failure);
 }
 
 TEST(PlayerDriver, NewMovesAreCheckedBeforeTheRun) {
@@ -132,6 +124,21 @@ TEST(PlayerDriver, AWalkEndsOnlyWithTheHandsInTheZone) {
                   0)
             << "time scale " << speed << ": " << failure;
     }
+}
+
+// The home story with every walk, press and wait a frame longer: the walk from the chair
+// to the table then reaches the table's zone while turning round it, and the step in
+// carries the hands out again. The walk goes on until they are in it.
+TEST(PlayerDriver, TheHomeStoryHoldsWhenEveryStepTakesAFrameLonger) {
+    std::ifstream in(std::string(NL_PLAYS_DIR) + "/home_story.play");
+    ASSERT_TRUE(in);
+    std::string line, text;
+    while (std::getline(in, line)) {
+        text += line + "\n";
+        if (line.rfind("walk ", 0) == 0 || line.rfind("press ", 0) == 0 || line.rfind("wait ", 0) == 0) text += "frames 1\n";
+    }
+    std::string failure;
+    EXPECT_EQ(RunPlay(text, &failure), 0) << failure;
 }
 
 TEST(PlayerDriver, FailuresSayWhatWentWrong) {

@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
 #include "game/GameScenes.h"
+#include "game/combat/AmmoPrefab.h"
+#include "game/meta/PageScript.h"
 #include "game/player/PlayerPrefHealt.h"
 #include "game/progress/AblockPref.h"
 #include "game/progress/BBlockPreff.h"
@@ -38,7 +40,7 @@ TEST(StoredValues, OutOfRangeValuesTakeTheirDefaultsInAChapter) {
     const Case cases[] = {
         {"spp", 1e30f, true}, {"spp", 0.0f, true}, {"spp", -0.3f, true}, {"spp", 1e-20f, true},
         {"phs", -100, false}, {"phs", 250, false}, {"cam", 9, false},   {"uskc", 3, false},
-        {"drd", -1, false},   {"jd", 2, false},
+        {"drd", -1, false},   {"jd", 2, false},   {"abaf0", 5, false}, {"appf0", -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
@@ -60,6 +62,8 @@ TEST(StoredValues, OutOfRangeValuesTakeTheirDefaultsInAChapter) {
         EXPECT_EQ(FindIn<AblockPref>(s)->UpStairKeyCard, 0);
         EXPECT_EQ(FindIn<AblockPref>(s)->JanitorDoorPref, 0);
         EXPECT_EQ(FindIn<BBlockPreff>(s)->DressingRoomDoorPref, 0);
+        EXPECT_EQ(FindIn<AmmoPrefab>(s)->ablockAmmo[0], 0);
+        EXPECT_EQ(FindIn<PageScript>(s)->Pages(1)[0], 0);
         EXPECT_EQ(s.Find("HealthText")->GetComponent<Text>()->text, "100%") << "what the player sees";
         size_t said = 0;
         for (auto& l : logs) said += l.find("\"" + std::string(c.key) + "\"") != std::string::npos;
@@ -140,11 +144,13 @@ TEST(SaveNotice, TheMenuTellsThePlayerWhatBecameOfHisProgress) {
 
 TEST(SaveNotice, AChapterShowsWhenProgressStopsBeingSavedAndWhenItIsAgain) {
     const std::string dir = test::TempDir("notice-chapter");
+    std::ofstream(dir + "/settings.dat") << "damaged";
     test::TestEngine t(dir);
+    ASSERT_EQ(t.engine.settings.notice(), Settings::Notice::Reset);
     RegisterGameScenes(t.engine.scenes);
     t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf("1Home"));
     t.Frames(2);
-    EXPECT_EQ(NoticeIn(t.engine), "");
+    EXPECT_EQ(NoticeIn(t.engine), "") << "what the start found is the menu's to say";
     // The folder goes away under the game (a removed card, say): the next flush fails.
     std::filesystem::remove_all(dir);
     std::ofstream(dir) << "not a folder";

@@ -3,6 +3,7 @@
 // Needs a display: CTest's window.smoke runs these under xvfb-run; without one they skip.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "app/Options.h"
 #include "app/Windowed.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
@@ -251,6 +253,57 @@ TEST(WindowSmoke, TheGameWritesAScreenshotOfTheMenuAndQuits) {
     EXPECT_EQ(png.w, 320);
     EXPECT_EQ(png.h, 180);
     if (!std::getenv("NL_KEEP_SHOTS")) fs::remove_all(dir);  // keep them to look at
+}
+
+// F5 in the window builds the scene again in level work (--levels), and does nothing
+// otherwise. A keyboard presses it: the key's events come through SDL as a real one's do.
+int gReloadBuilds = 0;
+bool gF5Pressed = false;
+
+struct F5Presser : Behaviour {
+    int frames = 0;
+    void Update() override {
+        ++frames;
+        SDL_Event e{};
+        e.key.keysym.scancode = SDL_SCANCODE_F5;
+        if (frames == 3 && !gF5Pressed) {
+            e.type = SDL_KEYDOWN;
+            SDL_PushEvent(&e);
+            gF5Pressed = true;
+        } else if (frames == 5) {
+            e.type = SDL_KEYUP;
+            SDL_PushEvent(&e);
+        }
+    }
+};
+
+TEST(WindowSmoke, F5RebuildsTheSceneOnlyInLevelWork) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no display: the window.smoke CTest runs this under xvfb-run";
+    for (bool levels : {false, true}) {
+        fs::path dir = TempDir(levels ? "f5-levels" : "f5");
+        gReloadBuilds = 0;
+        gF5Pressed = false;
+        Options o;
+        o.screenshotFile = (dir / "shot.png").string();
+        o.screenshotFrame = 20;
+        o.width = 320;
+        o.height = 180;
+        o.dataDir = (dir / "data").string();
+        o.fresh = true;
+        o.startScene = "reload room";
+        if (levels) o.levelsDir = dir.string();
+        WindowHooks hooks([](SceneManager& m) {
+            m.Register("reload room", [](Scene& s) {
+                ++gReloadBuilds;
+                s.CreateObject("Camera")->AddComponent<Camera>();
+                s.CreateObject("Presser")->AddComponent<F5Presser>();
+            });
+        });
+        ASSERT_EQ(RunWindowed(o, hooks), 0);
+        EXPECT_TRUE(gF5Pressed);
+        EXPECT_EQ(gReloadBuilds, levels ? 2 : 1) << (levels ? "with --levels" : "without --levels");
+        fs::remove_all(dir);
+    }
 }
 
 TEST(WindowSmoke, WithoutADisplayTheGamePointsToHeadless) {

@@ -243,6 +243,25 @@ void UiRenderer::DrawText(const Text& text, glm::vec2 screen) {
             if (!b->interactable && !b->selectedLook) color.a *= 0.4f;
             break;
         }
+    if (text.backdrop.a > 0.0f && !l.block->lines.empty()) {
+        // Around the lines as laid out, with a margin of half a line.
+        const TextBlock& b = *l.block;
+        float x0 = 1e9f, x1 = -1e9f;
+        for (const TextLine& line : b.lines) {
+            if (line.count == 0) continue;
+            float start = b.glyphs[line.first].pen.x;
+            x0 = std::min(x0, start);
+            x1 = std::max(x1, start + line.width);
+        }
+        if (x1 > x0) {
+            const float px = float(l.pixelSize), pad = px * 0.5f;
+            glm::vec2 a(l.min.x + x0 - pad, l.min.y + b.lines.front().baseline - px * 0.95f - pad * 0.5f);
+            glm::vec2 z(l.min.x + x1 + pad, l.min.y + b.lines.back().baseline + px * 0.3f + pad * 0.5f);
+            glm::vec2 h = (z - a) * 0.5f;
+            Quad(a, z, -h, h, text.backdrop, 2.0f, std::min(px * 0.3f, std::min(h.x, h.y)));
+            ++stats_.quads;
+        }
+    }
     Glyphs(*l.block, l.min, l.pixelSize, text.bold, color);
 }
 

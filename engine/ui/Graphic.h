@@ -34,6 +34,9 @@ public:
     // Shrinks the text, down to minFontSize, until it fits its rectangle.
     bool bestFit = false;
     float minFontSize = 0.0f;
+    // A plate drawn behind the laid-out lines only (none while transparent), so a short
+    // line covers little of the view.
+    glm::vec4 backdrop{0.0f};
 };
 
 }  // namespace nl

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <span>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -216,24 +217,25 @@ private:
                 a.named.push_back({key, w.substr(eq + 1)});
             }
         }
-        const std::string& k = a.keyword;
-        if (k == "fog") return Fog(a);
-        if (k == "ambient") return Ambient(a);
-        if (k == "room") return Room(a);
-        if (k == "wall") return FreeWall(a);
-        if (k == "gap") return GapLine(a);
-        if (k == "group") return Group(a);
-        if (k == "end") return End(a);
-        if (k == "box" || k == "cyl" || k == "cone" || k == "sphere") return Shape(a);
-        if (k == "zone") return Zone(a);
-        if (k == "spot") return Spot(a);
-        if (k == "lamp") return Lamp(a);
-        if (k == "camera") return Camera(a);
-        if (k == "sound") return Sound(a);
-        if (k == "template") return StartTemplate(a);
-        if (k == "use") return Use(a);
-        a.Fail("unknown item (known: fog, ambient, room, wall, gap, group, end, box, cyl, cone, sphere, zone, spot, lamp, "
-               "camera, sound, template, use)");
+        for (const auto& [keyword, item] : Items())
+            if (a.keyword == keyword) return (this->*item)(a);
+        std::string known;
+        for (const auto& [keyword, item] : Items()) known += (known.empty() ? "" : ", ") + std::string(keyword);
+        a.Fail("unknown item (known: " + known + ")");
+    }
+
+    using Item = std::pair<const char*, void (Parser::*)(Args&)>;
+    // Every item a line may start with, and what reads it.
+    static std::span<const Item> Items() {
+        static constexpr Item kItems[] = {
+            {"fog", &Parser::Fog}, {"ambient", &Parser::Ambient}, {"room", &Parser::Room},
+            {"wall", &Parser::FreeWall}, {"gap", &Parser::GapLine}, {"group", &Parser::Group},
+            {"end", &Parser::End}, {"box", &Parser::Shape}, {"cyl", &Parser::Shape},
+            {"cone", &Parser::Shape}, {"sphere", &Parser::Shape}, {"zone", &Parser::Zone},
+            {"spot", &Parser::Spot}, {"lamp", &Parser::Lamp}, {"camera", &Parser::Camera},
+            {"sound", &Parser::Sound}, {"template", &Parser::StartTemplate}, {"use", &Parser::Use},
+        };
+        return kItems;
     }
 
     // Checks the positional values: `names` lists them; the first `required` must be there.

@@ -29,7 +29,7 @@ void AmmoPrefab::Awake() {
     for (const auto& a : kPickupArrays) {
         auto& arr = this->*a.field;
         if (int(arr.size()) < a.keyCount) arr.resize(size_t(a.keyCount), 0);
-        for (int i = 0; i < a.keyCount; ++i) arr[size_t(i)] = settings().GetInt(Key(a.keyPrefix, i), 0);
+        for (int i = 0; i < a.keyCount; ++i) arr[size_t(i)] = LoadFlag(settings(), Key(a.keyPrefix, i));
     }
 }
 

@@ -36,6 +36,15 @@ BurstEffect* BurstEffect::Make(Scene& s, GameObject* parent, const char* name, c
         p->SetActive(false);
         b->pieces_.push_back({p, glm::vec3(0.0f)});
     }
+    if (look.coreSize > 0.0f) {
+        b->core = s.CreateObject("Core", o);
+        b->core->transform.localScale = glm::vec3(look.coreSize, look.coreSize, look.coreSize * 1.8f);
+        auto white = MakeMaterial({1.0f, 0.95f, 0.8f, 1.0f});
+        white->EnableKeyword("_EMISSION");
+        white->emissionColor = {1.5f, 1.3f, 0.9f, 1.0f};
+        b->core->AddComponent<MeshRenderer>(PrimitiveType::Sphere, white);
+        b->core->SetActive(false);
+    }
     if (look.lightRange > 0.0f) {
         GameObject* l = s.CreateObject("Light", o);
         b->light = l->AddComponent<Light>();
@@ -63,6 +72,7 @@ void BurstEffect::Play() {
         p.object->SetActive(true);
     }
     if (light) light->gameObject->SetActive(true);
+    if (core) core->SetActive(true);
 }
 
 void BurstEffect::Advance(double dt) {
@@ -72,6 +82,7 @@ void BurstEffect::Advance(double dt) {
         age_ = -1.0f;
         for (Piece& p : pieces_) p.object->SetActive(false);
         if (light) light->gameObject->SetActive(false);
+        if (core) core->SetActive(false);
         return;
     }
     // Gravity pulls down in the world; the pieces fly in the effect's own frame.
@@ -84,6 +95,10 @@ void BurstEffect::Advance(double dt) {
         p.object->transform.localScale = glm::vec3(look.size * (0.3f + 0.7f * left));
     }
     if (light) light->gameObject->SetActive(age_ < look.life * 0.2f);
+    if (core) {
+        core->SetActive(age_ < look.life * 0.4f);
+        core->transform.localScale = glm::vec3(1, 1, 1.8f) * look.coreSize * (1.0f - age_ / look.life);
+    }
 }
 
 }  // namespace nl

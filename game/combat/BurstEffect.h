@@ -29,6 +29,7 @@ public:
         float gravity = 9.0f;
         float life = 0.5f;
         float lightRange = 0.0f;  // a flash of light this far, for the first fifth of the life
+        float coreSize = 0.0f;    // a bright ball at the centre for the first two fifths (a muzzle's fire)
     };
 
     static BurstEffect* Make(Scene& scene, GameObject* parent, const char* name, const Look& look);
@@ -41,6 +42,7 @@ public:
 
     Look look;
     Light* light = nullptr;
+    GameObject* core = nullptr;
 
 private:
     struct Piece {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/vec2.hpp>
+
 #include "engine/anim/Animator.h"
+#include "engine/core/Collider.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 
@@ -23,7 +26,7 @@ float Ease(float u) {
 void Pose(Transform* t, float pitch, float yaw = 0, float roll = 0) {
     if (t) t->localRotation = EulerDegrees({pitch, yaw, roll});
 }
-// A blow in [0, 1) of its time: up over the head, down and out at the player, back.
+// A blow in [0, 1) of its time: wound up, swiped across at the player, back.
 float Blow(double u) {
     if (u < 0.45) return -float(Ease(float(u / 0.45)));        // wind up: 0 to -1
     if (u < 0.6) return -1.0f + 2.0f * Ease(float((u - 0.45) / 0.15));  // strike: -1 to 1
@@ -59,17 +62,22 @@ void CreatureAnimation::Advance(double dt) {
     const float blowL = attack_ * (cyc >= 1.0 ? Blow(cyc - 1.0) : 0.0f);
     strikeR_ = std::max(0.0f, blowR);
     strikeL_ = std::max(0.0f, blowL);
+    if (clawR) clawR->enabled = !dead && strikeR_ > 0.6f;
+    if (clawL) clawL->enabled = !dead && strikeL_ > 0.6f;
 
-    // A blow takes the arm from its droop up over the head (-1) and out level at the player (1).
-    auto armPitch = [&](float blow, float walkSwing) {
-        float walk = -arm0 - walkSwing * 12.0f * stride_;
-        float up = -170.0f, out = -95.0f;
-        float a = blow < 0 ? walk + (up - walk) * -blow : walk + (out - walk) * blow;
-        return a * (1 - hit_) + (-arm0 - 40.0f) * hit_;
+    // A blow takes the arm from its droop out to the side, level with the shoulder (-1),
+    // and swipes it across in front of the body at the player's face (1): seen from the
+    // front it sweeps across the view.
+    auto armPose = [&](float blow, float walkSwing, float side) {
+        glm::vec2 walk(-arm0 - walkSwing * 12.0f * stride_, 0.0f);
+        glm::vec2 out(-88.0f, 75.0f * side), across(-100.0f, -30.0f * side);
+        glm::vec2 a = blow < 0 ? walk + (out - walk) * -blow : walk + (across - walk) * blow;
+        return a * (1 - hit_) + glm::vec2(-arm0 - 40.0f, 0.0f) * hit_;
     };
     float wobble = hit_ * float(std::sin(time_ * 17.0));
-    Pose(armL, armPitch(blowL, -swing), 0, 12 * hit_ + 4 * wobble);
-    Pose(armR, armPitch(blowR, swing), 0, -12 * hit_ - 4 * wobble);
+    glm::vec2 l = armPose(blowL, -swing, -1.0f), r = armPose(blowR, swing, 1.0f);
+    Pose(armL, l.x, l.y, 12 * hit_ + 4 * wobble);
+    Pose(armR, r.x, r.y, -12 * hit_ - 4 * wobble);
     Pose(forearmL, -20.0f * (1 - std::abs(blowL)) - 10 * hit_);
     Pose(forearmR, -20.0f * (1 - std::abs(blowR)) - 10 * hit_);
 

@@ -12,6 +12,7 @@
 namespace nl {
 
 class Animator;
+class Collider;
 class Material;
 class Transform;
 
@@ -30,6 +31,10 @@ public:
     Transform* legR = nullptr;
     Transform* shinL = nullptr;
     Transform* shinR = nullptr;
+    // The claws' attack zones: live only while their arm's blow is out at the player, so
+    // that a walking or winding-up arm does no harm; never again once dead.
+    Collider* clawL = nullptr;
+    Collider* clawR = nullptr;
     bool ghost = false;
     std::vector<std::shared_ptr<Material>> fadeMaterials;  // a ghost's, with their alpha
     std::vector<float> fadeAlpha;

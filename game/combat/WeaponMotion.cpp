@@ -72,8 +72,14 @@ void WeaponMotion::Advance(double dt) {
         }
         // The reload: tipped down and in, opened.
         float r = Ease(reload_);
-        euler += glm::vec3(kind == Kind::Shotgun ? 30.0f : 20.0f, -20.0f, kind == Kind::Revolver ? 40.0f : 10.0f) * r;
-        pos += glm::vec3(-0.06f, -0.05f, 0.02f) * r;
+        // Brought in toward the middle of the view and turned so the open chamber shows.
+        if (kind == Kind::Revolver) {
+            euler += glm::vec3(-25.0f, 20.0f, 50.0f) * r;
+            pos += glm::vec3(-0.12f, 0.02f, -0.05f) * r;
+        } else {
+            euler += glm::vec3(-15.0f, 25.0f, 15.0f) * r;
+            pos += glm::vec3(-0.1f, 0.0f, -0.04f) * r;
+        }
         if (opener) {
             glm::vec3 open = kind == Kind::Revolver ? glm::vec3(0, 0, 70) : glm::vec3(40, 0, 0);
             opener->localRotation = openerRest_ * EulerDegrees(open * r);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Graphic.h"
+#include "game/progress/StoreField.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/StagePref.h"
 #include "game/text/PageText.h"
@@ -56,7 +57,7 @@ int PageScript::Taken() const {
 void PageScript::Awake() {
     if (delete_) settings().DeleteAll();
     for (int k = 0; k < kChapters; ++k)
-        for (int i = 0; i < 2; ++i) Pages(k)[size_t(i)] = settings().GetInt(kKeys[size_t(k)][size_t(i)], 0);
+        for (int i = 0; i < 2; ++i) Pages(k)[size_t(i)] = LoadFlag(settings(), kKeys[size_t(k)][size_t(i)]);
 }
 
 void PageScript::Start() {

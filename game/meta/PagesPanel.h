@@ -31,6 +31,9 @@ public:
     const AudioClip* PageSound = nullptr;
     DilNumber* dns = nullptr;
 
+    // The first sheet's title in the player's language from the first opening on.
+    void Start() override { ShowSheet(); }
+
     void NextButtonVoid();
     void PrevoiusButtonVoid();
     void NotesPanelOnOffVoid();

@@ -50,7 +50,7 @@ ChapterShell ChapterShell::Build(Scene& scene, Chapter chapter) {
     s.creatureStart = CreatureSwitchStart::ForChapter(*scene.CreateObject("CreatureSwitch"), chapter, s);
 
     s.loading = LoadingPanelPrefab::Build(scene, s.dns);
-    SaveNoticePrefab::Build(scene, s.dns);
+    SaveNoticePrefab::Build(scene, s.dns, false);
     return s;
 }
 

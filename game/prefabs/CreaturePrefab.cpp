@@ -159,6 +159,7 @@ CreaturePrefab CreaturePrefab::Build(Scene& s, const char* name, Kind kind, glm:
     Piece(s, "JawBone", jaw, PrimitiveType::Box, {0, -0.02f, 0.1f}, {0.22f, 0.06f, 0.2f}, gore);
     Zone(neck, "ZombieHead", {0, 0.18f, 0.02f}, {0.3f, 0.34f, 0.3f}, hitLayer);
 
+    BoxCollider* claws[2] = {nullptr, nullptr};
     auto arm = [&](const char* nm, float x, GameObject** upperOut, GameObject** foreOut) {
         GameObject* upper = Pivot(s, nm, torso, {x, 0.52f, 0});
         Piece(s, "UpperArm", upper, PrimitiveType::Box, {0, -0.19f, 0}, {0.11f, 0.4f, 0.12f}, cloth);
@@ -167,7 +168,8 @@ CreaturePrefab CreaturePrefab::Build(Scene& s, const char* name, Kind kind, glm:
         Piece(s, "Hand", fore, PrimitiveType::Box, {0, -0.42f, 0}, {0.11f, 0.13f, 0.05f}, gore);
         // The claw that hurts: a zone around the hand, reaching the player only in a blow.
         GameObject* claw = Pivot(s, "Claw", fore, {0, -0.42f, 0});
-        Zone(claw, "ZombieAttack", glm::vec3(0), glm::vec3(0.26f), 0);
+        claws[x < 0 ? 0 : 1] = Zone(claw, "ZombieAttack", glm::vec3(0), glm::vec3(0.26f), 0);
+        claws[x < 0 ? 0 : 1]->enabled = false;  // the animation opens it in a blow
         *upperOut = upper;
         *foreOut = fore;
     };
@@ -212,6 +214,8 @@ CreaturePrefab CreaturePrefab::Build(Scene& s, const char* name, Kind kind, glm:
     anim->legR = &legR->transform;
     anim->shinL = &shinL->transform;
     anim->shinR = &shinR->transform;
+    anim->clawL = claws[0];
+    anim->clawR = claws[1];
     anim->ghost = ghost;
     anim->fadeMaterials = fades;
     for (auto& m : fades) anim->fadeAlpha.push_back(m->color.a);

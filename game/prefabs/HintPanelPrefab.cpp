@@ -51,9 +51,7 @@ S* ReadOnly(S* own, GameObject* holder) {
 
 HintPanelPrefab HintPanelPrefab::Build(Scene& scene, const HudPrefab& hud, DilNumber* dns) {
     HintPanelPrefab h;
-    GameObject* canvas = scene.CreateObject("HintCanvas");
-    canvas->AddComponent<Canvas>()->sortOrder = kSortOrder;
-    canvas->AddComponent<RectTransform>()->Stretch();
+    GameObject* canvas = PrefabUi::MakeCanvas(scene, "HintCanvas", PrefabUi::kHintLayer);
 
     // Full screen, so nothing under it takes a touch while the game stands still.
     h.panel = PrefabUi::Fill(scene, "SoruPanel", canvas);

@@ -28,10 +28,6 @@ struct HintPanelPrefab {
     static SoruIsareti* BuildHome(Scene& scene, const HudPrefab& hud, DilNumber* dns, Home* home);
     // The hint of the school, basement, upper-floor and roof scenes, reading the shell's stores.
     static SoruIsaretiGenel* BuildGeneral(Scene& scene, const HudPrefab& hud, const ChapterShell& shell);
-
-    // The canvas layer of the panel: over the HUD, the pause menu and the story panels,
-    // under the credits and the loading panels.
-    static constexpr int kSortOrder = 45;
 };
 
 }  // namespace nl

@@ -144,15 +144,14 @@ HudPrefab HudPrefab::Build(Scene& s) {
 
     // Bottom centre: the subtitle line, large, on a dark plate while it has text.
     // Between the stick and the weapon buttons, clear of both.
-    // Its bottom stays above the letterbox bars of the cut scenes; a long line shrinks to fit.
-    GameObject* subBack = PrefabUi::Element(s, "SubtitleBacking", c, 0.5f, 1.0f, 0, -245, 720, 170);
-    Image* subPlate = PrefabUi::AddImage(subBack, {0.0f, 0.0f, 0.0f, 0.65f}, {}, false);
-    h.subtitle = PrefabUi::Label(s, "SubtitleText", subBack, {0.5f, 0.5f, 0, 0, 696, 160}, "", 42, kLabel);
+    // Its bottom stays above the letterbox bars of the cut scenes; a long line shrinks to
+    // fit, and the plate covers only the lines, so little of what a remark speaks of.
+    GameObject* subBack = PrefabUi::Element(s, "SubtitleBacking", c, 0.5f, 1.0f, 0, -220, 720, 160);
+    h.subtitle = PrefabUi::Label(s, "SubtitleText", subBack, {0.5f, 0.5f, 0, 0, 700, 150}, "", 42, kLabel);
     h.subtitle->bestFit = true;
     h.subtitle->minFontSize = 24;
-    auto* sb = subBack->AddComponent<LabelBacking>();
-    sb->label = h.subtitle;
-    sb->backing = subPlate;
+    h.subtitle->backdrop = glm::vec4(0.0f, 0.0f, 0.0f, 0.6f);
+    h.subtitle->alignment = TextAlign::LowerCenter;
 
     // The game-over panel over everything: replay, or come back once.
     h.gameOverPanel = s.CreateObject("GameOverPanel", c);

@@ -68,9 +68,7 @@ PagesPrefab PagesPrefab::Build(Scene& scene, const ChapterShell& shell, const Hu
                                const PauseMenuPrefab& pause, GameObject* actionCol,
                                const std::vector<GameObject*>& lying) {
     PagesPrefab p;
-    GameObject* canvas = scene.CreateObject("PagesCanvas");
-    canvas->AddComponent<Canvas>()->sortOrder = kSortOrder;
-    canvas->AddComponent<RectTransform>()->Stretch();
+    GameObject* canvas = PrefabUi::MakeCanvas(scene, "PagesCanvas", PrefabUi::kPagesLayer);
     auto* source = canvas->AddComponent<AudioSource>();
     const AudioClip* sound = Clips::Get("page");
     if (!sound) sound = PrefabUi::ClickClip();

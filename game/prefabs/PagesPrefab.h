@@ -31,8 +31,6 @@ struct PagesPrefab {
     // The picture of each chapter's page 0, then the upper floor's page 1.
     static constexpr std::array<const char*, 7> kPictures{"page_photo0", "page_photo1", "page_photo2", "page_photo3",
                                                           "page_photo4", "page_photo5", "page_photo6"};
-    // Over the HUD and the pause menu (a page opens from the journal), under the hint panel.
-    static constexpr int kSortOrder = 44;
 };
 
 }  // namespace nl

@@ -29,8 +29,11 @@ struct PrefabUi {
     // Canvas layers of a chapter, bottom first (a higher layer lies over a lower one and
     // takes the touches first).
     enum Layer : int {
+        kStandInLayer = 5,       // the stand-in school's sign, under everything
         kHudLayer = 10,          // the on-screen controls
         kStoryLayer = 40,        // story panels: the opening, cut-scene bars
+        kPagesLayer = 44,        // a collected page full screen (also over the pause menu's journal)
+        kHintLayer = 45,         // the question-mark panel
         kCreditsLayer = 60,      // the credits
         kExitLoadingLayer = 90,  // the loading panel of a chapter's way out
         kLoadingLayer = 100,     // the chapter's own loading screen, over everything

@@ -10,17 +10,20 @@
 
 namespace nl {
 
-SaveNotice* SaveNoticePrefab::Build(Scene& scene, DilNumber* dns) {
+SaveNotice* SaveNoticePrefab::Build(Scene& scene, DilNumber* dns, bool inMenu) {
     GameObject* canvas = scene.CreateObject("SaveNoticeCanvas");
     canvas->AddComponent<Canvas>()->sortOrder = kSortOrder;
     canvas->AddComponent<RectTransform>()->Stretch();
-    // Bottom centre, clear of the menu's web links in the corner.
-    GameObject* o = PrefabUi::Element(scene, "SaveNoticeText", canvas, 0.5f, 1.0f, -60, -62, 1400, 110);
+    // The menu's bottom centre is clear of its web links in the corner; a chapter's top
+    // centre lies between the health and the pause button.
+    GameObject* o = inMenu ? PrefabUi::Element(scene, "SaveNoticeText", canvas, 0.5f, 1.0f, -60, -62, 1400, 110)
+                           : PrefabUi::Element(scene, "SaveNoticeText", canvas, 0.5f, 0.0f, 0, 70, 1300, 110);
     Text* text = PrefabUi::AddText(o, "", 34);
     text->color = glm::vec4(0.95f, 0.62f, 0.45f, 1.0f);
     auto* notice = canvas->AddComponent<SaveNotice>();
     notice->NoticeText = text;
     notice->dns = dns;
+    notice->showStartNotices = inMenu;
     return notice;
 }
 

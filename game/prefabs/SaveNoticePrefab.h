@@ -1,6 +1,7 @@
 #pragma once
 // The line that tells the player about his saved progress (SaveNotice): its own canvas in
-// front of everything, loading screens included, along the bottom edge.
+// front of everything, loading screens included; along the bottom edge of the menu, along
+// the top edge of a chapter (clear of the subtitles and the controls).
 namespace nl {
 
 class DilNumber;
@@ -10,7 +11,8 @@ class Scene;
 class SaveNoticePrefab {
 public:
     static constexpr int kSortOrder = 110;
-    static SaveNotice* Build(Scene& scene, DilNumber* dns);
+    // `inMenu`: the menu's line, which also says what the start found.
+    static SaveNotice* Build(Scene& scene, DilNumber* dns, bool inMenu);
 };
 
 }  // namespace nl

@@ -101,26 +101,27 @@ WeaponsPrefab WeaponsPrefab::Build(Scene& s, ChapterShell& shell, const HudPrefa
                                    Basarimlar* bs) {
     WeaponsPrefab p;
     GunsPrefaps* gps = rig.gps;
-    Mat steel = MakeMaterial({0.16f, 0.17f, 0.19f, 1});
+    Mat steel = MakeMaterial({0.34f, 0.35f, 0.38f, 1});
     steel->pattern = SurfacePattern::Noise, steel->patternScale = 20.0f, steel->patternStrength = 0.15f;
-    Mat darkSteel = MakeMaterial({0.09f, 0.09f, 0.1f, 1});
+    Mat darkSteel = MakeMaterial({0.2f, 0.2f, 0.22f, 1});
     Mat wood = MakeMaterial({0.38f, 0.2f, 0.09f, 1}, SurfacePattern::Planks, 30.0f);
     Mat batWood = MakeMaterial({0.62f, 0.46f, 0.27f, 1}, SurfacePattern::Planks, 12.0f);
     Mat grip = MakeMaterial({0.12f, 0.08f, 0.06f, 1});
     Mat skin = MakeMaterial({0.7f, 0.52f, 0.42f, 1});
-    Mat sleeve = MakeMaterial({0.18f, 0.2f, 0.24f, 1});
+    Mat sleeve = MakeMaterial({0.26f, 0.27f, 0.3f, 1}, SurfacePattern::Noise, 30.0f);
     Mat brass = Glow({0.8f, 0.62f, 0.25f, 1}, 0.15f);
     Mat gold = Glow({0.95f, 0.75f, 0.2f, 1}, 0.35f);
-    const BurstEffect::Look flash{{1.0f, 0.78f, 0.35f, 1}, true, 9, 0.05f, 3.0f, 0.35f, 0.0f, 0.07f, 7.0f};
+    const BurstEffect::Look flash{{1.0f, 0.72f, 0.3f, 1}, true, 7, 0.035f, 4.0f, 0.3f, 0.0f, 0.09f, 7.0f, 0.09f};
     const BurstEffect::Look shells{{0.8f, 0.62f, 0.25f, 1}, true, 6, 0.025f, 1.2f, 0.6f, 9.0f, 0.7f, 0.0f};
 
     auto hand = [&](GameObject* parent, glm::vec3 at) {
         Part(s, "Hand", parent, PrimitiveType::Box, at, {0.08f, 0.09f, 0.11f}, skin);
-        Part(s, "Sleeve", parent, PrimitiveType::Box, at + glm::vec3(0.02f, -0.03f, -0.2f), {0.1f, 0.1f, 0.3f}, sleeve);
+        Part(s, "Sleeve", parent, PrimitiveType::Box, at + glm::vec3(0.03f, -0.05f, -0.19f), {0.085f, 0.085f, 0.26f}, sleeve);
     };
 
     // The bat, held up on the right.
-    GameObject* batFPS = Node(s, "BaseballBateFPS", rig.guns, {0.05f, -0.05f, 0.0f}, {-20, 0, -25});
+    GameObject* batFPS = Node(s, "BaseballBateFPS", rig.guns, {0.08f, -0.02f, 0.12f}, {-20, 0, -25});
+    batFPS->transform.localScale = glm::vec3(0.65f);
     hand(batFPS, {0, 0, 0});
     Part(s, "Handle", batFPS, PrimitiveType::Cylinder, {0, 0.2f, 0.02f}, {0.035f, 0.25f, 0.035f}, grip);
     Part(s, "Barrel", batFPS, PrimitiveType::Cylinder, {0, 0.55f, 0.02f}, {0.065f, 0.32f, 0.065f}, batWood);
@@ -182,7 +183,7 @@ WeaponsPrefab WeaponsPrefab::Build(Scene& s, ChapterShell& shell, const HudPrefa
 
     // The revolver: steel frame, cylinder, barrel, wooden grip; ejector, grip and trigger
     // turn gold when found.
-    GameObject* revFPS = Node(s, "RevolverFPS", rig.guns, {0.0f, 0.0f, 0.05f});
+    GameObject* revFPS = Node(s, "RevolverFPS", rig.guns, {-0.02f, 0.1f, 0.05f});
     hand(revFPS, {0, -0.06f, -0.04f});
     Part(s, "Frame", revFPS, PrimitiveType::Box, {0, 0.02f, 0.06f}, {0.05f, 0.07f, 0.12f}, steel);
     Part(s, "Barrel", revFPS, PrimitiveType::Cylinder, {0, 0.04f, 0.22f}, {0.03f, 0.12f, 0.03f}, darkSteel, {90, 0, 0});
@@ -216,7 +217,7 @@ WeaponsPrefab WeaponsPrefab::Build(Scene& s, ChapterShell& shell, const HudPrefa
     revFPS->SetActive(false);
 
     // The sawed-off shotgun: two short barrels over a wooden fore-end, breaking at the hinge.
-    GameObject* sawFPS = Node(s, "SawoffFPS", rig.guns, {0.0f, -0.02f, 0.02f});
+    GameObject* sawFPS = Node(s, "SawoffFPS", rig.guns, {-0.02f, 0.08f, 0.02f});
     hand(sawFPS, {0, -0.07f, -0.1f});
     Part(s, "Stock", sawFPS, PrimitiveType::Box, {0, -0.04f, -0.1f}, {0.05f, 0.08f, 0.16f}, wood, {-10, 0, 0});
     Part(s, "Receiver", sawFPS, PrimitiveType::Box, {0, 0.0f, 0.0f}, {0.07f, 0.06f, 0.08f}, steel);
@@ -254,6 +255,7 @@ WeaponsPrefab WeaponsPrefab::Build(Scene& s, ChapterShell& shell, const HudPrefa
         GameObject* reserve = PrefabUi::Element(s, "SarjorText", hud.mermiPanel, 1.0f, 0.5f, -70, 0, 120, 100);
         Text* sarjor = PrefabUi::AddText(reserve, "0", 40);
         sarjor->color = {0.8f, 0.78f, 0.72f, 1};
+        sarjor->wrap = false;
         p.revolver->sarjorText = p.sawoff->sarjorText = sarjor;
     }
     // A red dot in the crosshair that flashes with each shot at a creature.

@@ -53,6 +53,15 @@ constexpr StoreField<S> Flag(const char* key, int S::*member, int def = 0, NewGa
     return {key, member, def, reset, {}, 0, 1};
 }
 
+// A 0-or-1 flag kept under a key of its own (stores that keep flags in arrays): a stored
+// value other than 0 or 1 reads as 0, with one log line.
+inline int LoadFlag(const Settings& settings, const std::string& key) {
+    const int v = settings.GetInt(key, 0);
+    if (v == 0 || v == 1) return v;
+    LogWarning("stored \"" + key + "\" = " + std::to_string(v) + " is out of range; using 0");
+    return 0;
+}
+
 // Reads every field of the table into the store (after erasing every stored setting when
 // the store's authored `delete` is set).
 template <class S, class T>

@@ -12,8 +12,8 @@ void SaveNotice::Update() {
     const Msg* msg = nullptr;
     switch (settings().notice()) {
         case Settings::Notice::None: break;
-        case Settings::Notice::Restored: msg = &kSaveRestored; break;
-        case Settings::Notice::Reset: msg = &kSaveReset; break;
+        case Settings::Notice::Restored: msg = showStartNotices ? &kSaveRestored : nullptr; break;
+        case Settings::Notice::Reset: msg = showStartNotices ? &kSaveReset : nullptr; break;
         case Settings::Notice::CannotSave: msg = &kSaveCannot; break;
         case Settings::Notice::InUse: msg = &kSaveInUse; break;
     }

@@ -13,6 +13,9 @@ class SaveNotice : public Behaviour {
 public:
     Text* NoticeText = nullptr;
     DilNumber* dns = nullptr;
+    // Also what the start found (restored, lost): the menu says it, the chapters only say
+    // what still goes on (progress not being saved).
+    bool showStartNotices = true;
 
     void Update() override;
 };

@@ -319,7 +319,7 @@ void MenuScene::Build(Scene& scene) {
     PrefabUi::Label(scene, "MenuLoadingText", loading, UiPlace{0.5f, 0.5f, 0, 0, 600, 160}, ". . .", 96, kText);
     loading->SetActive(false);
     menu->LoadingPanelGO = loading;
-    SaveNoticePrefab::Build(scene, dns);
+    SaveNoticePrefab::Build(scene, dns, true);
 }
 
 }  // namespace nl

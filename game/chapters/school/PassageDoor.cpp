@@ -3,14 +3,21 @@
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Graphic.h"
+#include "game/shell/DilNumber.h"
 
 namespace nl {
 
 void PassageDoor::OnTriggerStay(Collider& other) {
-    if (other.CompareTag("actioncol")) Show(Hand, true);
+    if (!other.CompareTag("actioncol")) return;
+    Show(Hand, true);
+    if (label && dns) dns->Apply(ActionText, *label);
 }
 
-void PassageDoor::OnTriggerExit(Collider&) { Show(Hand, false); }
+void PassageDoor::OnTriggerExit(Collider&) {
+    Show(Hand, false);
+    if (label && ActionText) ActionText->text.clear();
+}
 
 void PassageDoor::PassVoid() { StartRoutine(PassIE(), "PassIE"); }
 

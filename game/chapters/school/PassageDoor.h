@@ -11,7 +11,10 @@
 
 namespace nl {
 
+class DilNumber;
 class GameObject;
+class Text;
+struct Msg;
 
 class PassageDoor : public Behaviour {
 public:
@@ -21,6 +24,9 @@ public:
     };
 
     GameObject* Hand = nullptr;  // its action button
+    Text* ActionText = nullptr;  // the caption beside the button ...
+    const Msg* label = nullptr;  // ... and what it says (none: left empty)
+    DilNumber* dns = nullptr;
     GameObject* LoadingPanelGO = nullptr;
     std::string scene;                // where it leads
     std::vector<Behaviour*> stores;   // written during the last second

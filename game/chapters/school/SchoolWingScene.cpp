@@ -35,6 +35,7 @@
 #include "game/progress/PassDoorsPref.h"
 #include "game/progress/SaveGame.h"
 #include "game/shell/LoadingPanel.h"
+#include "game/text/DoorLabelText.h"
 #include "game/text/StandInText.h"
 
 namespace nl {
@@ -74,7 +75,8 @@ struct Wing {
     }
 
     // A door to another scene through the level's zone tagged `tag`.
-    void Passage(const std::string& tag, const char* to, std::vector<PassageDoor::FlagValue> flags) {
+    void Passage(const std::string& tag, const char* to, std::vector<PassageDoor::FlagValue> flags,
+                 const Msg* label = nullptr) {
         GameObject* zone = level.Get("Zone" + tag);
         if (!zone) return;
         auto* door = zone->AddComponent<PassageDoor>();
@@ -84,6 +86,9 @@ struct Wing {
         door->scene = to;
         door->stores = Stores();
         door->flags = std::move(flags);
+        door->ActionText = hud.actionLabel;
+        door->label = label;
+        door->dns = shell.dns;
     }
 
     void SavePoint(SavePointPrefab::Which which) {
@@ -112,7 +117,9 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
     stage.Unarmed();  // nothing to fight or pick up here yet
 
     // The sign that the chapter's own story is still to come.
-    GameObject* sign = PrefabUi::Element(scene, "ChapterToComeSign", hud.canvas, 0.5f, 0.0f, 0, 60, 900, 70);
+    // On a layer under the HUD's, so the pause menu and the achievements list cover it.
+    GameObject* signLayer = PrefabUi::MakeCanvas(scene, "ChapterToComeCanvas", PrefabUi::kStandInLayer);
+    GameObject* sign = PrefabUi::Element(scene, "ChapterToComeSign", signLayer, 0.5f, 0.0f, 0, 60, 900, 70);
     PrefabUi::AddImage(sign, glm::vec4(0.05f, 0.05f, 0.05f, 0.6f))->raycastTarget = false;
     GameObject* signText = PrefabUi::Element(scene, "ChapterToComeText", sign, 0.5f, 0.5f, 0, 0, 880, 60);
     Text* t = PrefabUi::AddText(signText, std::string(kChapterToCome[Lang::English]), 38);
@@ -128,22 +135,27 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
         case Chapter::SchoolExitor:
             w.SavePoint(SavePointPrefab::Which::Exitor);
             w.Passage("Door13", "3SchoolAblock",
-                      {{&sgs->ExitorSavePoz, 0}, {&ef->PLayerBackDoorPositionPref, 1}, {&ef->PLayerBasementDoorPositionPref, 0}});
+                      {{&sgs->ExitorSavePoz, 0}, {&ef->PLayerBackDoorPositionPref, 1}, {&ef->PLayerBasementDoorPositionPref, 0}},
+                      &kBackDoorEntryLabel);
             w.Passage("Door12", "5Basement",
-                      {{&sgs->ExitorSavePoz, 0}, {&ef->PLayerBackDoorPositionPref, 0}, {&ef->PLayerBasementDoorPositionPref, 1}});
+                      {{&sgs->ExitorSavePoz, 0}, {&ef->PLayerBackDoorPositionPref, 0}, {&ef->PLayerBasementDoorPositionPref, 1}},
+                      &kBasementDoorLabel);
             break;
         case Chapter::ABlock:
             shell.abposis->MeshClassGO = level.Get("Geography");
             w.SavePoint(SavePointPrefab::Which::ABlock);
             w.Passage("Door26", "2SchoolExitor",
                       {{&ef->PLayerBackDoorPositionPref, 1}, {&ef->PLayerBasementDoorPositionPref, 0},
-                       {&ab->ABlockExitPosition, 1}, {&ab->BBlockExitPosition, 0}, {&sgs->ABlockSavePoz, 0}});
+                       {&ab->ABlockExitPosition, 1}, {&ab->BBlockExitPosition, 0}, {&sgs->ABlockSavePoz, 0}},
+                      &kBackDoorExitLabel);
             w.Passage("Door25", "4SchoolBblock",
                       {{&ef->PLayerBackDoorPositionPref, 0}, {&ab->ABlockExitPosition, 0}, {&ab->BBlockExitPosition, 1},
-                       {&sgs->ABlockSavePoz, 0}});
+                       {&sgs->ABlockSavePoz, 0}},
+                      &kBlockBDoorLabel);
             w.Passage("Door29", "8SchoolUstKat 1",
                       {{&ef->PLayerBackDoorPositionPref, 0}, {&ab->ABlockExitPosition, 0}, {&ab->BBlockExitPosition, 0},
-                       {&ab->UpStairKeyCard, 2}, {&sgs->ABlockSavePoz, 0}});
+                       {&ab->UpStairKeyCard, 2}, {&sgs->ABlockSavePoz, 0}},
+                      &kUpstairsLabel);
             break;
         case Chapter::BBlock:
             w.Passage("BBlockToABlock", "3SchoolAblock", {{&ab->BBlockExitPosition, 1}, {&ab->ExitorExitPosition, 0}});
