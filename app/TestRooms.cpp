@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/TestArena.h"
+#include "app/TestPuzzleRoom.h"
 #include "app/TestRoomLamp.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -125,6 +126,7 @@ void BuildTestRoom(Scene& s) {
 void RegisterTestRooms(SceneManager& scenes) {
     scenes.Register("TestRoom", BuildTestRoom);
     scenes.Register("Arena", BuildArena);
+    scenes.Register("PuzzleRoom", BuildPuzzleRoom);
 }
 
 }  // namespace nl

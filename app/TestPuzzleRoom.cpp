@@ -1,0 +1,66 @@
+#include "app/TestPuzzleRoom.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/NavSystem.h"
+#include "game/chapters/LevelBuilder.h"
+#include "game/chapters/LevelData.h"
+#include "game/prefabs/AchievementsPrefab.h"
+#include "game/prefabs/ChapterShell.h"
+#include "game/prefabs/HudPrefab.h"
+#include "game/prefabs/PauseMenuPrefab.h"
+#include "game/prefabs/PlayerRig.h"
+#include "game/puzzles/KeypadPrefab.h"
+#include "game/shell/LoadingPanel.h"
+
+namespace nl {
+
+namespace {
+
+constexpr const char* kRoom = R"(
+ambient #2a2e38
+fog #05060a 6 22
+room Hall -5 -4 5 4 h=3 floor=#4a4640 ftex=tiles wall=#6a665c wtex=noise ceil=#3a3a3a
+room Beyond 0 4 5 8 h=3 floor=#3a3630 ftex=tiles wall=#55524a wtex=noise ceil=#303030
+gap 2 4 w=1.2 h=2.2
+lamp HallLamp 0 2.8 0 color=#ffe2b0 range=11 power=1.3
+lamp KeypadLamp -2 2.7 3 color=#c8d4ff range=4 power=0.8
+lamp BeyondLamp 2.5 2.8 6 color=#ffb080 range=6 power=0.9
+group Passwordwordl 2 0 4
+  box Bar1 -0.4 0 0 0.06 2.2 0.06 color=#5a4a3a
+  box Bar2 0 0 0 0.06 2.2 0.06 color=#5a4a3a
+  box Bar3 0.4 0 0 0.06 2.2 0.06 color=#5a4a3a
+  box Rail 0 1.05 0 1.2 0.08 0.08 color=#5a4a3a
+end
+group KeypadWall -2 0 3.88
+end
+spot KeypadSpot -2 0 3.05
+spot PlayerStart 0 0 -2
+)";
+
+}  // namespace
+
+void BuildPuzzleRoom(Scene& s) {
+    ChapterShell shell = ChapterShell::Build(s, ChapterShell::Chapter::ABlock);
+    shell.loading->gameObject->SetActive(false);
+
+    LevelData data;
+    std::string error;
+    if (!ParseLevel(kRoom, "PuzzleRoom", &data, &error)) LogError("PuzzleRoom: " + error);
+    LevelBuilder::Built level = LevelBuilder::Build(s, std::move(data));
+
+    HudPrefab hud = HudPrefab::Build(s);
+    PauseMenuPrefab pause = PauseMenuPrefab::Build(s, hud.canvas, shell.dns, {});
+    (void)AchievementsPrefab::Build(s, hud.canvas, shell.dns, &pause);
+    PlayerRig rig = PlayerRig::Build(s, shell, hud, {0, 0, -2}, 0.0f, &pause);
+
+    KeypadPrefab pad = KeypadPrefab::Build(s, hud, rig, level.Get("KeypadWall"), {0, 1.5f, 0}, 0.0f, KeypadPrefab::kBlockA);
+    pad.WirePadlockPassword(s, hud, shell, level.Get("Passwordwordl"));
+
+    s.System<NavSystem>();
+}
+
+}  // namespace nl
