@@ -37,6 +37,7 @@ struct PrefabUi {
         kCreditsLayer = 60,      // the credits
         kExitLoadingLayer = 90,  // the loading panel of a chapter's way out
         kLoadingLayer = 100,     // the chapter's own loading screen, over everything
+        kNoticeLayer = 110,      // what became of the saved progress, over the loading screen too
     };
     static constexpr glm::vec4 kInk{0.86f, 0.84f, 0.78f, 1.0f};  // the labels' colour unless told
 

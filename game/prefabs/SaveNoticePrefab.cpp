@@ -2,18 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/shell/SaveNotice.h"
 
 namespace nl {
 
 SaveNotice* SaveNoticePrefab::Build(Scene& scene, DilNumber* dns, bool inMenu) {
-    GameObject* canvas = scene.CreateObject("SaveNoticeCanvas");
-    canvas->AddComponent<Canvas>()->sortOrder = kSortOrder;
-    canvas->AddComponent<RectTransform>()->Stretch();
+    static_assert(kSortOrder == PrefabUi::kNoticeLayer);
+    GameObject* canvas = PrefabUi::MakeCanvas(scene, "SaveNoticeCanvas", kSortOrder);
     // The menu's bottom centre is clear of its web links in the corner; a chapter's top
     // centre lies between the health and the pause button.
     GameObject* o = inMenu ? PrefabUi::Element(scene, "SaveNoticeText", canvas, 0.5f, 1.0f, -60, -62, 1400, 110)
