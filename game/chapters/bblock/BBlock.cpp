@@ -83,7 +83,9 @@ Routine BBlock::BBlockStartIE() {
         for (GameObject* o : AmmosGOs) Show(o, false);
         if (dns) dns->Apply(IconText, BBlockText::kBasementKeyIcon);
     }
-    if (phase >= 2) Show(ABlockDoorCollider, true);
+    // The way back to Block A opens for the father whenever he came in (before the tape as
+    // well: the door he entered by would otherwise hold him here); only the footage keeps it.
+    if (phase != 1) Show(ABlockDoorCollider, true);
     if (abps && abps->UpStairKeyCard == 1) {
         Show(UpstairKeyCard, false);
         Show(UpstairKeyCardImage, true);
