@@ -128,7 +128,6 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
            {shell.abposis, shell.exitorPosition, shell.upstaiePosition}};
     SaveGame* sgs = shell.sgs;
     ExitorFrontDoorPrefab* ef = shell.efdps;
-    AblockPref* ab = shell.abps;
     BasementPosition* bp = shell.bps;
     switch (chapter) {
         case Chapter::SchoolExitor:
@@ -139,9 +138,6 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
             w.Passage("Door12", "5Basement",
                       {{&sgs->ExitorSavePoz, 0}, {&ef->PLayerBackDoorPositionPref, 0}, {&ef->PLayerBasementDoorPositionPref, 1}},
                       &kBasementDoorLabel);
-            break;
-        case Chapter::BBlock:
-            w.Passage("BBlockToABlock", "3SchoolAblock", {{&ab->BBlockExitPosition, 1}, {&ab->ExitorExitPosition, 0}});
             break;
         case Chapter::Basement1:
             bp->MeshVentRoomGO = level.Get("VentRoom");
