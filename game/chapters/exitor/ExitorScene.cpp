@@ -112,6 +112,7 @@ void ExitorScene::Build(Scene& scene) {
     es->GateDoorSound = Clips::Get("iron_door");
 
     // ------------------------------------------------------------ Milena
+    for (const char* tag : {"Door15", "Door17", "Door18", "Door19"}) level.Zone(tag);
     es->MilenaWalkColliders = level.Get("MilenaWalkColliders");
     es->MilenaWalkAnimCollider = level.Get("MilenaWalkAnimCollider");
     es->MilenaWalkGO = level.Get("MilenaWalkGO");
