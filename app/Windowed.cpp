@@ -53,8 +53,9 @@ std::vector<std::string> DebugLines(Engine& engine, Renderer& renderer, double f
         std::snprintf(buf, sizeof buf, "scale %.2f (governor %.2f to %.2f)   logic %.0f us (%.0f us CPU)", r.scale,
                       g.minScale(), g.maxScale(), logicUs, logicCpuUs);
     else
-        std::snprintf(buf, sizeof buf, "scale %.2f (governor off: \"%s\" = 0)   logic %.0f us (%.0f us CPU)", r.scale,
-                      kGovernorKey, logicUs, logicCpuUs);
+        std::snprintf(buf, sizeof buf, "scale %.2f (governor off: %s)   logic %.0f us (%.0f us CPU)", r.scale,
+                      engine.settings.GetInt(kGovernorKey, 1) == 0 ? "\"autores\" is 0" : "scripted frames", logicUs,
+                      logicCpuUs);
     out.push_back(buf);
     std::snprintf(buf, sizeof buf, "objects drawn %d, culled %d, lights %d, draw calls %d, UI glyphs %d",
                   r.scene.visibleObjects, r.scene.culledObjects, r.scene.lights, r.scene.drawCalls, r.ui.glyphs);

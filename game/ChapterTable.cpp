@@ -1,5 +1,6 @@
 #include "game/ChapterTable.h"
 
+#include "game/chapters/bblock/BBlockScene.h"
 #include "game/chapters/exitor/ExitorScene.h"
 #include "game/chapters/home/HomeScene.h"
 #include "game/chapters/menu/MenuScene.h"
@@ -17,6 +18,7 @@ using P = StagePref;
 void Menu(Scene& s, const ChapterRow&) { MenuScene::Build(s); }
 void Home(Scene& s, const ChapterRow&) { HomeScene::Build(s); }
 void Exitor(Scene& s, const ChapterRow&) { ExitorScene::Build(s); }
+void BBlock(Scene& s, const ChapterRow&) { BBlockScene::Build(s); }
 // The chapters not built yet play in the stand-in school wing with their own shell.
 void Wing(Scene& s, const ChapterRow& row) { SchoolWingScene::Build(s, *row.chapter); }
 
@@ -30,7 +32,7 @@ const ChapterRow kRows[] = {
     {"3SchoolAblock", Chapter::ABlock, &P::ABlock, &P::ABlockbool,
      S::kAmmo | S::kSave | S::kAblock | S::kExitor | S::kCamera | S::kBBlock, Wing, kAblockPosition},
     {"4SchoolBblock", Chapter::BBlock, &P::BBlock, &P::BBlockbool,
-     S::kAmmo | S::kAblock | S::kExitor | S::kBBlock | S::kCamera, Wing},
+     S::kAmmo | S::kAblock | S::kExitor | S::kBBlock | S::kCamera, BBlock},
     {"5Basement", Chapter::Basement1, &P::Basement1, &P::Basement1bool,
      S::kAmmo | S::kSave | S::kExitor | S::kBBlock | S::kPassDoors | S::kBasementPos | S::kBasement2, Wing,
      kBasementPlaces},

@@ -409,3 +409,18 @@ TEST(Combat, FoundGoldPartsLookGold) {
 }
 
 }  // namespace nl::test
+
+namespace nl::test {
+
+// A chapter with nothing to fight keeps its hands empty after the weapon record's start
+// routine has shown the weapon in hand elsewhere.
+TEST(Combat, AnUnarmedChapterShowsNoWeaponAfterItsStart) {
+    GameHarness g;
+    g.Start("1Home");
+    g.Run(3);
+    for (const char* o : {"BaseballBateFireButton", "RevolverFireButton", "RevolverReloadButton", "MermiPanel",
+                          "BaseballBateFPS", "RevolverFPS", "WeaponSwitchButton"})
+        EXPECT_FALSE(g.Shown(o)) << o;
+}
+
+}  // namespace nl::test

@@ -43,8 +43,8 @@ public:
     // from a depth texture of depthWidth x depthHeight covering the same view.
     void ComputeAmbientOcclusion(unsigned depthTexture, int depthWidth, int depthHeight, const PostSettings& s,
                                  int width, int height);
-    // The scene's colour (nearest) times the occlusion (filtered), stretched over the
-    // bound target of width x height.
+    // The scene's colour times the occlusion, stretched over the bound target of width x
+    // height (each texture's own filtering).
     void Composite(unsigned colorTexture, unsigned aoTexture, int width, int height);
 
 private:

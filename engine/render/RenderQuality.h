@@ -16,7 +16,7 @@ struct RenderQuality {
     int maxLightsPerObject = 8;
     bool ambientOcclusion = false;
     int aoSamples = 0;           // depth samples per occlusion pixel (pairs of two)
-    int aoDivisor = 2;           // the occlusion buffer is the internal size over this
+    int aoDivisor = 3;           // the occlusion buffer is the internal size over this
     float ditherLevels = 64.0f;  // colour steps per channel after dithering
     float grainScale = 1.0f;     // film grain strength multiplier
 

@@ -116,7 +116,9 @@ void Renderer::Render(Engine& engine, int width, int height) {
         if (q.ambientOcclusion) {
             const int div = std::max(1, q.aoDivisor);
             const int aw = std::max(1, rw / div), ah = std::max(1, rh / div);
-            if (!aoTarget_.Ensure(aw, ah, false, true)) {
+            // Nearest filtering: blocks of a few pixels suit the picture, and a filtered
+            // fetch per window pixel costs a software rasteriser a good part of a frame.
+            if (!aoTarget_.Ensure(aw, ah, false, false)) {
                 LogError("renderer: the driver refused the occlusion target");
                 ready_ = false;
                 return;

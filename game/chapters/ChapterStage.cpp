@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/combat/GunsPrefaps.h"
 #include "game/shell/LoadingPanel.h"
 
 namespace nl {
@@ -24,10 +25,19 @@ ChapterStage ChapterStage::Build(Scene& scene, Chapter chapter, std::string_view
         s.yaw = start->transform.localEulerAngles().y;
     }
     s.rig = PlayerRig::Build(scene, s.shell, s.hud, s.feet, s.yaw, &s.pause);
+    s.weapons = WeaponsPrefab::Build(scene, s.shell, s.hud, s.rig, s.achievements.basarimlar);
     return s;
 }
 
 void ChapterStage::Unarmed() const {
+    if (GunsPrefaps* g = rig.gps) {
+        for (GameObject** set : {&g->BaseballBateFPS, &g->RevolverFPS, &g->SawoffFPS, &g->BaseballBateFireButton,
+                                 &g->RevolverFireButton, &g->SawoffFireButton, &g->RevolverReloadButton,
+                                 &g->SawoffReloadButton, &g->MermiPanel}) {
+            Show(*set, false);
+            *set = nullptr;  // nothing for the record's start routine to show
+        }
+    }
     Show(hud.baseballFireButton, false);
     Show(hud.weaponSwitchButton, false);
 }

@@ -17,6 +17,7 @@
 #include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/PauseMenuPrefab.h"
 #include "game/prefabs/PlayerRig.h"
+#include "game/prefabs/WeaponsPrefab.h"
 
 namespace nl {
 
@@ -29,6 +30,7 @@ struct ChapterStage {
     PauseMenuPrefab pause;
     AchievementsPrefab achievements;
     PlayerRig rig;
+    WeaponsPrefab weapons;  // the bat, revolver and shotgun in the hands, wired to the HUD
     glm::vec3 feet{0.0f};  // where the player starts ("PlayerStart" of the level)
     float yaw = 0.0f;
 
@@ -37,7 +39,8 @@ struct ChapterStage {
     static ChapterStage Build(Scene& scene, Chapter chapter, std::string_view levelName,
                               glm::vec3 fallbackFeet = glm::vec3(0.0f), float fallbackYaw = 0.0f);
 
-    // Hides the weapon buttons, for a chapter with nothing to fight.
+    // Hides the weapons and their buttons, for a chapter with nothing to fight (the weapon
+    // record then has no set to show at the start).
     void Unarmed() const;
     // Runs `then` when the player continues from the loading screen, after it uncovers
     // the scene (a chapter's opening starts there).

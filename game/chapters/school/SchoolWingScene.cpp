@@ -147,9 +147,6 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
                        {&ab->UpStairKeyCard, 2}, {&sgs->ABlockSavePoz, 0}},
                       &kUpstairsLabel);
             break;
-        case Chapter::BBlock:
-            w.Passage("BBlockToABlock", "3SchoolAblock", {{&ab->BBlockExitPosition, 1}, {&ab->ExitorExitPosition, 0}});
-            break;
         case Chapter::Basement1:
             bp->MeshVentRoomGO = level.Get("VentRoom");
             bp->MeshPasswordCorridorGO = level.Get("Corridor");
