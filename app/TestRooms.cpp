@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/TestArena.h"
+#include "app/TestFootageRoom.h"
 #include "app/TestPuzzleRoom.h"
 #include "app/TestRoomLamp.h"
 #include "engine/core/Scene.h"
@@ -99,6 +100,7 @@ void RegisterTestRooms(SceneManager& scenes) {
     scenes.Register("TestRoom", BuildTestRoom);
     scenes.Register("Arena", BuildArena);
     scenes.Register("PuzzleRoom", BuildPuzzleRoom);
+    scenes.Register("FootageRoom", BuildFootageRoom);
 }
 
 }  // namespace nl

@@ -2,6 +2,7 @@
 
 #include "game/chapters/bblock/BBlockScene.h"
 #include "game/chapters/home/HomeScene.h"
+#include "game/chapters/school/ablock/AblockScene.h"
 #include "game/chapters/menu/MenuScene.h"
 #include "game/chapters/school/SchoolWingScene.h"
 #include "game/progress/StoreSet.h"
@@ -16,6 +17,7 @@ using P = StagePref;
 
 void Menu(Scene& s, const ChapterRow&) { MenuScene::Build(s); }
 void Home(Scene& s, const ChapterRow&) { HomeScene::Build(s); }
+void Ablock(Scene& s, const ChapterRow&) { AblockScene::Build(s); }
 void BBlock(Scene& s, const ChapterRow&) { BBlockScene::Build(s); }
 // The chapters not built yet play in the stand-in school wing with their own shell.
 void Wing(Scene& s, const ChapterRow& row) { SchoolWingScene::Build(s, *row.chapter); }
@@ -28,7 +30,7 @@ const ChapterRow kRows[] = {
     {"2SchoolExitor", Chapter::SchoolExitor, &P::SchoolExitor, &P::SchoolExitorbool,
      S::kAmmo | S::kSave | S::kExitor | S::kCamera | S::kBBlock | S::kAblock | S::kEnds, Wing, kExitorPosition},
     {"3SchoolAblock", Chapter::ABlock, &P::ABlock, &P::ABlockbool,
-     S::kAmmo | S::kSave | S::kAblock | S::kExitor | S::kCamera | S::kBBlock, Wing, kAblockPosition},
+     S::kAmmo | S::kSave | S::kAblock | S::kExitor | S::kCamera | S::kBBlock, Ablock, kAblockPosition},
     {"4SchoolBblock", Chapter::BBlock, &P::BBlock, &P::BBlockbool,
      S::kAmmo | S::kAblock | S::kExitor | S::kBBlock | S::kCamera, BBlock},
     {"5Basement", Chapter::Basement1, &P::Basement1, &P::Basement1bool,
