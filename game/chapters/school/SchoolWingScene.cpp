@@ -45,7 +45,6 @@ namespace {
 // The part of the school plan each chapter stands in (game/chapters/SCHOOL_PLAN.md).
 const char* LevelOf(Chapter c) {
     switch (c) {
-        case Chapter::SchoolExitor: return "school/exitor";
         case Chapter::BBlock: return "school/bblock";
         case Chapter::Basement1: return "school/basement";
         case Chapter::Basement2: return "school/basement2";
@@ -130,14 +129,6 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
     ExitorFrontDoorPrefab* ef = shell.efdps;
     BasementPosition* bp = shell.bps;
     switch (chapter) {
-        case Chapter::SchoolExitor:
-            w.SavePoint(SavePointPrefab::Which::Exitor);
-            w.Passage("Door13", "3SchoolAblock",
-                      {{&sgs->ExitorSavePoz, 0}, {&ef->PLayerBackDoorPositionPref, 1}, {&ef->PLayerBasementDoorPositionPref, 0}},
-                      &kBackDoorEntryLabel);
-            w.Passage("Door12", "5Basement",
-                      {{&sgs->ExitorSavePoz, 0}, {&ef->PLayerBackDoorPositionPref, 0}, {&ef->PLayerBasementDoorPositionPref, 1}},
-                      &kBasementDoorLabel);
             break;
         case Chapter::Basement1:
             bp->MeshVentRoomGO = level.Get("VentRoom");
