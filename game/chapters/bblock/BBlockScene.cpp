@@ -8,6 +8,7 @@
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ScreenEffect.h"
@@ -19,13 +20,16 @@
 #include "game/chapters/bblock/BBlockCameraCut.h"
 #include "game/chapters/bblock/BBlockDoors.h"
 #include "game/chapters/bblock/CameraSound.h"
+#include "game/combat/CarlAiAblock.h"
 #include "game/combat/CreatureSwitchStart.h"
+#include "game/combat/StoryFigure.h"
 #include "game/prefabs/CreaturePrefab.h"
 #include "game/prefabs/CutSceneRig.h"
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/LoadingPanelPrefab.h"
 #include "game/prefabs/PagesPrefab.h"
 #include "game/prefabs/PrefabUi.h"
+#include "game/progress/CameraPref.h"
 
 namespace nl {
 
@@ -220,7 +224,28 @@ void BBlockScene::Build(Scene& scene) {
     camera->Guns = rig.guns;
     camera->FireButton = {hud.baseballFireButton, hud.revolverFireButton, hud.sawoffFireButton};
     camera->ReloadButton = {hud.revolverReloadButton, hud.sawoffReloadButton, hud.weaponSwitchButton};
-    camera->CarlGO = level.Get("CarlGO");
+    // Carl in the footage: from the door to Block A to the court's door, then the toilets'.
+    float carlYaw = 0.0f;
+    glm::vec3 carlFeet = SpotFeet(level, "CarlStart", &carlYaw);
+    StoryFigure carlFigure = StoryFigure::Build(scene, "CarlGO", StoryFigure::Look::Carl, carlFeet, carlYaw, 1.6f);
+    auto* carlReach = carlFigure.root->AddComponent<BoxCollider>();
+    carlReach->isTrigger = true;
+    carlReach->kinematic = true;
+    carlReach->center = {0, 0.9f, 0};
+    carlReach->size = {0.5f, 1.8f, 0.5f};
+    auto* carl = carlFigure.root->AddComponent<CarlAiAblock>();
+    carl->Bblock = true;
+    carl->agent = carlFigure.agent;
+    carl->anim = carlFigure.anim;
+    carl->hedef = &rig.player->transform;
+    for (auto [goal, name] : {std::pair{&carl->Hedef1, "Hedef1"}, {&carl->Hedef2, "Hedef2"}, {&carl->Hedef3, "CarlStart"}})
+        if (GameObject* o = level.Get(name)) *goal = &o->transform;
+    carl->SublitleText = hud.subtitle;
+    carl->SublitleImage = backing;
+    carl->dns = dns;
+    for (const char* tag : {"Door21", "Door22"}) level.Zone(tag);  // Carl's lines at the two doors
+    carlFigure.root->SetActive(false);
+    camera->CarlGO = carlFigure.root;
     camera->CutSceneCollider = bblock->CutSceneCollider;
 
     // The hunters of the footage and the creatures of the father's later visits, all hidden.
@@ -278,9 +303,10 @@ void BBlockScene::Build(Scene& scene) {
 
     // ------------------------------------------------------------ the opening
     // The loading screen's continue starts the father's line and, in the footage, the tape.
-    stage.OnContinue([bblock, camera] {
+    stage.OnContinue([bblock, camera, carl, cps = shell.cps] {
         bblock->BBlockSublitleStartVoid();
         camera->BBlockCameraStartVoid();
+        if (cps && cps->cameramanPref == 1) carl->BblockCameraStartVoid();
     });
 
     HintPanelPrefab::BuildGeneral(scene, hud, shell);
