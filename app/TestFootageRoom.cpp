@@ -1,4 +1,5 @@
 #include "app/TestFootageRoom.h"
+#include "app/TestRoomStage.h"
 
 #include <string>
 
@@ -50,18 +51,11 @@ spot PlayerStart 0 0 -2
 }  // namespace
 
 void BuildFootageRoom(Scene& s) {
-    ChapterShell shell = ChapterShell::Build(s, ChapterShell::Chapter::ABlock);
-    shell.loading->gameObject->SetActive(false);
-
-    LevelData data;
-    std::string error;
-    if (!ParseLevel(kRoom, "FootageRoom", &data, &error)) LogError("FootageRoom: " + error);
-    LevelBuilder::Built level = LevelBuilder::Build(s, std::move(data));
-
-    HudPrefab hud = HudPrefab::Build(s);
-    PauseMenuPrefab pause = PauseMenuPrefab::Build(s, hud.canvas, shell.dns, {});
-    (void)AchievementsPrefab::Build(s, hud.canvas, shell.dns, &pause);
-    PlayerRig rig = PlayerRig::Build(s, shell, hud, {0, 0, -2}, 0.0f, &pause);
+    TestRoomStage t = TestRoomStage::Build(s, Chapter::ABlock, "FootageRoom", kRoom, {0, 0, -2});
+    ChapterShell& shell = t.shell;
+    LevelBuilder::Built& level = t.level;
+    HudPrefab& hud = t.hud;
+    PlayerRig& rig = t.rig;
 
     // Carl: walks at 1.6 m/s; his collider reaches the door zones.
     StoryFigure carl = StoryFigure::Build(s, "Carl", StoryFigure::Look::Carl, {0, 0, 0}, 0.0f, 1.6f);

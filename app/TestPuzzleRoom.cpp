@@ -1,4 +1,5 @@
 #include "app/TestPuzzleRoom.h"
+#include "app/TestRoomStage.h"
 
 #include "app/TestRoomChest.h"
 #include "engine/audio/Clips.h"
@@ -56,24 +57,17 @@ spot PlayerStart 0 0 -2
 }  // namespace
 
 void BuildPuzzleRoom(Scene& s) {
-    ChapterShell shell = ChapterShell::Build(s, ChapterShell::Chapter::ABlock);
-    shell.loading->gameObject->SetActive(false);
-
-    LevelData data;
-    std::string error;
-    if (!ParseLevel(kRoom, "PuzzleRoom", &data, &error)) LogError("PuzzleRoom: " + error);
-    LevelBuilder::Built level = LevelBuilder::Build(s, std::move(data));
-
-    HudPrefab hud = HudPrefab::Build(s);
-    PauseMenuPrefab pause = PauseMenuPrefab::Build(s, hud.canvas, shell.dns, {});
-    AchievementsPrefab ach = AchievementsPrefab::Build(s, hud.canvas, shell.dns, &pause);
-    PlayerRig rig = PlayerRig::Build(s, shell, hud, {0, 0, -2}, 0.0f, &pause);
+    TestRoomStage t = TestRoomStage::Build(s, Chapter::ABlock, "PuzzleRoom", kRoom, {0, 0, -2});
+    ChapterShell& shell = t.shell;
+    LevelBuilder::Built& level = t.level;
+    HudPrefab& hud = t.hud;
+    PlayerRig& rig = t.rig;
 
     KeypadPrefab pad = KeypadPrefab::Build(s, hud, rig, level.Get("KeypadWall"), {0, 1.5f, 0}, 0.0f, KeypadPrefab::kBlockA);
     pad.WirePadlockPassword(s, hud, shell, level.Get("Passwordwordl"));
 
     // The chest (combination 1, 0, 9, 3) with Block A's two chest pickups inside.
-    ChestPrefab chest = ChestPrefab::Build(s, hud, rig, shell, ach.basarimlar, level.Get("ChestPlace"), {0, 0, 0}, 0.0f,
+    ChestPrefab chest = ChestPrefab::Build(s, hud, rig, shell, t.ach.basarimlar, level.Get("ChestPlace"), {0, 0, 0}, 0.0f,
                                            {1, 0, 9, 3});
     auto* chestZone = rig.actionCol->AddComponent<TestRoomChest>();
     chestZone->ChestHand = chest.lock->ChestHand;

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "app/TestApparitionRoom.h"
 #include "app/TestArena.h"
 #include "app/TestFootageRoom.h"
 #include "app/TestPuzzleRoom.h"
@@ -101,6 +102,7 @@ void RegisterTestRooms(SceneManager& scenes) {
     scenes.Register("Arena", BuildArena);
     scenes.Register("PuzzleRoom", BuildPuzzleRoom);
     scenes.Register("FootageRoom", BuildFootageRoom);
+    scenes.Register("ApparitionRoom", BuildApparitionRoom);
 }
 
 }  // namespace nl

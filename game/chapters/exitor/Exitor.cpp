@@ -189,16 +189,22 @@ void Exitor::KeypadStay(const std::string& t) {
     if (!IsKeypadZone(t) || endBegun_) return;
     if (mss) mss->SensivityPref = kKeypadSensitivity;
     Aiming(true);
-    if (t == "Door1") Show(Keypad4Hand, true);
-    if (t == "Door2") Show(Keypad8Hand, true);
-    if (t == "Door3") Show(Keypad6Hand, true);
+    // One key is aimed at at a time: its button alone shows, so a key the view brushed on
+    // its way never covers it.
+    auto key = [this](GameObject* hand) {
+        for (GameObject* b : {Keypad4Hand, Keypad8Hand, Keypad6Hand, KeypadWrongHand, KeypadRedHand, KeypadGreenHand})
+            Show(b, b == hand);
+    };
+    if (t == "Door1") key(Keypad4Hand);
+    if (t == "Door2") key(Keypad8Hand);
+    if (t == "Door3") key(Keypad6Hand);
     for (const auto& [tag, flag] : kWrongKeys) {
         if (t != tag) continue;
-        Show(KeypadWrongHand, true);
+        key(KeypadWrongHand);
         this->*flag = true;
     }
-    if (t == "Respawn") Show(KeypadRedHand, true);
-    if (t == "Finish") Show(KeypadGreenHand, true);
+    if (t == "Respawn") key(KeypadRedHand);
+    if (t == "Finish") key(KeypadGreenHand);
 }
 
 // Between two keys the aim stays on the keypad's face: the slow look and the aiming

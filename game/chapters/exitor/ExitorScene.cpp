@@ -49,8 +49,8 @@ constexpr glm::vec4 kRec{0.95f, 0.12f, 0.1f, 1.0f};
 // Where the yard's ten creatures stand (feet), by the creature switch's list: the way from
 // the back door round the east side to the basement stairs, the save point, the north yard.
 constexpr glm::vec3 kCreatureFeet[10] = {
-    {45, 1.251f, 24}, {60, 1.251f, 26}, {46, 1.251f, 66}, {67, 1.251f, 43}, {18, 1.251f, 24},
-    {68, 1.251f, 56}, {10, 1.251f, 60}, {24, 1.251f, 62}, {54, 1.251f, 67}, {36, 1.251f, 24},
+    {45, 1.251f, 24}, {60, 1.251f, 26}, {46, 1.251f, 66}, {66, 1.251f, 34}, {18, 1.251f, 24},
+    {69, 1.251f, 58}, {10, 1.251f, 60}, {24, 1.251f, 62}, {54, 1.251f, 67}, {36, 1.251f, 24},
 };
 
 // The cameraman's viewfinder: the corner brackets, the red recording dot and its letters,
