@@ -162,9 +162,9 @@ std::string PlayDriver::Look(float yaw, float pitch) {
     auto* rt = area->gameObject->GetComponent<RectTransform>();
     if (!rt) return "the look area has no place on the screen";
     Rect r = rt->CanvasRect();
-    glm::vec2 at = (r.min + r.size() * area->freePoint) * ui.ScaleOf(*area->gameObject);
-    if (ui.PressTargetAt(at) != area->gameObject) {
-        GameObject* hit = ui.HitTest(at);
+    const glm::vec2 start = (r.min + r.size() * area->freePoint) * ui.ScaleOf(*area->gameObject);
+    if (ui.PressTargetAt(start) != area->gameObject) {
+        GameObject* hit = ui.HitTest(start);
         return "the look area is covered by " + (hit ? Quote(hit->name) : std::string("nothing"));
     }
     const float sens = cc->Sensitivity();
@@ -179,18 +179,31 @@ std::string PlayDriver::Look(float yaw, float pitch) {
     if (!(dragFrames <= kMaxDragFrames))
         return "the look sensitivity " + Value(sens) + " is too low: the turn would take more than " +
                std::to_string(kMaxDragFrames) + " frames of dragging";
-    engine_.input.pointerEvents.push_back({kLookFinger, PointerPhase::Down, at});
-    Frames(1);
-    for (int i = 0; i < int(dragFrames) && engine_.scene() == s; ++i) {
-        glm::vec2 step = left;
-        if (glm::length(step) > kPixelsPerFrame) step *= kPixelsPerFrame / glm::length(step);
-        left -= step;
-        at += glm::vec2(step.x, -step.y);  // dragging up the screen looks up
-        engine_.input.pointerEvents.push_back({kLookFinger, PointerPhase::Move, at});
+    auto drag = [&](glm::vec2 left) {
+        glm::vec2 at = start;
+        engine_.input.pointerEvents.push_back({kLookFinger, PointerPhase::Down, at});
         Frames(1);
+        const float frames = std::ceil(glm::length(left) / kPixelsPerFrame);
+        for (int i = 0; i < int(frames) && engine_.scene() == s; ++i) {
+            glm::vec2 step = left;
+            if (glm::length(step) > kPixelsPerFrame) step *= kPixelsPerFrame / glm::length(step);
+            left -= step;
+            at += glm::vec2(step.x, -step.y);  // dragging up the screen looks up
+            engine_.input.pointerEvents.push_back({kLookFinger, PointerPhase::Move, at});
+            Frames(1);
+        }
+        engine_.input.pointerEvents.push_back({kLookFinger, PointerPhase::Up, at});
+        Frames(2);
+    };
+    drag(left);
+    // A keypad slows the look while a key is aimed at, so a turn that crossed one falls
+    // short or goes past: drag again from where the view stands, at the sensitivity of now.
+    for (int again = 0; again < 8 && engine_.scene() == s; ++again) {
+        const float now = cc->Sensitivity();
+        const glm::vec2 degrees(WrapDegrees(yaw - YawOf(cc->gameObject->transform)), wantPitch + cc->rotationX);
+        if (!(now > 0) || !std::isfinite(now) || (std::fabs(degrees.x) < 0.1f && std::fabs(degrees.y) < 0.1f)) break;
+        drag(degrees / now);
     }
-    engine_.input.pointerEvents.push_back({kLookFinger, PointerPhase::Up, at});
-    Frames(2);
     if (engine_.scene() != s) return "the scene changed while turning";
     float haveYaw = YawOf(cc->gameObject->transform), havePitch = -cc->rotationX;
     if (std::fabs(WrapDegrees(haveYaw - yaw)) > 0.5f || std::fabs(havePitch - pitch) > 0.5f)

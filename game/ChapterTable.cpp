@@ -1,5 +1,6 @@
 #include "game/ChapterTable.h"
 
+#include "game/chapters/basement/BasementScene.h"
 #include "game/chapters/home/HomeScene.h"
 #include "game/chapters/menu/MenuScene.h"
 #include "game/chapters/school/SchoolWingScene.h"
@@ -15,6 +16,7 @@ using P = StagePref;
 
 void Menu(Scene& s, const ChapterRow&) { MenuScene::Build(s); }
 void Home(Scene& s, const ChapterRow&) { HomeScene::Build(s); }
+void Basement(Scene& s, const ChapterRow&) { BasementScene::Build(s); }
 // The chapters not built yet play in the stand-in school wing with their own shell.
 void Wing(Scene& s, const ChapterRow& row) { SchoolWingScene::Build(s, *row.chapter); }
 
@@ -30,7 +32,7 @@ const ChapterRow kRows[] = {
     {"4SchoolBblock", Chapter::BBlock, &P::BBlock, &P::BBlockbool,
      S::kAmmo | S::kAblock | S::kExitor | S::kBBlock | S::kCamera, Wing},
     {"5Basement", Chapter::Basement1, &P::Basement1, &P::Basement1bool,
-     S::kAmmo | S::kSave | S::kExitor | S::kBBlock | S::kPassDoors | S::kBasementPos | S::kBasement2, Wing,
+     S::kAmmo | S::kSave | S::kExitor | S::kBBlock | S::kPassDoors | S::kBasementPos | S::kBasement2, Basement,
      kBasementPlaces},
     {"6Basement2", Chapter::Basement2, &P::Basement2, &P::Basement2bool,
      S::kAmmo | S::kBasementPos | S::kBasement2 | S::kBBlock, Wing, kBasementPlaces | kBasement2Position},

@@ -48,7 +48,6 @@ const char* LevelOf(Chapter c) {
         case Chapter::SchoolExitor: return "school/exitor";
         case Chapter::ABlock: return "school/ablock";
         case Chapter::BBlock: return "school/bblock";
-        case Chapter::Basement1: return "school/basement";
         case Chapter::Basement2: return "school/basement2";
         case Chapter::Upstair: return "school/upstair";
         default: return "school";
@@ -159,18 +158,6 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
             break;
         case Chapter::BBlock:
             w.Passage("BBlockToABlock", "3SchoolAblock", {{&ab->BBlockExitPosition, 1}, {&ab->ExitorExitPosition, 0}});
-            break;
-        case Chapter::Basement1:
-            bp->MeshVentRoomGO = level.Get("VentRoom");
-            bp->MeshPasswordCorridorGO = level.Get("Corridor");
-            w.SavePoint(SavePointPrefab::Which::Basement);
-            // Leaving for the yard forgets both ways back into the basement.
-            w.Passage("BasementToExitor", "2SchoolExitor",
-                      {{&sgs->BasementSavePoz, 0}, {&ef->PLayerBackDoorPositionPref, 0},
-                       {&ef->PLayerBasementDoorPositionPref, 1}, {&bp->Basement1Position, 0},
-                       {&bp->Basement1VentPosition, 0}});
-            w.Passage("BasementToBasement2", "6Basement2",
-                      {{&sgs->BasementSavePoz, 0}, {&bp->Basement1VentPosition, 0}, {&bp->Basement2Position, 1}});
             break;
         case Chapter::Basement2:
             w.Passage("Basement2ToBasement", "5Basement", {{&bp->Basement1Position, 1}, {&bp->Basement2Position, 1}});
