@@ -162,29 +162,31 @@ std::string PlayDriver::Look(float yaw, float pitch) {
     auto* rt = area->gameObject->GetComponent<RectTransform>();
     if (!rt) return "the look area has no place on the screen";
     Rect r = rt->CanvasRect();
-    const glm::vec2 start = (r.min + r.size() * area->freePoint) * ui.ScaleOf(*area->gameObject);
-    if (ui.PressTargetAt(start) != area->gameObject) {
-        GameObject* hit = ui.HitTest(start);
+    glm::vec2 at = (r.min + r.size() * area->freePoint) * ui.ScaleOf(*area->gameObject);
+    if (ui.PressTargetAt(at) != area->gameObject) {
+        GameObject* hit = ui.HitTest(at);
         return "the look area is covered by " + (hit ? Quote(hit->name) : std::string("nothing"));
     }
-    const float sens = cc->Sensitivity();
-    if (!(sens > 0) || !std::isfinite(sens)) return "the look sensitivity is " + Number(sens);
-    const float wantPitch = std::clamp(pitch, -cc->lookXLimit, cc->lookXLimit);
-    // Drag as a finger does, at most 40 pixels a frame, then let the last move apply; a
-    // turn that would take more than 10 s of dragging fails instead of dragging for ever.
-    constexpr float kPixelsPerFrame = 40.0f;
-    constexpr int kMaxDragFrames = 600;
-    glm::vec2 left(WrapDegrees(yaw - YawOf(cc->gameObject->transform)) / sens, (wantPitch + cc->rotationX) / sens);
-    const float dragFrames = std::ceil(glm::length(left) / kPixelsPerFrame);
-    if (!(dragFrames <= kMaxDragFrames))
-        return "the look sensitivity " + Value(sens) + " is too low: the turn would take more than " +
-               std::to_string(kMaxDragFrames) + " frames of dragging";
-    auto drag = [&](glm::vec2 left) {
-        glm::vec2 at = start;
+    // A scene may change the sensitivity while the view passes over something (the yard's
+    // keypad slows the look): what is left of the turn is dragged again, up to six times.
+    const glm::vec2 from = at;
+    for (int pass = 0;; ++pass) {
+        at = from;  // each drag starts on the free point of the look area
+        const float sens = cc->Sensitivity();
+        if (!(sens > 0) || !std::isfinite(sens)) return "the look sensitivity is " + Number(sens);
+        const float wantPitch = std::clamp(pitch, -cc->lookXLimit, cc->lookXLimit);
+        // Drag as a finger does, at most 40 pixels a frame, then let the last move apply; a
+        // turn that would take more than 10 s of dragging fails instead of dragging for ever.
+        constexpr float kPixelsPerFrame = 40.0f;
+        constexpr int kMaxDragFrames = 600;
+        glm::vec2 left(WrapDegrees(yaw - YawOf(cc->gameObject->transform)) / sens, (wantPitch + cc->rotationX) / sens);
+        const float dragFrames = std::ceil(glm::length(left) / kPixelsPerFrame);
+        if (!(dragFrames <= kMaxDragFrames))
+            return "the look sensitivity " + Value(sens) + " is too low: the turn would take more than " +
+                   std::to_string(kMaxDragFrames) + " frames of dragging";
         engine_.input.pointerEvents.push_back({kLookFinger, PointerPhase::Down, at});
         Frames(1);
-        const float frames = std::ceil(glm::length(left) / kPixelsPerFrame);
-        for (int i = 0; i < int(frames) && engine_.scene() == s; ++i) {
+        for (int i = 0; i < int(dragFrames) && engine_.scene() == s; ++i) {
             glm::vec2 step = left;
             if (glm::length(step) > kPixelsPerFrame) step *= kPixelsPerFrame / glm::length(step);
             left -= step;
@@ -194,22 +196,15 @@ std::string PlayDriver::Look(float yaw, float pitch) {
         }
         engine_.input.pointerEvents.push_back({kLookFinger, PointerPhase::Up, at});
         Frames(2);
-    };
-    drag(left);
-    // A keypad slows the look while a key is aimed at, so a turn that crossed one falls
-    // short or goes past: drag again from where the view stands, at the sensitivity of now.
-    for (int again = 0; again < 8 && engine_.scene() == s; ++again) {
-        const float now = cc->Sensitivity();
-        const glm::vec2 degrees(WrapDegrees(yaw - YawOf(cc->gameObject->transform)), wantPitch + cc->rotationX);
-        if (!(now > 0) || !std::isfinite(now) || (std::fabs(degrees.x) < 0.1f && std::fabs(degrees.y) < 0.1f)) break;
-        drag(degrees / now);
+        if (engine_.scene() != s) return "the scene changed while turning";
+        float haveYaw = YawOf(cc->gameObject->transform), havePitch = -cc->rotationX;
+        const bool off = std::fabs(WrapDegrees(haveYaw - yaw)) > 0.5f || std::fabs(havePitch - wantPitch) > 0.5f;
+        if (off && pass < 5) continue;
+        if (std::fabs(WrapDegrees(haveYaw - yaw)) > 0.5f || std::fabs(havePitch - pitch) > 0.5f)
+            return "the view turned to yaw " + Number(haveYaw) + " pitch " + Number(havePitch) +
+                   (std::fabs(pitch) > cc->lookXLimit ? " (the tilt stops at " + Number(cc->lookXLimit) + ")" : "");
+        return {};
     }
-    if (engine_.scene() != s) return "the scene changed while turning";
-    float haveYaw = YawOf(cc->gameObject->transform), havePitch = -cc->rotationX;
-    if (std::fabs(WrapDegrees(haveYaw - yaw)) > 0.5f || std::fabs(havePitch - pitch) > 0.5f)
-        return "the view turned to yaw " + Number(haveYaw) + " pitch " + Number(havePitch) +
-               (std::fabs(pitch) > cc->lookXLimit ? " (the tilt stops at " + Number(cc->lookXLimit) + ")" : "");
-    return {};
 }
 
 std::string PlayDriver::Hold(const std::string& name, glm::vec2 slide) {

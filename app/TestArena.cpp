@@ -1,4 +1,5 @@
 #include "app/TestArena.h"
+#include "app/TestRoomParts.h"
 
 #include <string>
 #include <tuple>
@@ -30,35 +31,6 @@
 namespace nl {
 
 namespace {
-
-GameObject* Block(Scene& s, const char* name, glm::vec3 center, glm::vec3 size, const std::shared_ptr<Material>& m,
-                  const char* tag = "Other") {
-    GameObject* o = s.CreateObject(name);
-    o->tag = tag;
-    o->transform.localPosition = center;
-    o->transform.localScale = size;
-    o->AddComponent<BoxCollider>();
-    o->AddComponent<MeshRenderer>(PrimitiveType::Box, m);
-    return o;
-}
-
-GameObject* Zone(Scene& s, const char* name, const char* tag, glm::vec3 center, glm::vec3 size) {
-    GameObject* o = s.CreateObject(name);
-    o->tag = tag;
-    o->transform.localPosition = center;
-    auto* box = o->AddComponent<BoxCollider>();
-    box->size = size;
-    box->isTrigger = true;
-    return o;
-}
-
-GameObject* Plate(Scene& s, const char* name, glm::vec3 at, glm::vec3 size, const std::shared_ptr<Material>& m) {
-    GameObject* o = s.CreateObject(name);
-    o->transform.localPosition = at;
-    o->transform.localScale = size;
-    o->AddComponent<MeshRenderer>(PrimitiveType::Box, m);
-    return o;
-}
 
 void Lamp(Scene& s, const char* name, glm::vec3 at, glm::vec3 color) {
     GameObject* o = s.CreateObject(name);
@@ -119,13 +91,13 @@ void BuildArena(Scene& s) {
     auto floor = MakeMaterial({0.3f, 0.29f, 0.27f, 1.0f}, SurfacePattern::Tiles, 1.0f);
     auto wall = MakeMaterial({0.4f, 0.38f, 0.33f, 1.0f}, SurfacePattern::Noise, 2.0f);
     auto pillar = MakeMaterial({0.32f, 0.3f, 0.28f, 1.0f}, SurfacePattern::Stripes, 3.0f);
-    Block(s, "Floor", {0, -0.1f, 0}, {24, 0.2f, 24}, floor);
-    Block(s, "WallSouth", {0, 2, -12.15f}, {24, 4, 0.3f}, wall);
-    Block(s, "WallNorth", {0, 2, 12.15f}, {24, 4, 0.3f}, wall);
-    Block(s, "WallWest", {-12.15f, 2, 0}, {0.3f, 4, 24}, wall);
-    Block(s, "WallEast", {12.15f, 2, 0}, {0.3f, 4, 24}, wall);
-    Block(s, "PillarWest", {-6, 2, -2}, {0.8f, 4, 0.8f}, pillar);
-    Block(s, "PillarEast", {6, 2, -2}, {0.8f, 4, 0.8f}, pillar);
+    Block(s, "Floor", {0, -0.1f, 0}, {24, 0.2f, 24}, floor, "Other");
+    Block(s, "WallSouth", {0, 2, -12.15f}, {24, 4, 0.3f}, wall, "Other");
+    Block(s, "WallNorth", {0, 2, 12.15f}, {24, 4, 0.3f}, wall, "Other");
+    Block(s, "WallWest", {-12.15f, 2, 0}, {0.3f, 4, 24}, wall, "Other");
+    Block(s, "WallEast", {12.15f, 2, 0}, {0.3f, 4, 24}, wall, "Other");
+    Block(s, "PillarWest", {-6, 2, -2}, {0.8f, 4, 0.8f}, pillar, "Other");
+    Block(s, "PillarEast", {6, 2, -2}, {0.8f, 4, 0.8f}, pillar, "Other");
     Lamp(s, "LampSouth", {0, 3.5f, -6}, {1.0f, 0.9f, 0.7f});
     Lamp(s, "LampNorth", {0, 3.5f, 6}, {0.9f, 0.85f, 0.75f});
     Lamp(s, "LampEast", {8, 3.5f, 8}, {0.6f, 0.7f, 1.0f});
@@ -166,7 +138,7 @@ void BuildArena(Scene& s) {
         pickups->Ammos[size_t(i)] = Pickup(s, i, {x, 0.5f, -11.2f}, k);
         pickups->Ammos[size_t(i)]->SetActive(false);  // inside the chest until it is open
     }
-    Block(s, "Chest", {0, 0.25f, -11.2f}, {3.4f, 0.5f, 1.0f}, MakeMaterial({0.3f, 0.18f, 0.08f, 1}, SurfacePattern::Planks, 4));
+    Block(s, "Chest", {0, 0.25f, -11.2f}, {3.4f, 0.5f, 1.0f}, MakeMaterial({0.3f, 0.18f, 0.08f, 1}, SurfacePattern::Planks, 4), "Other");
     pickups->AmmoHand = hud.MakeHandButton(s, "AmmoHand");
     pickups->AmmoHand->GetComponent<Button>()->Bind(pickups, &BulletControl::AmmoTakeVoid, "AmmoTakeVoid");
     pickups->sesKaynak = rig.sound;

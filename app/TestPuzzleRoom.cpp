@@ -1,4 +1,15 @@
 #include "app/TestPuzzleRoom.h"
+#include "app/TestRoomStage.h"
+
+#include "app/TestRoomChest.h"
+#include "engine/audio/Clips.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "game/combat/ABlockBulletControl.h"
+#include "game/combat/AmmoPrefab.h"
+#include "game/puzzles/ChestPrefab.h"
+#include "game/puzzles/ChessPadlock.h"
+#include "game/puzzles/PuzzleParts.h"
 
 #include <string>
 
@@ -38,27 +49,49 @@ end
 group KeypadWall -2 0 3.88
 end
 spot KeypadSpot -2 0 3.05
+group ChestPlace 3.5 0 1.5
+end
 spot PlayerStart 0 0 -2
 )";
 
 }  // namespace
 
 void BuildPuzzleRoom(Scene& s) {
-    ChapterShell shell = ChapterShell::Build(s, ChapterShell::Chapter::ABlock);
-    shell.loading->gameObject->SetActive(false);
-
-    LevelData data;
-    std::string error;
-    if (!ParseLevel(kRoom, "PuzzleRoom", &data, &error)) LogError("PuzzleRoom: " + error);
-    LevelBuilder::Built level = LevelBuilder::Build(s, std::move(data));
-
-    HudPrefab hud = HudPrefab::Build(s);
-    PauseMenuPrefab pause = PauseMenuPrefab::Build(s, hud.canvas, shell.dns, {});
-    (void)AchievementsPrefab::Build(s, hud.canvas, shell.dns, &pause);
-    PlayerRig rig = PlayerRig::Build(s, shell, hud, {0, 0, -2}, 0.0f, &pause);
+    TestRoomStage t = TestRoomStage::Build(s, Chapter::ABlock, "PuzzleRoom", kRoom, {0, 0, -2});
+    ChapterShell& shell = t.shell;
+    LevelBuilder::Built& level = t.level;
+    HudPrefab& hud = t.hud;
+    PlayerRig& rig = t.rig;
 
     KeypadPrefab pad = KeypadPrefab::Build(s, hud, rig, level.Get("KeypadWall"), {0, 1.5f, 0}, 0.0f, KeypadPrefab::kBlockA);
     pad.WirePadlockPassword(s, hud, shell, level.Get("Passwordwordl"));
+
+    // The chest (combination 1, 0, 9, 3) with Block A's two chest pickups inside.
+    ChestPrefab chest = ChestPrefab::Build(s, hud, rig, shell, t.ach.basarimlar, level.Get("ChestPlace"), {0, 0, 0}, 0.0f,
+                                           {1, 0, 9, 3});
+    auto* chestZone = rig.actionCol->AddComponent<TestRoomChest>();
+    chestZone->ChestHand = chest.lock->ChestHand;
+    auto* pickups = rig.actionCol->AddComponent<ABlockBulletControl>();
+    pickups->Ammos.assign(7, nullptr);
+    auto brass = PuzzleParts::Glow({0.8f, 0.62f, 0.25f}, 0.3f);
+    for (int i : {0, 1}) {
+        std::string tag = "ammo" + std::to_string(i);
+        GameObject* box = PuzzleParts::Zone(s, chest.root, tag.c_str(), {-0.18f + 0.36f * float(i), 0.3f, 0}, {1.4f, 1.6f, 1.4f});
+        box->name = "Ammo" + std::to_string(i);
+        PuzzleParts::Piece(s, box, "Rounds", {0, 0, 0}, {0.22f, 0.1f, 0.16f}, brass);
+        box->SetActive(false);
+        pickups->Ammos[size_t(i)] = box;
+    }
+    shell.aps->Ammos = pickups->Ammos;
+    pickups->AmmoHand = hud.MakeHandButton(s, "AmmoHand");
+    pickups->AmmoHand->GetComponent<Button>()->Bind<BulletControl>(pickups, &BulletControl::AmmoTakeVoid, "AmmoTakeVoid");
+    pickups->sesKaynak = rig.sound;
+    pickups->BulletTakeItSound = Clips::Get("pickup");
+    pickups->SublitleText = hud.subtitle;
+    pickups->apps = shell.aps;
+    pickups->apss = shell.apps;
+    pickups->dns = shell.dns;
+    pickups->gps = rig.gps;
 
     s.System<NavSystem>();
 }

@@ -1,8 +1,11 @@
 #include "app/TestRooms.h"
+#include "app/TestRoomParts.h"
 
 #include <array>
 
+#include "app/TestApparitionRoom.h"
 #include "app/TestArena.h"
+#include "app/TestFootageRoom.h"
 #include "app/TestPuzzleRoom.h"
 #include "app/TestRoomLamp.h"
 #include "engine/core/Scene.h"
@@ -23,29 +26,6 @@
 #include "game/shell/LoadingPanel.h"
 
 namespace nl {
-
-namespace {
-
-GameObject* Block(Scene& s, const char* name, glm::vec3 center, glm::vec3 size, const std::shared_ptr<Material>& m) {
-    GameObject* o = s.CreateObject(name);
-    o->transform.localPosition = center;
-    o->transform.localScale = size;  // the unit box and its collider scale with the object
-    o->AddComponent<BoxCollider>();
-    o->AddComponent<MeshRenderer>(PrimitiveType::Box, m);
-    return o;
-}
-
-GameObject* Zone(Scene& s, const char* name, const char* tag, glm::vec3 center, glm::vec3 size) {
-    GameObject* o = s.CreateObject(name);
-    o->tag = tag;
-    o->transform.localPosition = center;
-    auto* box = o->AddComponent<BoxCollider>();
-    box->size = size;
-    box->isTrigger = true;
-    return o;
-}
-
-}  // namespace
 
 void BuildTestRoom(Scene& s) {
     ChapterShell shell = ChapterShell::Build(s, ChapterShell::Chapter::BBlock);
@@ -68,15 +48,9 @@ void BuildTestRoom(Scene& s) {
     Block(s, "Lintel", {0, 2.7f, 0}, {1.6f, 0.6f, 0.3f}, wall);
 
     // Floor patches: a thin plate to see and a zone over it to feel.
-    GameObject* sunPlate = s.CreateObject("SunPlate");
-    sunPlate->transform.localPosition = {-5, 0.005f, -4};
-    sunPlate->transform.localScale = {3, 0.01f, 3};
-    sunPlate->AddComponent<MeshRenderer>(PrimitiveType::Box, sun);
+    Plate(s, "SunPlate", {-5, 0.005f, -4}, {3, 0.01f, 3}, sun);
     Zone(s, "SunFloor", "Sun", {-5, 0.75f, -4}, {3, 1.5f, 3});
-    GameObject* waterPlate = s.CreateObject("WaterPlate");
-    waterPlate->transform.localPosition = {5, 0.005f, -4};
-    waterPlate->transform.localScale = {3, 0.01f, 3};
-    waterPlate->AddComponent<MeshRenderer>(PrimitiveType::Box, water);
+    Plate(s, "WaterPlate", {5, 0.005f, -4}, {3, 0.01f, 3}, water);
     Zone(s, "WaterFloor", "water", {5, 0.75f, -4}, {3, 1.5f, 3});
 
     // The lamp and its zone.
@@ -127,6 +101,8 @@ void RegisterTestRooms(SceneManager& scenes) {
     scenes.Register("TestRoom", BuildTestRoom);
     scenes.Register("Arena", BuildArena);
     scenes.Register("PuzzleRoom", BuildPuzzleRoom);
+    scenes.Register("FootageRoom", BuildFootageRoom);
+    scenes.Register("ApparitionRoom", BuildApparitionRoom);
 }
 
 }  // namespace nl

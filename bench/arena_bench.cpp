@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchStats.h"
 #include "app/TestArena.h"
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
@@ -50,23 +51,15 @@
 #include "game/sounds/SoundRecipes.h"
 
 using namespace nl;
+using nl::bench::Mean;
+using nl::bench::Ms;
+using nl::bench::Percentile;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-double Percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
-}
 
-double Mean(const std::vector<double>& v) {
-    double s = 0;
-    for (double x : v) s += x;
-    return v.empty() ? 0 : s / double(v.size());
-}
 
 // The arena with nine more creatures across its far half, all of them after the player.
 void BuildFight(Scene& s) {

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchStats.h"
 #include "app/PlayScript.h"
 #include "engine/audio/Clips.h"
 #include "engine/core/Engine.h"
@@ -40,23 +41,15 @@
 #include "game/sounds/SoundRecipes.h"
 
 using namespace nl;
+using nl::bench::Mean;
+using nl::bench::Ms;
+using nl::bench::Percentile;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-double Percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
-}
 
-double Mean(const std::vector<double>& v) {
-    double s = 0;
-    for (double x : v) s += x;
-    return v.empty() ? 0 : s / double(v.size());
-}
 
 // Runs the game's frames, timing each, and draws them when there is a window.
 class Timer {

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchStats.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/InputMapper.h"
@@ -44,6 +45,9 @@
 #include "game/GameScenes.h"
 
 using namespace nl;
+using nl::bench::Mean;
+using nl::bench::Ms;
+using nl::bench::Percentile;
 
 namespace {
 
@@ -156,11 +160,6 @@ void BuildRoom(Scene& s, bool ao) {
     li->color = {0.85f, 0.75f, 0.3f, 1};
 }
 
-double Percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
-}
 double Median(const std::vector<double>& v) { return Percentile(v, 0.5); }
 // CPU time of the whole process (every driver thread) in ms: on a busy machine it shows
 // what a frame costs when the wall clock also shows who else ran.
@@ -168,11 +167,6 @@ double CpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
-}
-double Mean(const std::vector<double>& v) {
-    double sum = 0;
-    for (double x : v) sum += x;
-    return v.empty() ? 0 : sum / double(v.size());
 }
 
 // The stored graphics level that gives a preset in the game's scenes.

@@ -1,7 +1,10 @@
 #include "game/ChapterTable.h"
 
 #include "game/chapters/basement/BasementScene.h"
+#include "game/chapters/bblock/BBlockScene.h"
+#include "game/chapters/exitor/ExitorScene.h"
 #include "game/chapters/home/HomeScene.h"
+#include "game/chapters/school/ablock/AblockScene.h"
 #include "game/chapters/menu/MenuScene.h"
 #include "game/chapters/school/SchoolWingScene.h"
 #include "game/progress/StoreSet.h"
@@ -16,6 +19,9 @@ using P = StagePref;
 
 void Menu(Scene& s, const ChapterRow&) { MenuScene::Build(s); }
 void Home(Scene& s, const ChapterRow&) { HomeScene::Build(s); }
+void Exitor(Scene& s, const ChapterRow&) { ExitorScene::Build(s); }
+void Ablock(Scene& s, const ChapterRow&) { AblockScene::Build(s); }
+void BBlock(Scene& s, const ChapterRow&) { BBlockScene::Build(s); }
 void Basement(Scene& s, const ChapterRow&) { BasementScene::Build(s); }
 // The chapters not built yet play in the stand-in school wing with their own shell.
 void Wing(Scene& s, const ChapterRow& row) { SchoolWingScene::Build(s, *row.chapter); }
@@ -26,11 +32,11 @@ const ChapterRow kRows[] = {
     {"0menu", std::nullopt, nullptr, nullptr, S::kAll, Menu},
     {"1Home", Chapter::Home, &P::Home, &P::Homebool, S::kEnds, Home},
     {"2SchoolExitor", Chapter::SchoolExitor, &P::SchoolExitor, &P::SchoolExitorbool,
-     S::kAmmo | S::kSave | S::kExitor | S::kCamera | S::kBBlock | S::kAblock | S::kEnds, Wing, kExitorPosition},
+     S::kAmmo | S::kSave | S::kExitor | S::kCamera | S::kBBlock | S::kAblock | S::kEnds, Exitor, kExitorPosition},
     {"3SchoolAblock", Chapter::ABlock, &P::ABlock, &P::ABlockbool,
-     S::kAmmo | S::kSave | S::kAblock | S::kExitor | S::kCamera | S::kBBlock, Wing, kAblockPosition},
+     S::kAmmo | S::kSave | S::kAblock | S::kExitor | S::kCamera | S::kBBlock, Ablock, kAblockPosition},
     {"4SchoolBblock", Chapter::BBlock, &P::BBlock, &P::BBlockbool,
-     S::kAmmo | S::kAblock | S::kExitor | S::kBBlock | S::kCamera, Wing},
+     S::kAmmo | S::kAblock | S::kExitor | S::kBBlock | S::kCamera, BBlock},
     {"5Basement", Chapter::Basement1, &P::Basement1, &P::Basement1bool,
      S::kAmmo | S::kSave | S::kExitor | S::kBBlock | S::kPassDoors | S::kBasementPos | S::kBasement2, Basement,
      kBasementPlaces},

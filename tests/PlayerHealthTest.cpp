@@ -207,37 +207,78 @@ TEST(Medkit, OneAtMostIsCarried) {
     EXPECT_EQ(r.TextOf("SubtitleText"), "");
 }
 
-// The game-over panel lies over the controls: a key reaches no button a finger could not.
-TEST(Health, KeysDoNotReachButtonsUnderTheGameOverPanel) {
-    PlayerRoom r(TempDir("dead-keys"), WithAttacks);
-    r.Seconds(1.2);
-    AtTheMedkit(r);
-    ASSERT_TRUE(r.Press("MedkitHand"));
-    for (int i = 0; i < 6; ++i) Touch(r, "ZombieAttack");
-    ASSERT_TRUE(r.health().dead);
-    r.Teleport({4, 0, 3});  // at the lamp, whose button shows under the panel
-    r.Frames(3);
-    ASSERT_TRUE(r.Shown("LampHand"));
-    const bool lampBefore = r.Shown("Lamp");
-    Input& in = r.input();
-    for (Key k : {Key::Num1, Key::E}) {
-        in.SetKey(k, true);
-        r.Frames(1);
-        in.SetKey(k, false);
-        r.Frames(1);
+// A panel over the controls (game over, pause, the loading screen) leaves the keys no
+// button a finger could not reach; uncovered again, the same keys work.
+TEST(Health, KeysDoNotReachButtonsUnderACoveringPanel) {
+    enum class Cover { GameOver, Pause, Loading };
+    for (Cover cover : {Cover::GameOver, Cover::Pause, Cover::Loading}) {
+        SCOPED_TRACE(cover == Cover::GameOver ? "game over" : cover == Cover::Pause ? "pause" : "loading");
+        PlayerRoom r(TempDir("covered-keys"), WithAttacks);
+        r.Seconds(1.2);
+        AtTheMedkit(r);
+        ASSERT_TRUE(r.Press("MedkitHand"));
+        ASSERT_EQ(r.ms().MedkitMiktarInt, 1);
+        Touch(r, "ZombieAttack");  // hurt, so the carried medkit would be used
+        const int hurt = r.pphs().PlayerHealt;
+        ASSERT_LT(hurt, 100);
+        r.Teleport({4, 0, 3});  // at the lamp, whose button stays shown under the panel
+        r.Frames(3);
+        ASSERT_TRUE(r.Shown("LampHand"));
+        Input& in = r.input();
+        auto tap = [&](Key k) {
+            in.SetKey(k, true);
+            r.Frames(1);
+            in.SetKey(k, false);
+            r.Frames(1);
+        };
+        GameObject* loading = r.Obj("LoadingPanelGO");
+        switch (cover) {
+            case Cover::GameOver:
+                for (int i = 0; i < 6; ++i) Touch(r, "ZombieAttack");
+                ASSERT_TRUE(r.health().dead);
+                break;
+            case Cover::Pause:
+                tap(Key::Escape);
+                ASSERT_TRUE(r.Shown("PauseGamePanel"));
+                break;
+            case Cover::Loading:
+                ASSERT_NE(loading, nullptr);
+                loading->parent()->SetActive(true);  // the test room starts with it put away
+                loading->SetActive(true);
+                r.Frames(1);
+                ASSERT_TRUE(r.Shown("LoadingPanelGO"));
+                break;
+        }
+        const bool lampBefore = r.Shown("Lamp");
+        const int healthBefore = r.pphs().PlayerHealt;
+        for (Key k : {Key::Num1, Key::E}) tap(k);
+        EXPECT_EQ(r.pphs().PlayerHealt, healthBefore);  // the carried medkit was not used
+        EXPECT_EQ(r.ms().MedkitMiktarInt, 1);
+        EXPECT_TRUE(r.Shown("MedkitUseButton"));
+        EXPECT_EQ(r.Shown("Lamp"), lampBefore);
+        // The panel's own buttons still answer a finger; uncovered, the keys work again.
+        switch (cover) {
+            case Cover::GameOver:
+                ASSERT_TRUE(r.Press("ResurrectButton"));
+                EXPECT_EQ(r.pphs().PlayerHealt, 50);
+                break;
+            case Cover::Pause:
+                ASSERT_TRUE(r.Press("ResumeButton"));
+                break;
+            case Cover::Loading:
+                loading->SetActive(false);
+                break;
+        }
+        r.Frames(3);
+        const int uncovered = r.pphs().PlayerHealt;
+        tap(Key::Num1);
+        EXPECT_EQ(r.pphs().PlayerHealt, 100) << "from " << uncovered;
+        EXPECT_EQ(r.ms().MedkitMiktarInt, 0);
+        if (cover != Cover::GameOver) {  // the dead body stood up elsewhere
+            tap(Key::E);
+            EXPECT_NE(r.Shown("Lamp"), lampBefore);
+        }
     }
-    EXPECT_EQ(r.pphs().PlayerHealt, 0);  // the carried medkit was not used on the dead
-    EXPECT_EQ(r.ms().MedkitMiktarInt, 1);
-    EXPECT_TRUE(r.Shown("MedkitUseButton"));
-    EXPECT_EQ(r.Shown("Lamp"), lampBefore);
-    // The panel's own buttons still answer a finger.
-    ASSERT_TRUE(r.Press("ResurrectButton"));
-    EXPECT_EQ(r.pphs().PlayerHealt, 50);
-    in.SetKey(Key::Num1, true);  // and, uncovered again, the key uses the medkit
-    r.Frames(1);
-    in.SetKey(Key::Num1, false);
-    r.Frames(1);
-    EXPECT_EQ(r.pphs().PlayerHealt, 100);
 }
 
 }  // namespace

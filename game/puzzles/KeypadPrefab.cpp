@@ -18,59 +18,13 @@
 #include "game/prefabs/PrefabUi.h"
 #include "game/progress/StoreSet.h"
 #include "game/puzzles/PadlockPassword.h"
+#include "game/puzzles/PuzzleParts.h"
 
 namespace nl {
 
 namespace {
 
-using Mat = std::shared_ptr<Material>;
-
-Mat Glow(glm::vec3 c, float strength = 1.0f) {
-    Mat m = MakeMaterial(glm::vec4(c, 1.0f));
-    m->EnableKeyword("_EMISSION");
-    m->emissionColor = glm::vec4(c * strength, 1.0f);
-    return m;
-}
-
-GameObject* Piece(Scene& s, GameObject* parent, const std::string& name, glm::vec3 at, glm::vec3 size, const Mat& m,
-                  PrimitiveType type = PrimitiveType::Box) {
-    GameObject* o = s.CreateObject(name, parent);
-    o->transform.localPosition = at;
-    o->transform.localScale = size;
-    o->AddComponent<MeshRenderer>(type, m);
-    return o;
-}
-
-GameObject* KeyZone(Scene& s, GameObject* parent, const char* tag, glm::vec3 at, glm::vec3 size) {
-    GameObject* o = s.CreateObject(std::string("Zone") + tag, parent);
-    o->tag = tag;
-    o->transform.localPosition = at;
-    auto* box = o->AddComponent<BoxCollider>();
-    box->size = size;
-    box->isTrigger = true;
-    return o;
-}
-
-// Seven segments a to g of each figure: top, upper right, lower right, bottom, lower left,
-// upper left, middle.
-constexpr const char* kSegments[10] = {"abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"};
-
-void Figure(Scene& s, GameObject* key, int digit, float z, const Mat& ink) {
-    const float w = 0.018f, h = 0.03f, t = 0.004f;
-    for (const char* seg = kSegments[digit]; *seg; ++seg) {
-        glm::vec3 at{0, 0, z}, size{w, t, 0.003f};
-        switch (*seg) {
-            case 'a': at.y = h / 2; break;
-            case 'd': at.y = -h / 2; break;
-            case 'g': break;
-            default:
-                size = {t, h / 2, 0.003f};
-                at.x = (*seg == 'b' || *seg == 'c') ? w / 2 : -w / 2;
-                at.y = (*seg == 'b' || *seg == 'f') ? h / 4 : -h / 4;
-        }
-        Piece(s, key, "_", at, size, ink);
-    }
-}
+using Mat = PuzzleParts::Mat;
 
 constexpr float kPitch = 0.072f;   // between key centres
 constexpr float kCap = 0.056f;     // a key's cap
@@ -90,32 +44,32 @@ GameObject* Model(Scene& s, GameObject* parent, const char* name, KeypadPrefab* 
     Mat body = MakeMaterial({0.23f, 0.24f, 0.25f, 1}, SurfacePattern::Noise, 6.0f);
     Mat cap = MakeMaterial({0.62f, 0.62f, 0.58f, 1});
     Mat ink = MakeMaterial({0.05f, 0.05f, 0.06f, 1});
-    Piece(s, pad, "Plate", {0, 0, kFront / 2}, {0.26f, 0.4f, -kFront}, body);
-    Piece(s, pad, "Display", {0, 0.142f, kFront - 0.002f}, {0.2f, 0.06f, 0.004f},
-          live ? Glow({0.06f, 0.09f, 0.07f}, 0.6f) : Glow({0.1f, 0.5f, 0.18f}, 0.8f));
+    PuzzleParts::Piece(s, pad, "Plate", {0, 0, kFront / 2}, {0.26f, 0.4f, -kFront}, body);
+    PuzzleParts::Piece(s, pad, "Display", {0, 0.142f, kFront - 0.002f}, {0.2f, 0.06f, 0.004f},
+          live ? PuzzleParts::Glow({0.06f, 0.09f, 0.07f}, 0.6f) : PuzzleParts::Glow({0.1f, 0.5f, 0.18f}, 0.8f));
     for (int key = -2; key <= 9; ++key) {
         glm::vec2 p = KeyPlace(key);
         std::string keyName = key >= 0 ? "Key" + std::to_string(key) : key == -1 ? "KeyRed" : "KeyGreen";
         GameObject* k = s.CreateObject(keyName, pad);
         k->transform.localPosition = {p.x, p.y, kFront};
-        Mat m = key == -1 ? Glow({0.75f, 0.08f, 0.06f}, 0.35f) : key == -2 ? Glow({0.1f, 0.7f, 0.2f}, 0.35f) : cap;
-        Piece(s, k, "Cap", {0, 0, -0.012f}, {kCap, kCap, 0.024f}, m);
-        if (key >= 0) Figure(s, k, key, -0.0255f, ink);
+        Mat m = key == -1 ? PuzzleParts::Glow({0.75f, 0.08f, 0.06f}, 0.35f) : key == -2 ? PuzzleParts::Glow({0.1f, 0.7f, 0.2f}, 0.35f) : cap;
+        PuzzleParts::Piece(s, k, "Cap", {0, 0, -0.012f}, {kCap, kCap, 0.024f}, m);
+        if (key >= 0) PuzzleParts::Figure(s, k, key, -0.0255f, 0.03f, ink);
         if (!live) continue;
         std::string param = key >= 0 ? "k" + std::to_string(key) : key == -1 ? "kred" : "kgreen";
         PoseDriver::Bool(k, live->anim, param, PoseMotion::Slide({0, 0, 0.012f}), 0.06f);
         const char* tag = key >= 0 ? tags.digits[size_t(key)] : key == -1 ? tags.red : tags.green;
-        KeyZone(s, pad, tag, {p.x, p.y, kFront - 0.05f}, {0.062f, 0.062f, 0.06f});
+        PuzzleParts::Zone(s, pad, tag, {p.x, p.y, kFront - 0.05f}, {0.062f, 0.062f, 0.06f});
     }
     if (live) {
         for (int i = 0; i < 3; ++i) {
             live->marks[size_t(i)] =
-                Piece(s, pad, "Mark" + std::to_string(i + 1), {(float(i) - 1.0f) * 0.05f, 0.142f, kFront - 0.005f},
-                      {0.022f, 0.022f, 0.004f}, Glow({0.95f, 0.7f, 0.2f}, 1.2f));
+                PuzzleParts::Piece(s, pad, "Mark" + std::to_string(i + 1), {(float(i) - 1.0f) * 0.05f, 0.142f, kFront - 0.005f},
+                      {0.022f, 0.022f, 0.004f}, PuzzleParts::Glow({0.95f, 0.7f, 0.2f}, 1.2f));
             live->marks[size_t(i)]->SetActive(false);
         }
         auto flash = [&](const char* n, glm::vec3 c) {
-            GameObject* f = Piece(s, pad, n, {0, 0.142f, kFront - 0.004f}, {0.2f, 0.06f, 0.004f}, Glow(c, 1.5f));
+            GameObject* f = PuzzleParts::Piece(s, pad, n, {0, 0.142f, kFront - 0.004f}, {0.2f, 0.06f, 0.004f}, PuzzleParts::Glow(c, 1.5f));
             auto* l = f->AddComponent<Light>();
             l->type = LightType::Point;
             l->color = c;
@@ -127,9 +81,9 @@ GameObject* Model(Scene& s, GameObject* parent, const char* name, KeypadPrefab* 
         live->flashGreen = flash("FlashGreen", {0.2f, 1.0f, 0.35f});
         live->flashRed = flash("FlashRed", {1.0f, 0.12f, 0.08f});
         // The face: aiming anywhere at the keypad shows the aiming crosshair.
-        KeyZone(s, pad, tags.face, {0, 0, kFront - 0.01f}, {0.26f, 0.4f, 0.02f});
+        PuzzleParts::Zone(s, pad, tags.face, {0, 0, kFront - 0.01f}, {0.26f, 0.4f, 0.02f});
     } else if (tags.inert) {
-        KeyZone(s, pad, tags.inert, {0, 0, kFront - 0.05f}, {0.26f, 0.4f, 0.1f});
+        PuzzleParts::Zone(s, pad, tags.inert, {0, 0, kFront - 0.05f}, {0.26f, 0.4f, 0.1f});
     }
     return pad;
 }
@@ -148,7 +102,7 @@ KeypadPrefab KeypadPrefab::Build(Scene& s, const HudPrefab& hud, const PlayerRig
     k.keypad = Model(s, k.root, "Keypad", &k, tags);
     k.keypadNull = Model(s, k.root, "Keypadnull", nullptr, tags);
     k.keypadNull->SetActive(false);
-    k.mark = Piece(s, k.root, "PadLockMark", {0, 0.29f, -0.06f}, glm::vec3(0.05f), Glow({1.0f, 0.8f, 0.25f}, 1.4f),
+    k.mark = PuzzleParts::Piece(s, k.root, "PadLockMark", {0, 0.29f, -0.06f}, glm::vec3(0.05f), PuzzleParts::Glow({1.0f, 0.8f, 0.25f}, 1.4f),
                    PrimitiveType::Sphere);
 
     // The aim: a thin box along the view, from the eye to 1.4 m ahead.

@@ -660,6 +660,25 @@ std::vector<float> Giggle(Rng& r) {
     return t.x;
 }
 
+// A girl humming a slow, falling tune in a hollow room, over and over.
+std::vector<float> Lullaby(Rng& r) {
+    const double len = 6.4, overlap = 0.4;
+    Track t(len + overlap);
+    const double notes[] = {523.3, 440.0, 493.9, 392.0, 440.0, 349.2, 392.0, 329.6};
+    for (int k = 0; k < 8; ++k) {
+        const double at = k * 0.8, dur = 0.78, f0 = notes[k];
+        Voice v(420, 1900, 2800, 5, 7, 8, 0.5f, 0.15f);
+        t.Add(at, dur, [&](double s) {
+            double env = Smooth(float(s / 0.12)) * Smooth(float((dur - s) / 0.25));
+            double f = f0 * (1.0 + 0.012 * std::sin(kTwoPi * 5.2 * s));
+            return env * v(v.saw(f) + 0.08f * r.Noise());
+        });
+    }
+    size_t d = N(0.18);
+    for (size_t i = d; i < t.x.size(); ++i) t.x[i] += 0.35f * t.x[i - d];
+    return LoopJoin(t.x, overlap);
+}
+
 std::vector<float> Sob(Rng& r) {
     const double len = 2.4;
     Track t(len);
@@ -889,6 +908,7 @@ const ClipSynth::Recipe kRecipes[] = {
     {{"scream", false, "a scream"}, Scream, 0.9f},
     {{"giggle", false, "a girl's giggle in a hollow room"}, Giggle, 0.7f},
     {{"sob", false, "sobbing"}, Sob, 0.7f},
+    {{"lullaby", true, "a girl humming a sad tune"}, Lullaby, 0.6f},
     {{"whispers", true, "whispering voices"}, Whispers, 0.6f},
     {{"breath", true, "heavy breathing"}, Breath, 0.7f},
     {{"heartbeat", true, "heartbeat"}, Heartbeat, 0.9f},

@@ -19,6 +19,7 @@
 #include "game/meta/Basarimlar.h"
 #include "game/prefabs/CreaturePrefab.h"
 #include "game/prefabs/HintPanelPrefab.h"
+#include "game/prefabs/LoadingPanelPrefab.h"
 #include "game/prefabs/PagesPrefab.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/prefabs/SavePointPrefab.h"
@@ -75,7 +76,7 @@ void BasementScene::Build(Scene& scene) {
     doors->SublitleText = hud.subtitle;
     doors->IconText = hud.iconText;
     doors->ActionText = hud.actionLabel;
-    doors->LoadingPanel = shell.loading ? shell.loading->LoadingPanelGO : nullptr;
+    doors->LoadingPanel = LoadingPanelPrefab::BuildExit(scene, shell.dns);
     // The Block B locker-room key, when he carries it.
     doors->KeyIcon = PrefabUi::Element(scene, "LockerKeyIcon", hud.itemIconPlace, 0.5f, 0.5f, 0, 0, 100, 100);
     PrefabUi::AddImage(doors->KeyIcon, {0.85f, 0.7f, 0.3f, 1.0f}, "rounded", false);

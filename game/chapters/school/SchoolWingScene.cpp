@@ -45,8 +45,6 @@ namespace {
 // The part of the school plan each chapter stands in (game/chapters/SCHOOL_PLAN.md).
 const char* LevelOf(Chapter c) {
     switch (c) {
-        case Chapter::SchoolExitor: return "school/exitor";
-        case Chapter::ABlock: return "school/ablock";
         case Chapter::BBlock: return "school/bblock";
         case Chapter::Basement2: return "school/basement2";
         case Chapter::Upstair: return "school/upstair";
@@ -128,36 +126,8 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
            {shell.abposis, shell.exitorPosition, shell.upstaiePosition}};
     SaveGame* sgs = shell.sgs;
     ExitorFrontDoorPrefab* ef = shell.efdps;
-    AblockPref* ab = shell.abps;
     BasementPosition* bp = shell.bps;
     switch (chapter) {
-        case Chapter::SchoolExitor:
-            w.SavePoint(SavePointPrefab::Which::Exitor);
-            w.Passage("Door13", "3SchoolAblock",
-                      {{&sgs->ExitorSavePoz, 0}, {&ef->PLayerBackDoorPositionPref, 1}, {&ef->PLayerBasementDoorPositionPref, 0}},
-                      &kBackDoorEntryLabel);
-            w.Passage("Door12", "5Basement",
-                      {{&sgs->ExitorSavePoz, 0}, {&ef->PLayerBackDoorPositionPref, 0}, {&ef->PLayerBasementDoorPositionPref, 1}},
-                      &kBasementDoorLabel);
-            break;
-        case Chapter::ABlock:
-            shell.abposis->MeshClassGO = level.Get("Geography");
-            w.SavePoint(SavePointPrefab::Which::ABlock);
-            w.Passage("Door26", "2SchoolExitor",
-                      {{&ef->PLayerBackDoorPositionPref, 1}, {&ef->PLayerBasementDoorPositionPref, 0},
-                       {&ab->ABlockExitPosition, 1}, {&ab->BBlockExitPosition, 0}, {&sgs->ABlockSavePoz, 0}},
-                      &kBackDoorExitLabel);
-            w.Passage("Door25", "4SchoolBblock",
-                      {{&ef->PLayerBackDoorPositionPref, 0}, {&ab->ABlockExitPosition, 0}, {&ab->BBlockExitPosition, 1},
-                       {&sgs->ABlockSavePoz, 0}},
-                      &kBlockBDoorLabel);
-            w.Passage("Door29", "8SchoolUstKat 1",
-                      {{&ef->PLayerBackDoorPositionPref, 0}, {&ab->ABlockExitPosition, 0}, {&ab->BBlockExitPosition, 0},
-                       {&ab->UpStairKeyCard, 2}, {&sgs->ABlockSavePoz, 0}},
-                      &kUpstairsLabel);
-            break;
-        case Chapter::BBlock:
-            w.Passage("BBlockToABlock", "3SchoolAblock", {{&ab->BBlockExitPosition, 1}, {&ab->ExitorExitPosition, 0}});
             break;
         case Chapter::Basement2:
             w.Passage("Basement2ToBasement", "5Basement", {{&bp->Basement1Position, 1}, {&bp->Basement2Position, 1}});

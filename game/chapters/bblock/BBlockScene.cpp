@@ -1,0 +1,316 @@
+#include "game/chapters/bblock/BBlockScene.h"
+
+#include <string>
+
+#include "engine/anim/TransformTrack.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Clips.h"
+#include "engine/core/Collider.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ScreenEffect.h"
+#include "engine/ui/Graphic.h"
+#include "game/chapters/ActionButtons.h"
+#include "game/chapters/ChapterStage.h"
+#include "game/chapters/bblock/BBlock.h"
+#include "game/chapters/bblock/BBlockCamera.h"
+#include "game/chapters/bblock/BBlockCameraCut.h"
+#include "game/chapters/bblock/BBlockDoors.h"
+#include "game/chapters/bblock/CameraSound.h"
+#include "game/combat/CarlAiAblock.h"
+#include "game/combat/CreatureSwitchStart.h"
+#include "game/combat/StoryFigure.h"
+#include "game/prefabs/CreaturePrefab.h"
+#include "game/prefabs/CutSceneRig.h"
+#include "game/prefabs/HintPanelPrefab.h"
+#include "game/prefabs/LoadingPanelPrefab.h"
+#include "game/prefabs/PagesPrefab.h"
+#include "game/prefabs/PrefabUi.h"
+#include "game/progress/CameraPref.h"
+
+namespace nl {
+
+namespace {
+
+constexpr glm::vec4 kBacking{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr glm::vec4 kNoBacking{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr glm::vec4 kCameraman{0.72f, 0.86f, 1.0f, 1.0f};  // pale blue: the tape's voice
+
+Collider* ColliderOf(GameObject* o) { return o ? o->GetComponent<Collider>() : nullptr; }
+
+// A cut-scene camera of the level: its camera ready, the object off until the scene.
+GameObject* CutCamera(const LevelBuilder::Built& level, const char* name) {
+    GameObject* o = level.Get(name);
+    if (Camera* c = CutSceneRig::CameraOf(o)) {
+        c->enabled = true;
+        c->depth = 2.0f;
+    }
+    Show(o, false);
+    return o;
+}
+
+// The creature lunges at the cameraman, and he falls backwards.
+TransformTrack Lunge(GameObject* o) {
+    TransformTrack t;
+    if (!o) return t;
+    glm::vec3 p = o->transform.localPosition;
+    glm::vec3 e = o->transform.localEulerAngles();
+    t.Key(0.0, p, e).Key(0.4, p + glm::vec3(0.35f, 0.0f, -0.2f), e + glm::vec3(25.0f, 0.0f, 0.0f));
+    return t;
+}
+
+TransformTrack Fall(GameObject* o) {
+    TransformTrack t;
+    if (!o) return t;
+    glm::vec3 p = o->transform.localPosition;
+    glm::vec3 e = o->transform.localEulerAngles();
+    t.Key(0.0, p, e).Key(0.7, p + glm::vec3(0.2f, 0.12f, 0.0f), e + glm::vec3(-85.0f, 0.0f, 0.0f));
+    return t;
+}
+
+// An on-screen item icon: a coloured plate with its glyph.
+GameObject* Icon(Scene& scene, const char* name, GameObject* parent, float y, glm::vec4 color, const char* glyph) {
+    GameObject* o = PrefabUi::Element(scene, name, parent, 0.0f, 0.0f, 90, y, 100, 100);
+    PrefabUi::AddImage(o, color, "round", false);
+    PrefabUi::Label(scene, std::string(name) + "Glyph", o, {0.5f, 0.5f, 0, 0, 100, 100}, glyph, 40,
+                    glm::vec4(0.1f, 0.08f, 0.05f, 1.0f));
+    o->SetActive(false);
+    return o;
+}
+
+glm::vec3 SpotFeet(const LevelBuilder::Built& level, const char* name, float* yaw) {
+    GameObject* s = level.Get(name);
+    if (!s) return glm::vec3(0.0f);
+    *yaw = s->transform.localEulerAngles().y;
+    return s->transform.position();
+}
+
+}  // namespace
+
+void BBlockScene::Build(Scene& scene) {
+    ChapterStage stage = ChapterStage::Build(scene, Chapter::BBlock, "school/bblock");
+    ChapterShell& shell = stage.shell;
+    const LevelBuilder::Built& level = stage.level;
+    const HudPrefab& hud = stage.hud;
+    const PlayerRig& rig = stage.rig;
+    DilNumber* dns = shell.dns;
+    Basarimlar* bs = stage.achievements.basarimlar;
+    GameObject* col = rig.actionCol;
+
+    auto* bblock = col->AddComponent<BBlock>();
+    auto* doors = col->AddComponent<BBlockDoors>();
+    auto* camera = col->AddComponent<BBlockCamera>();
+    auto* cut = col->AddComponent<BBlockCameraCut>();
+    auto* cameraSound = col->AddComponent<CameraSound>();
+    AudioSource* sounds = col->AddComponent<AudioSource>();
+
+    // ------------------------------------------------------------ what the player does
+    static constexpr ActionButton<BBlock> kKeys[] = {
+        {"Door13", "BasementKeyHand", &BBlock::BasementKeyHand, &BBlock::BasementKeyVoid, "BasementKeyVoid"},
+        {"Door29", "UpstairKeyCardHand", &BBlock::UpstairKeyCardHand, &BBlock::UpstairKeyCardVoid,
+         "UpstairKeyCardVoid"},
+    };
+    BindActionButtons(scene, hud, level, bblock, kKeys);
+    static constexpr ActionButton<BBlockDoors> kDoors[] = {
+        {"1", "CameraAblockHand", &BBlockDoors::CameraAblockHand, &BBlockDoors::CameraAblockDoorVoid,
+         "CameraAblockDoorVoid"},
+        {"Door1", "LockerHand", &BBlockDoors::LockerHand, &BBlockDoors::LockerVoid, "LockerVoid"},
+        {"Door8", "DressingRoomHand", &BBlockDoors::DressingRoomHand, &BBlockDoors::DressingRoomDoorVoid,
+         "DressingRoomDoorVoid"},
+        {"Door9", "ToiletDoorHand", &BBlockDoors::ToiletDoorHand, &BBlockDoors::ToiletDoorVoid, "ToiletDoorVoid"},
+        {"Door10", "ToiletCabinHand", &BBlockDoors::ToiletCabinHand, &BBlockDoors::ToiletCabinVoid,
+         "ToiletCabinVoid"},
+        {"Door14", "ABlockDoorHand", &BBlockDoors::ABlockDoorHand, &BBlockDoors::ABlockDoorVoid, "ABlockDoorVoid"},
+    };
+    BindActionButtons(scene, hud, level, doors, kDoors);
+
+    // ------------------------------------------------------------ the corridor's lockers and the stalls
+    for (int i = 0; i < 7; ++i) {
+        const std::string n = std::to_string(i + 1);
+        doors->LockerAnim[i] = level.Door("Locker" + n + "/Door");
+        doors->lMark[i] = level.Get("l" + n + "Mark");
+        doors->lockerCollider[i] = ColliderOf(level.Zone("Door" + n));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        doors->ToiletCabinAnim[i] = level.Door("Cabin" + n + "/Door");
+        doors->cabiMark[i] = level.Get("cabi" + n + "Mark");
+        doors->cabinCollider[i] = ColliderOf(level.Zone("Door" + std::to_string(i + 10)));
+    }
+
+    // ------------------------------------------------------------ the doors
+    doors->DressingRoomDoorAnim = level.Door("DressingRoomDoor");
+    doors->ToiletDoorAnim = level.Door("ToiletDoor");
+    doors->doorsCollider = {ColliderOf(level.Zone("Door8")), ColliderOf(level.Zone("Door9"))};
+    doors->dresroomMark = level.Get("dresroomMark");
+    doors->toiroomMark = level.Get("toiroomMark");
+    doors->TurnKeyAnimGO = level.Get("TurnKeyAnimGO");
+    doors->creautureCutSceneGO = level.Get("creautureCutSceneGO");
+    doors->sesKaynak = sounds;
+    doors->LockerSound = Clips::Get("locker_open");
+    doors->DoorSound = Clips::Get("door_open");
+    doors->LockerDoorSound = Clips::Get("door_locked");
+    doors->CabinSound = Clips::Get("door_open");
+    doors->KeySound = Clips::Get("key_turn");
+    doors->LoadingPanel = LoadingPanelPrefab::BuildExit(scene, dns);
+    doors->SublitleText = hud.subtitle;
+    doors->ActionText = hud.actionLabel;
+    doors->dns = dns;
+    doors->bbps = shell.bbps, doors->abps = shell.abps, doors->cps = shell.cps, doors->efdps = shell.efdps;
+    doors->apps = shell.aps, doors->aps = shell.apps, doors->php = shell.php, doors->gps = shell.gpp;
+    doors->sps = shell.sps, doors->ms = shell.ms, doors->mss = stage.pause.mouseSensivity, doors->bs = bs;
+
+    // ------------------------------------------------------------ the key, the key card, the icons
+    GameObject* subtitleBacking = hud.subtitle ? hud.subtitle->gameObject->parent() : nullptr;
+    Image* backing = subtitleBacking ? subtitleBacking->GetComponent<Image>() : nullptr;
+    GameObject* keyIcon = Icon(scene, "BasementKeyIcon", hud.itemIconPlace, 0, glm::vec4(0.85f, 0.7f, 0.3f, 1.0f), "K");
+    if (keyIcon) keyIcon->transform.localPosition = glm::vec3(0.0f);
+    GameObject* cardIcon = Icon(scene, "UpstairKeyCardImage", hud.canvas, 510, glm::vec4(0.75f, 0.78f, 0.95f, 1.0f), "C");
+    Text* cardText = PrefabUi::Label(scene, "UpstairKeyIconText", hud.canvas, {0.0f, 0.0f, 400, 510, 480, 100}, "", 36);
+    cardText->alignment = TextAlign::MiddleLeft;
+    doors->keyIcon = keyIcon;
+
+    bblock->ToiletCameraman = level.Get("ToiletCameraman");
+    bblock->BasementKey = level.Get("BasementKey");
+    bblock->UpstairKeyCard = level.Get("UpstairKeyCard");
+    bblock->CutSceneCollider = level.Get("CutSceneCollider");
+    bblock->ABlockDoorCollider = level.Get("ABlockDoorCollider");
+    bblock->BasementKeyIcon = keyIcon;
+    bblock->UpstairKeyCardImage = cardIcon;
+    bblock->GrowlSound = level.Get("GrowlSound");
+    bblock->CreatureGo = level.Get("CreatureGo");
+    bblock->Page0GO = level.Get("Page0");
+    bblock->Page1GO = level.Get("Page1");
+    bblock->mermiImage = hud.mermiPanel;
+    bblock->MedkitUseButton = hud.medkitUseButton;
+    bblock->SublitleText = hud.subtitle;
+    bblock->IconText = hud.iconText;
+    bblock->UpstairKeyIconText = cardText;
+    bblock->SublitlesImage = backing;
+    bblock->SublitleImageColorTRUE = kBacking;
+    bblock->SublitleImageColorFalse = kNoBacking;
+    bblock->efdps = shell.efdps, bblock->cps = shell.cps, bblock->bbps = shell.bbps, bblock->abps = shell.abps;
+    bblock->gps = shell.gpp, bblock->apps = shell.aps, bblock->aps = shell.apps, bblock->php = shell.php;
+    bblock->ms = shell.ms, bblock->sps = shell.sps, bblock->dns = dns, bblock->bs = bs;
+
+    // ------------------------------------------------------------ the footage
+    // The tape's look: its grading and grain instead of the father's, the viewfinder, the glitch.
+    auto* grading = rig.cameraObject->AddComponent<ScreenEffect>();
+    grading->kind = ScreenEffectKind::Vignette;
+    grading->intensity = 0.5f;
+    auto* tape = rig.cameraObject->AddComponent<ScreenEffect>();
+    tape->kind = ScreenEffectKind::FilmGrain;
+    tape->enabled = false;
+    GameObject* story = PrefabUi::MakeCanvas(scene, "FootageCanvas", PrefabUi::kStandInLayer);
+    GameObject* viewfinder = PrefabUi::Fill(scene, "CameraImage", story);
+    PrefabUi::Label(scene, "CameraRec", viewfinder, {0.0f, 0.0f, 160, 60, 200, 60}, "REC", 44,
+                    glm::vec4(1.0f, 0.15f, 0.1f, 1.0f))->raycastTarget = false;
+    viewfinder->SetActive(false);
+    GameObject* glitch = PrefabUi::Fill(scene, "TvGlichGO", story);
+    PrefabUi::AddImage(glitch, glm::vec4(0.55f, 0.6f, 0.7f, 0.06f), {}, false);
+    glitch->SetActive(false);
+    GameObject* glitch2 = PrefabUi::Fill(scene, "TVGlich2", story);
+    PrefabUi::AddImage(glitch2, glm::vec4(0.7f, 0.72f, 0.8f, 0.85f), {}, false);
+    glitch2->SetActive(false);
+
+    camera->cameraEffect1 = grading;
+    camera->cameraEffect2 = tape;
+    camera->cps = shell.cps, camera->bbps = shell.bbps, camera->efdps = shell.efdps;
+    camera->TvGlichGO = glitch;
+    camera->CameraImage = viewfinder;
+    camera->Guns = rig.guns;
+    camera->FireButton = {hud.baseballFireButton, hud.revolverFireButton, hud.sawoffFireButton};
+    camera->ReloadButton = {hud.revolverReloadButton, hud.sawoffReloadButton, hud.weaponSwitchButton};
+    // Carl in the footage: from the door to Block A to the court's door, then the toilets'.
+    float carlYaw = 0.0f;
+    glm::vec3 carlFeet = SpotFeet(level, "CarlStart", &carlYaw);
+    StoryFigure carlFigure = StoryFigure::Build(scene, "CarlGO", StoryFigure::Look::Carl, carlFeet, carlYaw, 1.6f);
+    auto* carlReach = carlFigure.root->AddComponent<BoxCollider>();
+    carlReach->isTrigger = true;
+    carlReach->kinematic = true;
+    carlReach->center = {0, 0.9f, 0};
+    carlReach->size = {0.5f, 1.8f, 0.5f};
+    auto* carl = carlFigure.root->AddComponent<CarlAiAblock>();
+    carl->Bblock = true;
+    carl->agent = carlFigure.agent;
+    carl->anim = carlFigure.anim;
+    carl->hedef = &rig.player->transform;
+    for (auto [goal, name] : {std::pair{&carl->Hedef1, "Hedef1"}, {&carl->Hedef2, "Hedef2"}, {&carl->Hedef3, "CarlStart"}})
+        if (GameObject* o = level.Get(name)) *goal = &o->transform;
+    carl->SublitleText = hud.subtitle;
+    carl->SublitleImage = backing;
+    carl->dns = dns;
+    for (const char* tag : {"Door21", "Door22"}) level.Zone(tag);  // Carl's lines at the two doors
+    carlFigure.root->SetActive(false);
+    camera->CarlGO = carlFigure.root;
+    camera->CutSceneCollider = bblock->CutSceneCollider;
+
+    // The hunters of the footage and the creatures of the father's later visits, all hidden.
+    CreaturePrefab::Wiring wiring{&rig.player->transform, rig.gps, shell.zss, bs, stage.weapons.bat};
+    auto creature = [&](const char* name, const char* spot) {
+        float yaw = 0.0f;
+        glm::vec3 feet = SpotFeet(level, spot, &yaw);
+        CreaturePrefab c = CreaturePrefab::Build(scene, name, CreaturePrefab::Kind::Lumbering, feet, yaw, wiring);
+        Show(c.root, false);
+        return c.root;
+    };
+    cut->Cratures = {creature("Crature0", "Crature0"), creature("Crature1", "Crature1")};
+    if (shell.creatureStart && shell.creatureStart->creatures)
+        *shell.creatureStart->creatures = {creature("Creature0", "Creature0"), creature("Creature1", "Creature1"),
+                                           creature("Creature2", "Creature2")};
+
+    cut->CarlGO = camera->CarlGO;
+    cut->PlayerLight = rig.flashlight ? rig.flashlight->gameObject : nullptr;
+    cut->CutSceneLight = level.Get("CutSceneLight");
+    cut->ccs = rig.cc;
+    cut->playerCam = rig.camera;
+    cut->CutSceneCam = CutCamera(level, "CutSceneCam");
+    cut->CutSceneDeadCam = CutCamera(level, "CutSceneDeadCam");
+    cut->CreatureCutDead = level.Get("CreatureCutDead");
+    cut->Cameraman = level.Get("Cameraman");
+    cut->CreatureCutDeadAnim = CutSceneRig::Path(cut->CreatureCutDead, "cac", Lunge(cut->CreatureCutDead));
+    cut->CameramanDeadDeadAnim = CutSceneRig::Path(cut->Cameraman, "cd", Fall(cut->Cameraman));
+    cut->TVGlich2 = glitch2;
+    cut->CutSceneCollider = bblock->CutSceneCollider;
+    cut->CratureSound = level.Get("CratureSound");
+    cut->CratureMusic = level.Get("CratureMusic");
+    cut->sesKaynak = sounds;
+    cut->cameramanMonsterAttackSound = Clips::Get("growl");
+    cut->cameramanHitSound = Clips::Get("hit_flesh");
+    cut->cameramanCrushSound = Clips::Get("metal_thump");
+    cut->cameramanCrashCamera = Clips::Get("static");
+    GameObject* creatureNoise = level.Get("CreautureSource");
+    cut->CreautureSource = creatureNoise ? creatureNoise->GetComponent<AudioSource>() : nullptr;
+    cut->meshcorridor = level.Get("MeshCorridor");
+    cut->CameraAblockCollider = level.Get("CameraAblockCollider");
+    cut->SublitleText = hud.subtitle;
+    cut->SublitlesImage = backing;
+    cut->SublitleImageColorTRUE = kBacking;
+    cut->SublitleImageColorFalse = kNoBacking;
+    cut->SublitleImageColorCameraman = kCameraman;
+    cut->dns = dns, cut->pphs = shell.php, cut->cps = shell.cps, cut->aps = shell.apps, cut->abps = shell.abps;
+    cut->controls = {hud.GatherControls(scene, stage.pause.pauseButton), hud.actionPlace};
+    for (Camera* c : {CutSceneRig::CameraOf(cut->CutSceneCam), CutSceneRig::CameraOf(cut->CutSceneDeadCam)})
+        stage.pause.AddAmbientOcclusion(c);
+
+    cameraSound->CameraSoundSource = level.Get("CameraSoundSource");
+    // The zones the behaviours answer by their tags on entry or stay: the corridor's end,
+    // the broken camera, the creature's voice in the toilets.
+    for (const char* tag : {"Finish", "Door27", "Voice"}) level.Zone(tag);
+
+    // ------------------------------------------------------------ the opening
+    // The loading screen's continue starts the father's line and, in the footage, the tape.
+    stage.OnContinue([bblock, camera, carl, cps = shell.cps] {
+        bblock->BBlockSublitleStartVoid();
+        camera->BBlockCameraStartVoid();
+        if (cps && cps->cameramanPref == 1) carl->BblockCameraStartVoid();
+    });
+
+    HintPanelPrefab::BuildGeneral(scene, hud, shell);
+    PagesPrefab::Build(scene, shell, hud, stage.pause, col, {bblock->Page0GO, bblock->Page1GO});
+}
+
+}  // namespace nl

@@ -1,0 +1,219 @@
+#include "game/chapters/school/ablock/AblockScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Clips.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/ScreenEffect.h"
+#include "engine/ui/Graphic.h"
+#include "game/chapters/ActionButtons.h"
+#include "game/chapters/ChapterStage.h"
+#include "game/chapters/school/ablock/Ablock.h"
+#include "game/combat/GunsPrefaps.h"
+#include "game/meta/Basarimlar.h"
+#include "game/prefabs/HintPanelPrefab.h"
+#include "game/prefabs/LoadingPanelPrefab.h"
+#include "game/prefabs/PagesPrefab.h"
+#include "game/prefabs/PrefabUi.h"
+#include "game/prefabs/SavePointPrefab.h"
+#include "game/progress/AblockPosition.h"
+#include "game/progress/SaveGame.h"
+#include "game/puzzles/KeypadPrefab.h"
+#include "game/shell/LoadingPanel.h"
+
+namespace nl {
+
+namespace {
+
+constexpr glm::vec4 kBrass{0.85f, 0.7f, 0.3f, 1.0f};
+
+// A carried item's icon in the HUD's item place: a plate with a simple drawing.
+GameObject* ItemIcon(Scene& scene, const HudPrefab& hud, const char* name, bool key) {
+    GameObject* icon = PrefabUi::Element(scene, name, hud.itemIconPlace, 0.5f, 0.5f, 0, 0, 110, 110);
+    PrefabUi::AddImage(icon, glm::vec4(0.05f, 0.05f, 0.05f, 0.6f), "rounded", false);
+    if (key) {
+        PrefabUi::AddImage(PrefabUi::Element(scene, "Bow", icon, 0.5f, 0.5f, -22, 0, 40, 40), kBrass, "ring", false);
+        PrefabUi::AddImage(PrefabUi::Element(scene, "Shank", icon, 0.5f, 0.5f, 14, 0, 48, 10), kBrass, {}, false);
+        PrefabUi::AddImage(PrefabUi::Element(scene, "Bit", icon, 0.5f, 0.5f, 30, 10, 10, 16), kBrass, {}, false);
+    } else {
+        PrefabUi::AddImage(PrefabUi::Element(scene, "Shell", icon, 0.5f, 0.5f, 0, 0, 84, 52), glm::vec4(0.12f, 0.12f, 0.12f, 1),
+                           {}, false);
+        PrefabUi::AddImage(PrefabUi::Element(scene, "Reel1", icon, 0.5f, 0.5f, -18, 0, 20, 20), glm::vec4(0.8f, 0.8f, 0.75f, 1),
+                           "ring", false);
+        PrefabUi::AddImage(PrefabUi::Element(scene, "Reel2", icon, 0.5f, 0.5f, 18, 0, 20, 20), glm::vec4(0.8f, 0.8f, 0.75f, 1),
+                           "ring", false);
+    }
+    icon->SetActive(false);
+    return icon;
+}
+
+}  // namespace
+
+void AblockScene::Build(Scene& scene) {
+    ChapterStage stage = ChapterStage::Build(scene, Chapter::ABlock, "school/ablock");
+    ChapterShell& shell = stage.shell;
+    const LevelBuilder::Built& level = stage.level;
+    const HudPrefab& hud = stage.hud;
+    const PlayerRig& rig = stage.rig;
+    Basarimlar* bs = stage.achievements.basarimlar;
+
+    // The chapter sits next to the reach of the hands, which the zones answer to.
+    auto* ab = rig.actionCol->AddComponent<Ablock>();
+    ab->sesKaynak = rig.actionCol->AddComponent<AudioSource>();
+
+    // ------------------------------------------------------------ what the player does
+    static constexpr ActionButton<Ablock> kActions[] = {
+        {"Door1", "JanitorDoorHand", &Ablock::JanitorDoorHand, &Ablock::JanitorDoorVoid, "JanitorDoorVoid"},
+        {"Door2", "ToiletDoorHand", &Ablock::ToiletDoorHand, &Ablock::ToiletDoorVoid, "ToiletDoorVoid"},
+        {"Door3", "ClassDoorHand", &Ablock::ClassDoorHand, &Ablock::ClassDoorVoid, "ClassDoorVoid"},
+        {"Door4", "LokerDoorHand", &Ablock::LokerDoorHand, &Ablock::LokerDoorVoid, "LokerDoorVoid"},
+        {"Door9", "DrawerHand", &Ablock::DrawerHand, &Ablock::DrawerVoid, "DrawerVoid"},
+        {"Door11", "ToiletCabinDoorHand", &Ablock::ToiletCabinDoorHand, &Ablock::ToiletCabinDoorVoid,
+         "ToiletCabinDoorVoid"},
+        {"Door13", "JanitorKeyHand", &Ablock::JanitorKeyHand, &Ablock::JanitorKeyVoid, "JanitorKeyVoid"},
+        {"Door18", "TapeHand", &Ablock::TapeHand, &Ablock::TapeHandVoid, "TapeHandVoid"},
+        {"Door19", "ClassKeyHand", &Ablock::ClassKeyHand, &Ablock::ClassKeyVoid, "ClassKeyVoid"},
+        {"Door20", "TvHand", &Ablock::TvHand, &Ablock::TvHandVoid, "TvHandVoid"},
+        {"Door24", "BasementKeyHand", &Ablock::BasementKeyHand, &Ablock::BasementKeyVoid, "BasementKeyVoid"},
+        {"Door25", "BBlockDoorHand", &Ablock::BBlockDoorHand, &Ablock::BBlockDoorVoid, "BBlockDoorVoid"},
+        {"Door26", "ExitorDoorHand", &Ablock::ExitorDoorHand, &Ablock::ExitorDoorVoid, "ExitorDoorVoid"},
+        {"Door27", "RevolverHand", &Ablock::RevolverHand, &Ablock::RevolverHoldVoid, "RevolverHoldVoid"},
+        {"Door28", "UpStairKeyPadHand", &Ablock::UpStairKeyPadHand, &Ablock::UpstairKeyPadVoid, "UpstairKeyPadVoid"},
+        {"Door29", "UpStairDoorHand", &Ablock::UpStairDoorHand, &Ablock::UpstairDoorVoid, "UpstairDoorVoid"},
+        {"chest", "ChestHand", &Ablock::ChestHand, &Ablock::ChestVoid, "ChestVoid"},
+    };
+    BindActionButtons(scene, hud, level, ab, kActions);
+    ab->SwitchButton = hud.weaponSwitchButton;
+    ab->ActionText = hud.actionLabel;
+    ab->SublitleText = hud.subtitle;
+    ab->SublitleImage = hud.subtitle ? hud.subtitle->gameObject->parent()->GetComponent<Image>() : nullptr;
+    ab->dns = shell.dns;
+
+    // ------------------------------------------------------------ the toilets
+    ab->ToiletDoor = level.Door("ToiletDoor");
+    ab->ToiletCabinDoors1 = level.Door("ToiletCabinDoors1");
+    ab->ToiletCabinDoors2 = level.Door("ToiletCabinDoors2");
+    ab->ToiletCabinDoorColliders = {level.Zone("Door11"), level.Zone("Door12")};
+    ab->JanitorKey = level.Get("JanitorKey");
+    ab->ToiletDoorLongOpenGO = level.Get("ToiletDoorLongOpenGO");
+    ab->ToiletDoorNormalOpenGO = level.Get("ToiletDoorNormalOpenGO");
+
+    // ------------------------------------------------------------ the janitor's room
+    ab->JanitorDoor = level.Door("JanitorDoor");
+    ab->JanitorKeyAnimGO = level.Get("JanitorKeyAnimGO");
+    ab->Drawer1 = level.Door("Drawer1");
+    ab->Drawer2 = level.Door("Drawer2");
+    ab->DrawerColliders = {level.Zone("Door9"), level.Zone("Door10")};
+    for (const char* l : {"LockerDoor1", "LockerDoor2", "LockerDoor3", "LockerDoor4", "LockerDoor5"}) {
+        std::string name(l);
+        ab->LockerDoors.push_back(level.Door(name + "/Leaf"));
+        ab->LockerMark.push_back(level.Get(name + "/LockerMark"));
+    }
+    for (const char* z : {"Door4", "Door5", "Door6", "Door7", "Door8"}) ab->LockerColliders.push_back(level.Zone(z));
+    ab->TapeGO = level.Get("Drawer2/TapeGO");
+    ab->TapeCollider = level.Get("TapeCollider");
+    ab->ClassKey = level.Get("ClassKey");
+    ab->RevolverGO = level.Get("RevolverGO");
+    ab->BlackGhost1 = level.Get("BlackGhost1");
+    ab->BlackGhost2 = level.Get("BlackGhost2");
+    ab->BlackGhostCollider1 = level.Get("BlackGhostCollider1");
+    ab->BlackGhostCollider2 = level.Get("BlackGhostCollider2");
+    ab->BlackGhostCollider3 = level.Get("BlackGhostCollider3");
+
+    // ------------------------------------------------------------ the geography classroom
+    ab->ClassDoor = level.Door("ClassDoor");
+    ab->ClassKeyAnimGO = level.Get("ClassKeyAnimGO");
+    ab->SchoolDoorColliders = {level.Zone("Door1"), level.Zone("Door3"), level.Zone("Door2")};
+    ab->TVGlichGO = level.Get("TVGlichGO");
+    ab->TapeAnimGO = level.Get("TapeAnimGO");
+    ab->PasswordWorl = level.Get("PasswordWorl");
+    ab->BasementKey = level.Get("BasementKey");
+    ab->UpstairKeyCardAnim = level.Get("UpstairKeyCardAnim");
+
+    // ------------------------------------------------------------ the Block B door's keypad
+    // Inert until Carl has told the code (the footage) or the father comes back for it.
+    KeypadPrefab pad =
+        KeypadPrefab::Build(scene, hud, rig, level.Get("BBlockKeypad"), {0, 1.35f, 0}, 0.0f, KeypadPrefab::kBlockA);
+    pad.WirePadlockPassword(scene, hud, shell, ab->PasswordWorl);
+    ab->Padlock = pad.keypad;
+    ab->PadlockNull = pad.keypadNull;
+    Show(ab->Padlock, false);
+    Show(ab->PadlockNull, true);
+
+    // ------------------------------------------------------------ the HUD's icons
+    ab->KeyIcon = ItemIcon(scene, hud, "KeyIcon", true);
+    ab->TapeIcon = ItemIcon(scene, hud, "TapeIcon", false);
+    ab->IconText = hud.iconText;
+    ab->TapeText = hud.iconText;
+    ab->UpstairKeyCardImage = ItemIcon(scene, hud, "UpstairKeyCardImage", true);
+    ab->UpstairKeyIconText = hud.iconText;
+    GameObject* story = PrefabUi::MakeCanvas(scene, "AblockStoryCanvas", PrefabUi::kStoryLayer);
+    ab->PasswordWorlText =
+        PrefabUi::Label(scene, "PasswordWorlText", story, {0.5f, 0.0f, 0, 40, 400, 60}, "", 34);
+
+    // ------------------------------------------------------------ sounds
+    ab->SchoolDoorSound = Clips::Get("door_open");
+    ab->LockerDoorSound = Clips::Get("locker_open");
+    ab->DrawerSound = Clips::Get("drawer_open");
+    ab->ToiletCabineSound = Clips::Get("door_open");
+    ab->KeyTurnSound1 = ab->KeyTurnSound2 = ab->KeyTurnSound3 = Clips::Get("key_turn");
+    ab->TapeEnjectSound = Clips::Get("tape");
+    ab->exitorDoorSound0 = Clips::Get("beep");
+    ab->exitorDoorSound1 = ab->exitorDoorSound2 = Clips::Get("click");
+    ab->exitorDoorSound3 = Clips::Get("code_right");
+
+    // ------------------------------------------------------------ ways out, the save point, the pages
+    ab->LoadingPanelGO = LoadingPanelPrefab::BuildExit(scene, shell.dns);
+    ab->ExitorDoorColliders = level.Zone("Door26");
+    ab->ExitDoorColider = ab->ExitorDoorColliders;
+    {
+        SaveGame& s = *shell.sgs;
+        s.bs = bs;
+        s.css = rig.cc;
+        GameObject* spot = level.Get("SaveSpot");
+        SavePointPrefab::Build(scene, s, hud, *shell.loading, SavePointPrefab::Which::ABlock,
+                               spot ? spot->transform.position() : stage.feet,
+                               spot ? spot->transform.localEulerAngles().y : 0.0f);
+    }
+    ab->SaveGameGO = shell.savePoint;
+    PagesPrefab pages = PagesPrefab::Build(scene, shell, hud, stage.pause, rig.actionCol,
+                                           {level.Find("Page0"), level.Find("Page1")});
+    shell.sgs->ps = pages.pageScript;
+    ab->Page0GO = level.Get("Page0");
+    ab->Page1GO = level.Get("Page1");
+    ab->ChestGO = level.Get("ChestGO");
+    ab->ChestPadlockGO = level.Get("ChestPadlockGO");
+    ab->MermiImage = hud.mermiPanel;
+    HintPanelPrefab::BuildGeneral(scene, hud, shell);
+
+    // ------------------------------------------------------------ the stores
+    ab->abps = shell.abps;
+    ab->cp1 = shell.cps;
+    ab->abposis = shell.abposis;
+    ab->efdps = shell.efdps;
+    ab->gps = shell.gpp;
+    ab->aps = shell.aps;
+    ab->apps = shell.apps;
+    ab->pphs = shell.php;
+    ab->sgs = shell.sgs;
+    ab->bbps = shell.bbps;
+    ab->pss = pages.pageScript;
+    ab->ms = shell.ms;
+    ab->mss = stage.pause.mouseSensivity;
+    ab->bs = bs;
+    if (shell.abposis) shell.abposis->MeshClassGO = level.Get("Geography");
+
+    // ------------------------------------------------------------ the father's colour grading
+    auto* grading = rig.cameraObject->AddComponent<ScreenEffect>();
+    grading->kind = ScreenEffectKind::ColorGrading;
+    grading->intensity = 0.85f;
+
+    // The scene-start handlers run when the player continues from the loading panel.
+    stage.OnContinue([ab] {
+        ab->ablockStartVoid();
+        ab->ABlockSublitleCameraPrefVoid();
+        ab->AblockCameraPref2Void();
+    });
+}
+
+}  // namespace nl

@@ -1,0 +1,154 @@
+// The treasure chest and its wheel padlock through the real inputs, in the puzzle room
+// (Block A's chest, combination 1, 0, 9, 3; its pickups "ammo0" and "ammo1").
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/TestPuzzleRoom.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/GameScenes.h"
+#include "game/combat/AmmoPrefab.h"
+#include "game/meta/Basarimlar.h"
+#include "game/puzzles/ChessPadlock.h"
+#include "game/puzzles/ChestMoveRuller.h"
+#include "game/puzzles/PadLockEmissionColor.h"
+#include "tests/GameHarness.h"
+
+namespace nl {
+namespace {
+
+struct ChestRoom {
+    test::GameHarness g{[](SceneManager& m) {
+        RegisterGameScenes(m);
+        m.Register("PuzzleRoom", BuildPuzzleRoom);
+    }};
+
+    explicit ChestRoom(std::function<void(Settings&)> preset = nullptr) {
+        if (preset) preset(g.settings());
+        g.Start("PuzzleRoom");
+        g.Run(1.2);  // past the chest's start
+    }
+    ChessPadlock* lock() { return g.Get<ChessPadlock>("TreasureChest"); }
+    ChestMoveRuller* wheels() { return g.Get<ChestMoveRuller>("PadlockGO"); }
+    float Glow(int wheel) {
+        auto* r = g.Get<MeshRenderer>("Ruller" + std::to_string(wheel + 1));
+        return r ? r->material->emissionColor.r : -1.0f;
+    }
+    testing::AssertionResult Presses(const std::string& arrows) {
+        for (char a : arrows) {
+            const char* b = a == 'U' ? "PadlockUpButton" : a == 'D' ? "PadlockDownButton" : a == 'L' ? "PadlockLeftButton" : "PadlockRightButton";
+            auto r = g.Press(b);
+            if (!r) return r << " (" << a << " of " << arrows << ")";
+            g.Frames(1);
+        }
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST(Chest, TheCloseUpTurnsTheWheelsAndTheCombinationOpensIt) {
+    ChestRoom c;
+    ASSERT_TRUE(c.g.Stand("chest"));
+    ASSERT_TRUE(c.g.Shown("ChestHand"));
+    ASSERT_TRUE(c.g.Press("ChestHand"));
+    c.g.Frames(2);
+    EXPECT_TRUE(c.g.Shown("PadlockPanel"));
+    EXPECT_TRUE(c.g.Shown("PadlockCamera"));
+    EXPECT_TRUE(c.g.Shown("PadlockLight"));
+    EXPECT_FALSE(c.g.Shown("JoyStick"));
+    EXPECT_FALSE(c.g.Shown("BaseballBateFireButton"));
+    // No wheel glows before the first press.
+    c.g.Frames(20);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.Glow(i), 0.0f) << i;
+
+    // Down from 0 gives 9, up from 9 gives 0; left from the first wheel selects the fourth.
+    ASSERT_TRUE(c.Presses("DU"));
+    EXPECT_EQ(c.wheels()->_numberArray[0], 0);
+    ASSERT_TRUE(c.Presses("D"));
+    EXPECT_EQ(c.wheels()->_numberArray[0], 9);
+    ASSERT_TRUE(c.Presses("UL"));
+    EXPECT_EQ(c.wheels()->_changeRuller, 3);
+    ASSERT_TRUE(c.Presses("R"));
+    EXPECT_EQ(c.wheels()->_changeRuller, 0);
+    // Only the selected wheel pulses.
+    c.g.Run(0.25);
+    EXPECT_GT(c.Glow(0), 0.0f);
+    c.g.Run(0.25);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(c.Glow(i), 0.0f) << i;
+
+    // 1, 0, 9, 3: the last wheel turned onto its digit opens it with no further press.
+    ASSERT_TRUE(c.Presses("URRDR"));
+    ASSERT_TRUE(c.Presses("UU"));
+    EXPECT_TRUE(c.g.Shown("PadlockGO"));
+    EXPECT_EQ(c.lock()->apss->AblockChestPref, 0);
+    ASSERT_TRUE(c.Presses("U"));
+    EXPECT_FALSE(c.g.Shown("PadlockGO"));
+    EXPECT_FALSE(c.g.Shown("PadlockPanel"));
+    EXPECT_FALSE(c.g.Shown("PadlockCamera"));
+    EXPECT_TRUE(c.g.Shown("JoyStick"));
+    EXPECT_TRUE(c.g.Shown("BaseballBateFireButton"));
+    EXPECT_EQ(c.lock()->apss->AblockChestPref, 1);
+    EXPECT_EQ(c.lock()->bs->Hazineci1Int, 1);
+    EXPECT_FALSE(c.g.Shown("Ammo0"));
+
+    // The next press opens the chest and lets out its pickups.
+    c.g.Frames(3);
+    ASSERT_TRUE(c.g.Press("ChestHand"));
+    c.g.Frames(2);
+    EXPECT_TRUE(c.g.Shown("Ammo0"));
+    EXPECT_TRUE(c.g.Shown("Ammo1"));
+    EXPECT_FALSE(c.g.Shown("ChestCollider"));
+    EXPECT_FALSE(c.g.Shown("PadlockPanel")) << "the open chest's button does not bring the close-up back";
+    c.g.Run(1.5);
+    EXPECT_LT(c.g.Find("ChestLid")->transform.up().y, 0.3f) << "the lid stands open";
+}
+
+TEST(Chest, TheCloseUpClosesAgainOnTheChestButton) {
+    ChestRoom c;
+    ASSERT_TRUE(c.g.Stand("chest"));
+    ASSERT_TRUE(c.g.Press("ChestHand"));
+    c.g.Frames(2);
+    ASSERT_TRUE(c.Presses("UR"));
+    ASSERT_TRUE(c.g.Press("ChestHand"));
+    c.g.Frames(2);
+    EXPECT_FALSE(c.g.Shown("PadlockPanel"));
+    EXPECT_FALSE(c.g.Shown("PadlockCamera"));
+    EXPECT_TRUE(c.g.Shown("JoyStick"));
+    EXPECT_FALSE(c.wheels()->enabled);
+    // The wheels keep their digits for the next look.
+    ASSERT_TRUE(c.g.Press("ChestHand"));
+    c.g.Frames(2);
+    EXPECT_EQ(c.wheels()->_numberArray[0], 1);
+    EXPECT_EQ(c.wheels()->_changeRuller, 1);
+}
+
+TEST(Chest, AChestOpenedBeforeStartsOpenAndLetsOutOnlyWhatIsLeft) {
+    // Opened before, one pickup taken.
+    ChestRoom c([](Settings& s) {
+        s.SetInt("abcp", 1);
+        s.SetInt("abaf1", 1);
+    });
+    EXPECT_FALSE(c.g.Shown("PadlockGO"));
+    EXPECT_FALSE(c.g.Shown("ChestCollider"));
+    c.g.Run(1.5);
+    EXPECT_LT(c.g.Find("ChestLid")->transform.up().y, 0.3f) << "the lid stands open";
+    EXPECT_FALSE(c.g.Shown("ChestHand"));
+    c.lock()->ChestOpenVoid();
+    EXPECT_TRUE(c.g.Shown("Ammo0"));
+    EXPECT_FALSE(c.g.Shown("Ammo1"));
+    c.lock()->PadLockCamearaVoid();
+    EXPECT_FALSE(c.g.Shown("PadlockPanel"));
+}
+
+TEST(Chest, TheGlowIsATriangleWaveOfGameTime) {
+    struct Case {
+        double t;
+        float v;
+    };
+    for (Case k : {Case{0, 0}, Case{0.25, 0.25f}, Case{0.5, 0.5f}, Case{0.75, 0.25f}, Case{1.0, 0}, Case{1.5, 0.5f}})
+        EXPECT_NEAR(PadLockEmissionColor::Pulse(k.t, 0.5f), k.v, 1e-5f) << k.t;
+    EXPECT_NEAR(PadLockEmissionColor::Pulse(3.0, 2.0f), 1.0f, 1e-5f) << "clamped to 1";
+}
+
+}  // namespace
+}  // namespace nl
