@@ -27,9 +27,14 @@ namespace {
 
 constexpr glm::vec4 kBrass{0.85f, 0.7f, 0.3f, 1.0f};
 
-// A carried item's icon in the HUD's item place: a plate with a simple drawing.
-GameObject* ItemIcon(Scene& scene, const HudPrefab& hud, const char* name, bool key) {
-    GameObject* icon = PrefabUi::Element(scene, name, hud.itemIconPlace, 0.5f, 0.5f, 0, 0, 110, 110);
+// A carried item's icon in the HUD's item place, `row` places down: a plate with a simple
+// drawing and its caption beside it, which goes with the icon.
+struct ItemIconMade {
+    GameObject* icon;
+    Text* caption;
+};
+ItemIconMade ItemIcon(Scene& scene, const HudPrefab& hud, const char* name, const char* captionName, bool key, int row) {
+    GameObject* icon = PrefabUi::Element(scene, name, hud.itemIconPlace, 0.5f, 0.5f, 0, 130.0f * row, 110, 110);
     PrefabUi::AddImage(icon, glm::vec4(0.05f, 0.05f, 0.05f, 0.6f), "rounded", false);
     if (key) {
         PrefabUi::AddImage(PrefabUi::Element(scene, "Bow", icon, 0.5f, 0.5f, -22, 0, 40, 40), kBrass, "ring", false);
@@ -43,8 +48,10 @@ GameObject* ItemIcon(Scene& scene, const HudPrefab& hud, const char* name, bool 
         PrefabUi::AddImage(PrefabUi::Element(scene, "Reel2", icon, 0.5f, 0.5f, 18, 0, 20, 20), glm::vec4(0.8f, 0.8f, 0.75f, 1),
                            "ring", false);
     }
+    Text* caption = PrefabUi::Label(scene, captionName, icon, {0.5f, 0.5f, 310, 0, 480, 100}, "", 36);
+    caption->alignment = TextAlign::MiddleLeft;
     icon->SetActive(false);
-    return icon;
+    return {icon, caption};
 }
 
 }  // namespace
@@ -141,12 +148,17 @@ void AblockScene::Build(Scene& scene) {
     Show(ab->PadlockNull, true);
 
     // ------------------------------------------------------------ the HUD's icons
-    ab->KeyIcon = ItemIcon(scene, hud, "KeyIcon", true);
-    ab->TapeIcon = ItemIcon(scene, hud, "TapeIcon", false);
-    ab->IconText = hud.iconText;
-    ab->TapeText = hud.iconText;
-    ab->UpstairKeyCardImage = ItemIcon(scene, hud, "UpstairKeyCardImage", true);
-    ab->UpstairKeyIconText = hud.iconText;
+    ItemIconMade key = ItemIcon(scene, hud, "KeyIcon", "IconText", true, 0);
+    ItemIconMade tape = ItemIcon(scene, hud, "TapeIcon", "TapeText", false, 1);
+    ItemIconMade card = ItemIcon(scene, hud, "UpstairKeyCardImage", "UpstairKeyIconText", true, 2);
+    ab->KeyIcon = key.icon;
+    ab->IconText = key.caption;
+    ab->TapeIcon = tape.icon;
+    ab->TapeText = tape.caption;
+    ab->UpstairKeyCardImage = card.icon;
+    ab->UpstairKeyIconText = card.caption;
+    ab->JanitorKeyZone = level.Zone("Door13");
+    ab->ClassKeyZone = level.Zone("Door19");
     GameObject* story = PrefabUi::MakeCanvas(scene, "AblockStoryCanvas", PrefabUi::kStoryLayer);
     ab->PasswordWorlText =
         PrefabUi::Label(scene, "PasswordWorlText", story, {0.5f, 0.0f, 0, 40, 400, 60}, "", 34);
