@@ -206,7 +206,7 @@ void BBlockScene::Build(Scene& scene) {
     tape->enabled = false;
     GameObject* story = PrefabUi::MakeCanvas(scene, "FootageCanvas", PrefabUi::kStandInLayer);
     GameObject* viewfinder = PrefabUi::Fill(scene, "CameraImage", story);
-    PrefabUi::Label(scene, "CameraRec", viewfinder, {0.0f, 0.0f, 160, 60, 200, 60}, "REC", 44,
+    PrefabUi::Label(scene, "CameraRec", viewfinder, {0.0f, 0.0f, 330, 60, 200, 60}, "REC", 44,
                     glm::vec4(1.0f, 0.15f, 0.1f, 1.0f))->raycastTarget = false;
     viewfinder->SetActive(false);
     GameObject* glitch = PrefabUi::Fill(scene, "TvGlichGO", story);
