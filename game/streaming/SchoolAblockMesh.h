@@ -36,8 +36,9 @@ public:
     AblockPref* abpss = nullptr;
 
     // The giggle's own zone. It shared "Door13" with the janitor's key, so taking the key
-    // fired the giggle and the giggle's zone showed the key's button.
-    static constexpr const char* kGiggleTag = "Door21";
+    // fired the giggle and the giggle's zone showed the key's button. ("Door21" and
+    // "Door22" are the doors of Carl's walk in the footage.)
+    static constexpr const char* kGiggleTag = "Door30";
 
     // The rows of the geometry zones, from the groups above.
     void AuthorRows();

@@ -11,6 +11,7 @@
 #include "game/ChapterTable.h"
 #include "game/combat/AmmoPrefab.h"
 #include "game/combat/AmmoPrefapScript.h"
+#include "game/combat/CarlAiAblock.h"
 #include "game/combat/GunsPrefaps.h"
 #include "game/meta/Basarimlar.h"
 #include "game/meta/PageScript.h"
@@ -282,6 +283,7 @@ void Ablock::ClassKeyVoid() {
 void Ablock::BasementKeyVoid() {
     Show(BasementKey, false);
     Show(BasementKeyHand, false);
+    if (carlais) carlais->BBlockDoorHedef1 = true;  // Carl goes to the Block B door
     Show(KeyIcon, true);
     Caption(IconText, AblockText::kBasementKeyIcon);
 }

@@ -22,6 +22,7 @@ class AmmoPrefapScript;
 class Animator;
 class AudioSource;
 class BBlockPreff;
+class CarlAiAblock;
 class Basarimlar;
 class CameraPref;
 class DilNumber;
@@ -124,6 +125,7 @@ public:
     AblockPref* abps = nullptr;
     CameraPref* cp1 = nullptr;
     AblockPosition* abposis = nullptr;
+    CarlAiAblock* carlais = nullptr;
     ExitorFrontDoorPrefab* efdps = nullptr;
     GunsPrefaps* gps = nullptr;
     AmmoPrefab* aps = nullptr;

@@ -1,5 +1,6 @@
 #include "game/chapters/school/ablock/AblockScene.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Clips.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,13 @@
 #include "game/chapters/ActionButtons.h"
 #include "game/chapters/ChapterStage.h"
 #include "game/chapters/school/ablock/Ablock.h"
+#include "game/chapters/school/ablock/AblockCamera.h"
+#include "game/combat/CarlAiAblock.h"
+#include "game/combat/StoryFigure.h"
+#include "game/meta/SoruCarlInt.h"
+#include "game/meta/SoruIsaretiGenel.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/puzzles/PadlockPassword.h"
 #include "game/combat/GunsPrefaps.h"
 #include "game/meta/Basarimlar.h"
 #include "game/prefabs/HintPanelPrefab.h"
@@ -143,8 +151,8 @@ void AblockScene::Build(Scene& scene) {
     // ------------------------------------------------------------ the Block B door's keypad
     // Inert until Carl has told the code (the footage) or the father comes back for it.
     KeypadPrefab pad =
-        KeypadPrefab::Build(scene, hud, rig, level.Get("BBlockKeypad"), {0, 1.35f, 0}, 0.0f, KeypadPrefab::kBlockA);
-    pad.WirePadlockPassword(scene, hud, shell, ab->PasswordWorl);
+        KeypadPrefab::Build(scene, hud, rig, level.Get("BBlockKeypad"), {0, 1.5f, 0}, 0.0f, KeypadPrefab::kBlockA);
+    PadlockPassword* lock = pad.WirePadlockPassword(scene, hud, shell, ab->PasswordWorl);
     ab->Padlock = pad.keypad;
     ab->PadlockNull = pad.keypadNull;
     Show(ab->Padlock, false);
@@ -199,7 +207,7 @@ void AblockScene::Build(Scene& scene) {
     ab->ChestGO = level.Get("ChestGO");
     ab->ChestPadlockGO = level.Get("ChestPadlockGO");
     ab->MermiImage = hud.mermiPanel;
-    HintPanelPrefab::BuildGeneral(scene, hud, shell);
+    SoruIsaretiGenel* hint = HintPanelPrefab::BuildGeneral(scene, hud, shell);
 
     // ------------------------------------------------------------ the stores
     ab->abps = shell.abps;
@@ -251,12 +259,90 @@ void AblockScene::Build(Scene& scene) {
     auto* grading = rig.cameraObject->AddComponent<ScreenEffect>();
     grading->kind = ScreenEffectKind::ColorGrading;
     grading->intensity = 0.85f;
+    // The footage's: the tape's grain, the lens's dark edges.
+    auto* tapeGrain = rig.cameraObject->AddComponent<ScreenEffect>();
+    tapeGrain->kind = ScreenEffectKind::FilmGrain;
+    tapeGrain->intensity = 1.0f;
+    tapeGrain->enabled = false;
+
+    // ------------------------------------------------------------ the footage: Carl and the camera
+    // Carl waits in the foyer; the footage brings him and leads the cameraman along the
+    // corridor to the office (the basement key) and to the Block B door, whose code he tells.
+    GameObject* carlStart = level.Get("CarlStart");
+    StoryFigure carl = StoryFigure::Build(scene, "Carl", StoryFigure::Look::Carl,
+                                          carlStart ? carlStart->transform.position() : stage.feet,
+                                          carlStart ? carlStart->transform.localEulerAngles().y : 0.0f, 1.6f);
+    auto* carlReach = carl.root->AddComponent<BoxCollider>();
+    carlReach->isTrigger = true;
+    carlReach->kinematic = true;
+    carlReach->center = {0, 0.9f, 0};
+    carlReach->size = {0.5f, 1.8f, 0.5f};
+    auto* carlais = carl.root->AddComponent<CarlAiAblock>();
+    carlais->agent = carl.agent;
+    carlais->anim = carl.anim;
+    carlais->hedef = &rig.player->transform;
+    for (auto [goal, spot] : {std::pair{&carlais->Hedef1, "CarlHedef1Spot"}, std::pair{&carlais->Hedef2, "CarlHedef2Spot"},
+                              std::pair{&carlais->Hedef3, "CarlHedef3Spot"}})
+        if (GameObject* o = level.Get(spot)) *goal = &o->transform;
+    level.Zone("Door21");
+    level.Zone("Door22");
+    carlais->CarlHedef2 = level.Get("CarlHedef2");
+    carlais->PadLock = pad.keypad;
+    carlais->PadLockNull = pad.keypadNull;
+    carlais->PadLockNullHand = lock ? lock->PadlockNullHand : nullptr;
+    carlais->BBlockDoorCollider = level.Zone("Door25");
+    carlais->PasswordWorl = ab->PasswordWorl;
+    carlais->PasswordWorlText = ab->PasswordWorlText;
+    // How far Carl has led, for the hint.
+    carlais->scis = scene.CreateObject("SoruCarlInt")->AddComponent<SoruCarlInt>();
+    if (hint) hint->scis.push_back(carlais->scis);
+    carlais->SublitleText = hud.subtitle;
+    carlais->SublitleImage = ab->SublitleImage;
+    carlais->dns = shell.dns;
+    carl.root->SetActive(false);
+    ab->carlais = carlais;
+
+    auto* cam = rig.actionCol->AddComponent<AblockCamera>();
+    cam->CarlGo = carl.root;
+    cam->Guns = rig.guns;
+    cam->CrossHair1GO = hud.crosshair ? hud.crosshair->gameObject : nullptr;
+    cam->FireButtons = {hud.baseballFireButton, hud.revolverFireButton, hud.sawoffFireButton};
+    cam->ReloadButtons = {hud.revolverReloadButton, hud.sawoffReloadButton, hud.weaponSwitchButton};
+    cam->RevolverGO = ab->RevolverGO;
+    cam->BasementKey = ab->BasementKey;
+    cam->BBlockDoorCollider = carlais->BBlockDoorCollider;
+    cam->cps = shell.cps;
+    cam->SublitleText = hud.subtitle;
+    cam->SublitlesImage = ab->SublitleImage;
+    cam->dns = shell.dns;
+    cam->aps = shell.abps;
+    cam->effectScript = grading;
+    cam->effectScript2 = tapeGrain;
+    // The viewfinder: a red REC mark and the frame's corners over the view.
+    GameObject* finder = PrefabUi::Fill(scene, "CameraImageGO", story);
+    PrefabUi::Label(scene, "Rec", finder, {0.0f, 0.0f, 260, 170, 200, 70}, "\u25CF REC", 48, glm::vec4(0.9f, 0.1f, 0.1f, 1));
+    for (auto [ax, ay, x, y] : {std::array{0.0f, 0.0f, 120.0f, 100.0f}, std::array{1.0f, 0.0f, -120.0f, 100.0f},
+                                std::array{0.0f, 1.0f, 120.0f, -100.0f}, std::array{1.0f, 1.0f, -120.0f, -100.0f}})
+        PrefabUi::AddImage(PrefabUi::Element(scene, "Corner", finder, ax, ay, x, y, 90, 90),
+                           glm::vec4(0.9f, 0.9f, 0.9f, 0.7f), "ring", false);
+    finder->SetActive(false);
+    cam->CameraImageGO = finder;
+    GameObject* cross2 = PrefabUi::Element(scene, "CrossHair2GO", story, 0.5f, 0.5f, 0, 0, 60, 60);
+    PrefabUi::AddImage(cross2, glm::vec4(0.9f, 0.9f, 0.9f, 0.8f), "ring", false);
+    cross2->SetActive(false);
+    cam->CrossHair2GO = cross2;
+    GameObject* glitch = PrefabUi::Fill(scene, "TvGlich2GO", story);
+    PrefabUi::AddImage(glitch, glm::vec4(0.6f, 0.7f, 0.75f, 0.06f), {}, false);
+    glitch->SetActive(false);
+    cam->TvGlich2GO = glitch;
 
     // The scene-start handlers run when the player continues from the loading panel.
-    stage.OnContinue([ab] {
+    stage.OnContinue([ab, cam, carlais] {
         ab->ablockStartVoid();
         ab->ABlockSublitleCameraPrefVoid();
         ab->AblockCameraPref2Void();
+        cam->CameraStartVoid();
+        if (ab->phase() == 1) carlais->AblockCameraStartVoid();
     });
 }
 
