@@ -1,5 +1,6 @@
 #include "game/ChapterTable.h"
 
+#include "game/chapters/basement/BasementScene.h"
 #include "game/chapters/bblock/BBlockScene.h"
 #include "game/chapters/exitor/ExitorScene.h"
 #include "game/chapters/home/HomeScene.h"
@@ -21,6 +22,7 @@ void Home(Scene& s, const ChapterRow&) { HomeScene::Build(s); }
 void Exitor(Scene& s, const ChapterRow&) { ExitorScene::Build(s); }
 void Ablock(Scene& s, const ChapterRow&) { AblockScene::Build(s); }
 void BBlock(Scene& s, const ChapterRow&) { BBlockScene::Build(s); }
+void Basement(Scene& s, const ChapterRow&) { BasementScene::Build(s); }
 // The chapters not built yet play in the stand-in school wing with their own shell.
 void Wing(Scene& s, const ChapterRow& row) { SchoolWingScene::Build(s, *row.chapter); }
 
@@ -36,7 +38,7 @@ const ChapterRow kRows[] = {
     {"4SchoolBblock", Chapter::BBlock, &P::BBlock, &P::BBlockbool,
      S::kAmmo | S::kAblock | S::kExitor | S::kBBlock | S::kCamera, BBlock},
     {"5Basement", Chapter::Basement1, &P::Basement1, &P::Basement1bool,
-     S::kAmmo | S::kSave | S::kExitor | S::kBBlock | S::kPassDoors | S::kBasementPos | S::kBasement2, Wing,
+     S::kAmmo | S::kSave | S::kExitor | S::kBBlock | S::kPassDoors | S::kBasementPos | S::kBasement2, Basement,
      kBasementPlaces},
     {"6Basement2", Chapter::Basement2, &P::Basement2, &P::Basement2bool,
      S::kAmmo | S::kBasementPos | S::kBasement2 | S::kBBlock, Wing, kBasementPlaces | kBasement2Position},

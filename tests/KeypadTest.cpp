@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/TestPuzzleRoom.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "game/GameScenes.h"
 #include "game/progress/AblockPref.h"
@@ -179,6 +180,17 @@ TEST_F(KeypadRoom, APressedKeyGoesInAndComesBack) {
     EXPECT_GT(key->transform.localPosition.z, rest.z + 0.005f);
     g.Run(0.6);
     EXPECT_NEAR(key->transform.localPosition.z, rest.z, 1e-3f);
+}
+
+TEST_F(KeypadRoom, TheSharedWrongButtonCountsEvenWithNoWrongKeyAimedAt) {
+    // Aiming at nothing of the keypad: no wrong-key flag is set.
+    ASSERT_TRUE(g.Look(180, 0));
+    g.Frames(3);
+    lock()->OtherButton();
+    EXPECT_EQ(lock()->entry.Scint, 1);
+    EXPECT_TRUE(lock()->entry.WrongBool);
+    EXPECT_TRUE(g.Shown("PasswordKeypad/Keypad/Mark1"));
+    for (int d = 0; d <= 9; ++d) EXPECT_FALSE(lock()->padlockAnim->GetBool("k" + std::to_string(d))) << d;
 }
 
 TEST_F(KeypadRoom, TheInertKeypadSaysNoPasswordBeforeTheCodeInEveryLanguage) {

@@ -1,11 +1,10 @@
 #include "game/combat/CarlAiAblock.h"
 
-#include <cmath>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavAgent.h"
+#include "game/combat/StoryFigure.h"
 #include "engine/ui/Graphic.h"
 #include "game/meta/SoruCarlInt.h"
 #include "game/shell/DilNumber.h"
@@ -22,11 +21,7 @@ void CarlAiAblock::Update() {
     if (hedef) mesafe = glm::distance(me.position(), hedef->position());
     if (anim && agent) anim->SetFloat("hiz", glm::length(agent->velocity()));
     if (JanitorDoorHedef1) Go(Hedef1);
-    if (lookbool) {
-        glm::vec3 d = poz - me.position();
-        if (d.x * d.x + d.z * d.z > 1e-6f) me.SetLocalEulerAngles({0, glm::degrees(std::atan2(d.x, d.z)), 0});
-        if (Hedef1) poz = {Hedef1->position().x, me.position().y, Hedef1->position().z};
-    }
+    if (lookbool) StoryFigure::FaceAndFollow(me, poz, Hedef1);
     if (JanitorDoorHedef2) Go(Hedef2);
     if (BBlockDoorHedef1) {
         JanitorDoorHedef1 = false;

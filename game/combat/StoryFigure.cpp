@@ -1,5 +1,6 @@
 #include "game/combat/StoryFigure.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/anim/Animator.h"
@@ -187,6 +188,12 @@ StoryFigure StoryFigure::Build(Scene& s, const char* name, Look look, glm::vec3 
         if (hunched) PoseDriver::Bool(reach, f.anim, "growl", PoseMotion::Turn(-120.0f, {1, 0, 0}), 0.5f);
     }
     return f;
+}
+
+void StoryFigure::FaceAndFollow(Transform& me, glm::vec3& poz, const Transform* next) {
+    glm::vec3 d = poz - me.position();
+    if (d.x * d.x + d.z * d.z > 1e-6f) me.SetLocalEulerAngles({0, glm::degrees(std::atan2(d.x, d.z)), 0});
+    if (next) poz = {next->position().x, me.position().y, next->position().z};
 }
 
 }  // namespace nl

@@ -15,6 +15,7 @@ class AudioSource;
 class GameObject;
 class NavAgent;
 class Scene;
+class Transform;
 
 struct StoryFigure {
     enum class Look { Carl, Girl, Milena, BlackGhost, Creature };
@@ -27,6 +28,10 @@ struct StoryFigure {
     AudioSource* voice = nullptr;  // positional
 
     static StoryFigure Build(Scene& scene, const char* name, Look look, glm::vec3 feet, float yaw, float speed);
+
+    // Turns `me` about the vertical to face `poz`, then moves `poz` to the x and z of `next`
+    // at `me`'s height (what Carl and Milena do each frame while they look at something).
+    static void FaceAndFollow(Transform& me, glm::vec3& poz, const Transform* next);
 };
 
 }  // namespace nl

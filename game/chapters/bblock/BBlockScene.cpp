@@ -22,6 +22,7 @@
 #include "game/chapters/bblock/CameraSound.h"
 #include "game/combat/CarlAiAblock.h"
 #include "game/combat/CreatureSwitchStart.h"
+#include "game/combat/CreautureCut.h"
 #include "game/combat/StoryFigure.h"
 #include "game/prefabs/CreaturePrefab.h"
 #include "game/prefabs/CutSceneRig.h"
@@ -148,7 +149,20 @@ void BBlockScene::Build(Scene& scene) {
     doors->dresroomMark = level.Get("dresroomMark");
     doors->toiroomMark = level.Get("toiroomMark");
     doors->TurnKeyAnimGO = level.Get("TurnKeyAnimGO");
-    doors->creautureCutSceneGO = level.Get("creautureCutSceneGO");
+    // The creature the toilets' door lets out in the footage: it steps out of the stalls,
+    // growls, then follows the cameraman.
+    float cutYaw = 0.0f;
+    glm::vec3 cutFeet = SpotFeet(level, "creautureCutSceneGO", &cutYaw);
+    StoryFigure cutFigure = StoryFigure::Build(scene, "CreautureCutFigure", StoryFigure::Look::Creature, cutFeet, cutYaw, 1.0f);
+    auto* cutCreature = cutFigure.root->AddComponent<CreautureCut>();
+    cutCreature->agent = cutFigure.agent;
+    cutCreature->anim = cutFigure.anim;
+    cutCreature->hedef = &rig.player->transform;
+    if (GameObject* goal = level.Get("CreautureCutHedef")) cutCreature->Hedef1 = &goal->transform;
+    cutCreature->GrowlSound = level.Get("CreautureCutGrowl");
+    cutCreature->GrowlHedef1Bool = true;
+    cutFigure.root->SetActive(false);
+    doors->creautureCutSceneGO = cutFigure.root;
     doors->sesKaynak = sounds;
     doors->LockerSound = Clips::Get("locker_open");
     doors->DoorSound = Clips::Get("door_open");
@@ -206,7 +220,7 @@ void BBlockScene::Build(Scene& scene) {
     tape->enabled = false;
     GameObject* story = PrefabUi::MakeCanvas(scene, "FootageCanvas", PrefabUi::kStandInLayer);
     GameObject* viewfinder = PrefabUi::Fill(scene, "CameraImage", story);
-    PrefabUi::Label(scene, "CameraRec", viewfinder, {0.0f, 0.0f, 160, 60, 200, 60}, "REC", 44,
+    PrefabUi::Label(scene, "CameraRec", viewfinder, {0.0f, 0.0f, 330, 60, 200, 60}, "REC", 44,
                     glm::vec4(1.0f, 0.15f, 0.1f, 1.0f))->raycastTarget = false;
     viewfinder->SetActive(false);
     GameObject* glitch = PrefabUi::Fill(scene, "TvGlichGO", story);

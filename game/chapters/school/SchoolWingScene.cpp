@@ -46,7 +46,6 @@ namespace {
 const char* LevelOf(Chapter c) {
     switch (c) {
         case Chapter::BBlock: return "school/bblock";
-        case Chapter::Basement1: return "school/basement";
         case Chapter::Basement2: return "school/basement2";
         case Chapter::Upstair: return "school/upstair";
         default: return "school";
@@ -129,18 +128,6 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
     ExitorFrontDoorPrefab* ef = shell.efdps;
     BasementPosition* bp = shell.bps;
     switch (chapter) {
-            break;
-        case Chapter::Basement1:
-            bp->MeshVentRoomGO = level.Get("VentRoom");
-            bp->MeshPasswordCorridorGO = level.Get("Corridor");
-            w.SavePoint(SavePointPrefab::Which::Basement);
-            // Leaving for the yard forgets both ways back into the basement.
-            w.Passage("BasementToExitor", "2SchoolExitor",
-                      {{&sgs->BasementSavePoz, 0}, {&ef->PLayerBackDoorPositionPref, 0},
-                       {&ef->PLayerBasementDoorPositionPref, 1}, {&bp->Basement1Position, 0},
-                       {&bp->Basement1VentPosition, 0}});
-            w.Passage("BasementToBasement2", "6Basement2",
-                      {{&sgs->BasementSavePoz, 0}, {&bp->Basement1VentPosition, 0}, {&bp->Basement2Position, 1}});
             break;
         case Chapter::Basement2:
             w.Passage("Basement2ToBasement", "5Basement", {{&bp->Basement1Position, 1}, {&bp->Basement2Position, 1}});

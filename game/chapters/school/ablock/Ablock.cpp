@@ -264,6 +264,7 @@ void Ablock::ToiletCabinDoorVoid() {
 void Ablock::JanitorKeyVoid() {
     Show(JanitorKeyHand, false);
     Show(JanitorKey, false);
+    Show(JanitorKeyZone, false);
     if (abps) abps->JanitorKeyPref = 1;
     Show(KeyIcon, true);
     Caption(IconText, AblockText::kJanitorKeyIcon);
@@ -272,6 +273,7 @@ void Ablock::JanitorKeyVoid() {
 void Ablock::ClassKeyVoid() {
     Show(ClassKeyHand, false);
     Show(ClassKey, false);
+    Show(ClassKeyZone, false);
     if (abps) abps->ClassKeyPref = 1;
     Show(KeyIcon, true);
     Caption(IconText, AblockText::kClassKeyIcon);
@@ -494,8 +496,12 @@ Routine Ablock::ablockStartIE() {
             Show(Padlock, false);
             Show(PadlockNull, true);
         }
-        // A key already carried is not lying in its place any more.
-        if (a.JanitorKeyPref == 1) Show(JanitorKey, false);
+        // A key already taken is not lying in its place any more.
+        if (a.JanitorKeyPref == 1) {
+            Show(JanitorKey, false);
+            Show(JanitorKeyZone, false);
+        }
+        if (a.ClassKeyPref == 1) Show(ClassKeyZone, false);
     }
     if (gps && gps->RevolverPref == 1) Show(RevolverGO, false);
     co_await Wait(0.01);

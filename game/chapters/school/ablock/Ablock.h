@@ -143,6 +143,10 @@ public:
     Text* ActionText = nullptr;
     glm::vec4 SublitleImageColorTrue{0.0f, 0.0f, 0.0f, 0.55f};
     glm::vec4 SublitleImageColorFalse{0.0f, 0.0f, 0.0f, 0.0f};
+    // The zones of the two keys, taken away with their key so that no button offers a key
+    // that is gone (a second take would bring back the icon of a key already used).
+    GameObject* JanitorKeyZone = nullptr;
+    GameObject* ClassKeyZone = nullptr;
     GameObject* Padlock = nullptr;      // the working keypad
     GameObject* PadlockNull = nullptr;  // the inert one
 

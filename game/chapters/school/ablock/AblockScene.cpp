@@ -4,6 +4,7 @@
 #include "engine/audio/Clips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Light.h"
 #include "engine/render/ScreenEffect.h"
 #include "engine/ui/Graphic.h"
 #include "game/chapters/ActionButtons.h"
@@ -20,6 +21,8 @@
 #include "game/progress/SaveGame.h"
 #include "game/puzzles/KeypadPrefab.h"
 #include "game/shell/LoadingPanel.h"
+#include "game/streaming/SchoolAblockMesh.h"
+#include "engine/anim/PoseDriver.h"
 
 namespace nl {
 
@@ -27,9 +30,14 @@ namespace {
 
 constexpr glm::vec4 kBrass{0.85f, 0.7f, 0.3f, 1.0f};
 
-// A carried item's icon in the HUD's item place: a plate with a simple drawing.
-GameObject* ItemIcon(Scene& scene, const HudPrefab& hud, const char* name, bool key) {
-    GameObject* icon = PrefabUi::Element(scene, name, hud.itemIconPlace, 0.5f, 0.5f, 0, 0, 110, 110);
+// A carried item's icon in the HUD's item place, `row` places down: a plate with a simple
+// drawing and its caption beside it, which goes with the icon.
+struct ItemIconMade {
+    GameObject* icon;
+    Text* caption;
+};
+ItemIconMade ItemIcon(Scene& scene, const HudPrefab& hud, const char* name, const char* captionName, bool key, int row) {
+    GameObject* icon = PrefabUi::Element(scene, name, hud.itemIconPlace, 0.5f, 0.5f, 0, 130.0f * row, 110, 110);
     PrefabUi::AddImage(icon, glm::vec4(0.05f, 0.05f, 0.05f, 0.6f), "rounded", false);
     if (key) {
         PrefabUi::AddImage(PrefabUi::Element(scene, "Bow", icon, 0.5f, 0.5f, -22, 0, 40, 40), kBrass, "ring", false);
@@ -43,8 +51,10 @@ GameObject* ItemIcon(Scene& scene, const HudPrefab& hud, const char* name, bool 
         PrefabUi::AddImage(PrefabUi::Element(scene, "Reel2", icon, 0.5f, 0.5f, 18, 0, 20, 20), glm::vec4(0.8f, 0.8f, 0.75f, 1),
                            "ring", false);
     }
+    Text* caption = PrefabUi::Label(scene, captionName, icon, {0.5f, 0.5f, 310, 0, 480, 100}, "", 36);
+    caption->alignment = TextAlign::MiddleLeft;
     icon->SetActive(false);
-    return icon;
+    return {icon, caption};
 }
 
 }  // namespace
@@ -141,12 +151,17 @@ void AblockScene::Build(Scene& scene) {
     Show(ab->PadlockNull, true);
 
     // ------------------------------------------------------------ the HUD's icons
-    ab->KeyIcon = ItemIcon(scene, hud, "KeyIcon", true);
-    ab->TapeIcon = ItemIcon(scene, hud, "TapeIcon", false);
-    ab->IconText = hud.iconText;
-    ab->TapeText = hud.iconText;
-    ab->UpstairKeyCardImage = ItemIcon(scene, hud, "UpstairKeyCardImage", true);
-    ab->UpstairKeyIconText = hud.iconText;
+    ItemIconMade key = ItemIcon(scene, hud, "KeyIcon", "IconText", true, 0);
+    ItemIconMade tape = ItemIcon(scene, hud, "TapeIcon", "TapeText", false, 1);
+    ItemIconMade card = ItemIcon(scene, hud, "UpstairKeyCardImage", "UpstairKeyIconText", true, 2);
+    ab->KeyIcon = key.icon;
+    ab->IconText = key.caption;
+    ab->TapeIcon = tape.icon;
+    ab->TapeText = tape.caption;
+    ab->UpstairKeyCardImage = card.icon;
+    ab->UpstairKeyIconText = card.caption;
+    ab->JanitorKeyZone = level.Zone("Door13");
+    ab->ClassKeyZone = level.Zone("Door19");
     GameObject* story = PrefabUi::MakeCanvas(scene, "AblockStoryCanvas", PrefabUi::kStoryLayer);
     ab->PasswordWorlText =
         PrefabUi::Label(scene, "PasswordWorlText", story, {0.5f, 0.0f, 0, 40, 400, 60}, "", 34);
@@ -202,6 +217,35 @@ void AblockScene::Build(Scene& scene) {
     ab->mss = stage.pause.mouseSensivity;
     ab->bs = bs;
     if (shell.abposis) shell.abposis->MeshClassGO = level.Get("Geography");
+
+    // ------------------------------------------------------------ light, geometry and the scares
+    // The groups around the player, the torch, and the three scares of the toilets.
+    auto* mesh = rig.actionCol->AddComponent<SchoolAblockMesh>();
+    mesh->mesh0 = level.Get("mesh0");
+    mesh->mesh2 = level.Get("mesh2");
+    mesh->mesh3 = level.Get("mesh3");
+    mesh->mesh4 = level.Get("mesh4");
+    mesh->mesh5 = level.Get("mesh5");
+    mesh->PlayerLight = rig.flashlight ? rig.flashlight->gameObject : nullptr;
+    mesh->AuthorRows();
+    for (const MeshZones::Row& r : mesh->rows) level.Zone(r.tag);
+    mesh->Milena = level.Get("Milena");
+    mesh->MilenaGiggleSound = level.Get("MilenaGiggleSound");
+    mesh->MilenaCollider1 = level.Get("MilenaCollider1");
+    mesh->MilenaCollider2 = level.Get("MilenaCollider2");
+    mesh->MilenaCollider3 = level.Get("MilenaCollider3");
+    mesh->ToiletDoorLongOpenGO = ab->ToiletDoorLongOpenGO;
+    mesh->ToiletDoorNormalGO = ab->ToiletDoorNormalOpenGO;
+    mesh->ToiletDoorOpenSound = level.Get("ToiletDoorOpenSound");
+    mesh->ToiletDoorClosedSound = level.Get("ToiletDoorClosedSound");
+    mesh->WhispersSound = level.Get("WhispersSound");
+    mesh->HeavyBreathSound = level.Get("HeavyBreathSound");
+    // The long stall's door creaks open on "dlopen" and slams back fast on "ldclosed".
+    mesh->DoorLongAnim = level.Door("ToiletDoorLongOpenGO/DoorSlam/DoorLong");
+    if (GameObject* slam = level.Get("ToiletDoorLongOpenGO/DoorSlam"); slam && mesh->DoorLongAnim)
+        PoseDriver::Bool(slam, mesh->DoorLongAnim, "ldclosed", PoseMotion::Turn(75.0f, {0, 1, 0}), 0.25f);
+    mesh->ccs = rig.cc;
+    mesh->abpss = shell.abps;
 
     // ------------------------------------------------------------ the father's colour grading
     auto* grading = rig.cameraObject->AddComponent<ScreenEffect>();
