@@ -15,6 +15,9 @@
 #include "game/chapters/ActionButtons.h"
 #include "game/chapters/ChapterStage.h"
 #include "game/chapters/basement/BasementDoors.h"
+#include "game/combat/AmmoPrefab.h"
+#include "game/combat/BasementBulletControl.h"
+#include "game/combat/WeaponSystem.h"
 #include "game/combat/CreatureSwitchStart.h"
 #include "game/meta/Basarimlar.h"
 #include "game/prefabs/CreaturePrefab.h"
@@ -26,8 +29,11 @@
 #include "game/progress/BasementPosition.h"
 #include "game/progress/PassDoorsPref.h"
 #include "game/progress/SaveGame.h"
+#include "game/puzzles/ChessPadlock.h"
+#include "game/puzzles/ChestPrefab.h"
 #include "game/puzzles/BasementPassword.h"
 #include "game/shell/LoadingPanel.h"
+#include "game/streaming/Basement1MeshControl.h"
 
 namespace nl {
 
@@ -149,6 +155,54 @@ void BasementScene::Build(Scene& scene) {
     // The cells', let out as each cell opens.
     const char* cells[] = {"Cell320Creature", "Cell203Creature", "Cell303Creature", "Cell023Creature", "Cell032Creature"};
     for (size_t i = 0; i < 5; ++i) keypad->CreatureGO[i] = Creature(scene, level, cells[i], w);
+
+    // ------------------------------------------------------------ the chest and the pickups
+    // The chest's wheel padlock opens on the figures scratched above it.
+    ChestPrefab chest = ChestPrefab::Build(scene, hud, rig, shell, bs, level.Get("ChestPlace"), {0, 0, 0}, 0.0f,
+                                           {3, 1, 0, 2});
+    doors->ChestHand = chest.lock ? chest.lock->ChestHand : nullptr;
+    auto* pickups = rig.actionCol->AddComponent<BasementBulletControl>();
+    pickups->Ammos.assign(8, nullptr);
+    for (int i : {0, 1, 2, 3, 4, 7}) {
+        level.Zone("ammo" + std::to_string(i));
+        pickups->Ammos[size_t(i)] = level.Get("Ammo" + std::to_string(i));
+    }
+    if (shell.aps) shell.aps->Ammos = pickups->Ammos;
+    pickups->AmmoHand = hud.MakeHandButton(scene, "AmmoHand");
+    pickups->AmmoHand->GetComponent<Button>()->Bind<BulletControl>(pickups, &BulletControl::AmmoTakeVoid, "AmmoTakeVoid");
+    pickups->sesKaynak = rig.sound;
+    pickups->BulletTakeItSound = Clips::Get("pickup");
+    pickups->SublitleText = hud.subtitle;
+    pickups->apps = shell.aps;
+    pickups->apss = shell.apps;
+    pickups->dns = shell.dns;
+    pickups->gps = rig.gps;
+    if (WeaponSystem* revolver = stage.weapons.revolver) {
+        pickups->GunsRenderer = revolver->GunsRenderer[2];  // the trigger
+        pickups->GunsMetarial = revolver->GunsMetarial[1];  // gold
+    }
+    // The gold part's announcement, closed by its button.
+    pickups->WeaponGoldPanel = PrefabUi::Element(scene, "WeaponGoldPanel", hud.canvas, 0.5f, 0.5f, 0, 0, 1100, 460);
+    PrefabUi::AddImage(pickups->WeaponGoldPanel, {0.08f, 0.06f, 0.02f, 0.95f});
+    pickups->GoldWeapon = PrefabUi::Element(scene, "GoldWeapon", pickups->WeaponGoldPanel, 0.5f, 0.0f, 0, 90, 120, 120);
+    PrefabUi::AddImage(pickups->GoldWeapon, {0.95f, 0.75f, 0.2f, 1}, "round");
+    GameObject* goldText = PrefabUi::Element(scene, "WeaponGoldText", pickups->WeaponGoldPanel, 0.5f, 0.5f, 0, 20, 1000, 160);
+    pickups->WeaponGoldText = PrefabUi::AddText(goldText, "", 44);
+    Button* goldClose = PrefabUi::AddButton(scene, "WeaponGoldCloseButton", pickups->WeaponGoldPanel, 0.5f, 1.0f, 0, -70,
+                                            260, 90, shell.dns, nullptr, "OK");
+    goldClose->Bind<BulletControl>(pickups, &BulletControl::WeaponGoldPanelFalseVoid, "WeaponGoldPanelFalseVoid");
+    pickups->WeaponGoldPanel->SetActive(false);
+
+    // ------------------------------------------------------------ the geometry groups
+    auto* meshes = rig.actionCol->AddComponent<Basement1MeshControl>();
+    GameObject** groups[] = {&meshes->Mesh0, &meshes->Mesh1, &meshes->Mesh2, &meshes->Mesh3,
+                             &meshes->Mesh4, &meshes->Mesh5, &meshes->Mesh6, &meshes->Mesh7,
+                             &meshes->Mesh8, &meshes->Mesh9, &meshes->Mesh10};
+    for (int i = 0; i < 11; ++i) *groups[i] = level.Get("Mesh" + std::to_string(i));
+    meshes->sgs = shell.sgs;
+    meshes->b1mcs = meshes;
+    meshes->AuthorRows();
+    for (const MeshZones::Row& r : meshes->rows) level.Zone(r.tag);
 
     // ------------------------------------------------------------ the save point and arrivals
     if (SaveGame* s = shell.sgs) {

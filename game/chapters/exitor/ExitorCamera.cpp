@@ -98,6 +98,9 @@ Routine ExitorCamera::CameraIE() {
     co_await Wait(4);
     Backing(false);
     for (size_t i = 0; i < 3 && i < UiGO.size(); ++i) Show(UiGO[i], true);
+    // The cameraman carries the camera, not a weapon: the controls come back without theirs.
+    for (GameObject* b : FireButton) Show(b, false);
+    for (GameObject* b : ReloadButton) Show(b, false);
 }
 
 void ExitorCamera::FrontDoorVoid() {

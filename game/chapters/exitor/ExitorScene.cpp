@@ -146,7 +146,8 @@ void ExitorScene::Build(Scene& scene) {
     // The key icon while the basement key or the locker-room key is carried.
     es->KeyIcon = PrefabUi::Element(scene, "KeyIcon", hud.itemIconPlace, 0.5f, 0.5f, 0, 0, 110, 110);
     PrefabUi::AddImage(es->KeyIcon, {0.9f, 0.75f, 0.3f, 0.95f}, "round", false);
-    es->IconText = PrefabUi::Label(scene, "KeyIconText", es->KeyIcon, {0, 0.5f, 130, 0, 520, 60}, "", 34);
+    es->IconText = PrefabUi::Label(scene, "KeyIconText", es->KeyIcon, {1, 0.5f, 280, 0, 520, 60}, "", 34);
+    es->IconText->alignment = TextAlign::MiddleLeft;
     es->KeyIcon->SetActive(false);
 
     // ------------------------------------------------------------ the back door's keypad

@@ -4,6 +4,7 @@
 #include "engine/audio/Clips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Light.h"
 #include "engine/render/ScreenEffect.h"
 #include "engine/ui/Graphic.h"
 #include "game/chapters/ActionButtons.h"
@@ -20,6 +21,8 @@
 #include "game/progress/SaveGame.h"
 #include "game/puzzles/KeypadPrefab.h"
 #include "game/shell/LoadingPanel.h"
+#include "game/streaming/SchoolAblockMesh.h"
+#include "engine/anim/PoseDriver.h"
 
 namespace nl {
 
@@ -214,6 +217,35 @@ void AblockScene::Build(Scene& scene) {
     ab->mss = stage.pause.mouseSensivity;
     ab->bs = bs;
     if (shell.abposis) shell.abposis->MeshClassGO = level.Get("Geography");
+
+    // ------------------------------------------------------------ light, geometry and the scares
+    // The groups around the player, the torch, and the three scares of the toilets.
+    auto* mesh = rig.actionCol->AddComponent<SchoolAblockMesh>();
+    mesh->mesh0 = level.Get("mesh0");
+    mesh->mesh2 = level.Get("mesh2");
+    mesh->mesh3 = level.Get("mesh3");
+    mesh->mesh4 = level.Get("mesh4");
+    mesh->mesh5 = level.Get("mesh5");
+    mesh->PlayerLight = rig.flashlight ? rig.flashlight->gameObject : nullptr;
+    mesh->AuthorRows();
+    for (const MeshZones::Row& r : mesh->rows) level.Zone(r.tag);
+    mesh->Milena = level.Get("Milena");
+    mesh->MilenaGiggleSound = level.Get("MilenaGiggleSound");
+    mesh->MilenaCollider1 = level.Get("MilenaCollider1");
+    mesh->MilenaCollider2 = level.Get("MilenaCollider2");
+    mesh->MilenaCollider3 = level.Get("MilenaCollider3");
+    mesh->ToiletDoorLongOpenGO = ab->ToiletDoorLongOpenGO;
+    mesh->ToiletDoorNormalGO = ab->ToiletDoorNormalOpenGO;
+    mesh->ToiletDoorOpenSound = level.Get("ToiletDoorOpenSound");
+    mesh->ToiletDoorClosedSound = level.Get("ToiletDoorClosedSound");
+    mesh->WhispersSound = level.Get("WhispersSound");
+    mesh->HeavyBreathSound = level.Get("HeavyBreathSound");
+    // The long stall's door creaks open on "dlopen" and slams back fast on "ldclosed".
+    mesh->DoorLongAnim = level.Door("ToiletDoorLongOpenGO/DoorSlam/DoorLong");
+    if (GameObject* slam = level.Get("ToiletDoorLongOpenGO/DoorSlam"); slam && mesh->DoorLongAnim)
+        PoseDriver::Bool(slam, mesh->DoorLongAnim, "ldclosed", PoseMotion::Turn(75.0f, {0, 1, 0}), 0.25f);
+    mesh->ccs = rig.cc;
+    mesh->abpss = shell.abps;
 
     // ------------------------------------------------------------ the father's colour grading
     auto* grading = rig.cameraObject->AddComponent<ScreenEffect>();
