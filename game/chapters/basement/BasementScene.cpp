@@ -33,6 +33,7 @@
 #include "game/puzzles/ChestPrefab.h"
 #include "game/puzzles/BasementPassword.h"
 #include "game/shell/LoadingPanel.h"
+#include "game/streaming/Basement1MeshControl.h"
 
 namespace nl {
 
@@ -191,6 +192,17 @@ void BasementScene::Build(Scene& scene) {
                                             260, 90, shell.dns, nullptr, "OK");
     goldClose->Bind<BulletControl>(pickups, &BulletControl::WeaponGoldPanelFalseVoid, "WeaponGoldPanelFalseVoid");
     pickups->WeaponGoldPanel->SetActive(false);
+
+    // ------------------------------------------------------------ the geometry groups
+    auto* meshes = rig.actionCol->AddComponent<Basement1MeshControl>();
+    GameObject** groups[] = {&meshes->Mesh0, &meshes->Mesh1, &meshes->Mesh2, &meshes->Mesh3,
+                             &meshes->Mesh4, &meshes->Mesh5, &meshes->Mesh6, &meshes->Mesh7,
+                             &meshes->Mesh8, &meshes->Mesh9, &meshes->Mesh10};
+    for (int i = 0; i < 11; ++i) *groups[i] = level.Get("Mesh" + std::to_string(i));
+    meshes->sgs = shell.sgs;
+    meshes->b1mcs = meshes;
+    meshes->AuthorRows();
+    for (const MeshZones::Row& r : meshes->rows) level.Zone(r.tag);
 
     // ------------------------------------------------------------ the save point and arrivals
     if (SaveGame* s = shell.sgs) {
