@@ -6,26 +6,26 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "game/combat/AmmoPrefab.h"
 #include "game/combat/BulletControl.h"
 #include "game/combat/WeaponSystem.h"
 #include "game/prefabs/ChapterShell.h"
 #include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/PlayerRig.h"
 #include "game/prefabs/PrefabUi.h"
-#include "game/prefabs/WeaponsPrefab.h"
 
 namespace nl {
 
-void PickupsPrefab::Wire(Scene& scene, const HudPrefab& hud, const ChapterShell& shell, const PlayerRig& rig,
-                         const WeaponsPrefab& weapons, const LevelBuilder::Built& level, BulletControl* pickups,
-                         std::initializer_list<int> numbers, size_t count, int goldPart) {
+void PickupsPrefab::FromLevel(const LevelBuilder::Built& level, BulletControl* pickups, std::initializer_list<int> numbers,
+                              size_t count) {
     pickups->Ammos.assign(count, nullptr);
     for (int i : numbers) {
         level.Zone("ammo" + std::to_string(i));
         pickups->Ammos[size_t(i)] = level.Get("Ammo" + std::to_string(i));
     }
-    if (shell.aps) shell.aps->Ammos = pickups->Ammos;
+}
+
+void PickupsPrefab::Wire(Scene& scene, const HudPrefab& hud, const ChapterShell& shell, const PlayerRig& rig,
+                         WeaponSystem* revolver, BulletControl* pickups, int goldPart) {
     pickups->AmmoHand = hud.MakeHandButton(scene, "AmmoHand");
     pickups->AmmoHand->GetComponent<Button>()->Bind<BulletControl>(pickups, &BulletControl::AmmoTakeVoid, "AmmoTakeVoid");
     pickups->sesKaynak = rig.sound;
@@ -36,7 +36,7 @@ void PickupsPrefab::Wire(Scene& scene, const HudPrefab& hud, const ChapterShell&
     pickups->dns = shell.dns;
     pickups->gps = rig.gps;
     if (goldPart < 0) return;
-    if (WeaponSystem* revolver = weapons.revolver) {
+    if (revolver) {
         pickups->GunsRenderer = revolver->GunsRenderer[size_t(goldPart)];
         pickups->GunsMetarial = revolver->GunsMetarial[1];  // gold
     }

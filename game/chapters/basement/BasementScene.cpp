@@ -163,7 +163,9 @@ void BasementScene::Build(Scene& scene) {
                                            {3, 1, 0, 2});
     doors->ChestHand = chest.lock ? chest.lock->ChestHand : nullptr;
     auto* pickups = rig.actionCol->AddComponent<BasementBulletControl>();
-    PickupsPrefab::Wire(scene, hud, shell, rig, stage.weapons, level, pickups, {0, 1, 2, 3, 4, 7}, 8, 2);  // the trigger
+    PickupsPrefab::FromLevel(level, pickups, {0, 1, 2, 3, 4, 7}, 8);
+    if (shell.aps) shell.aps->Ammos = pickups->Ammos;
+    PickupsPrefab::Wire(scene, hud, shell, rig, stage.weapons.revolver, pickups, 2);  // the trigger
 
     // ------------------------------------------------------------ the geometry groups
     auto* meshes = rig.actionCol->AddComponent<Basement1MeshControl>();

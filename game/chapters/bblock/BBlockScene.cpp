@@ -32,6 +32,7 @@
 #include "game/prefabs/PickupsPrefab.h"
 #include "game/puzzles/ChessPadlock.h"
 #include "game/puzzles/ChestPrefab.h"
+#include "game/combat/AmmoPrefab.h"
 #include "game/combat/BBlockBulletControl.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/progress/CameraPref.h"
@@ -207,7 +208,9 @@ void BBlockScene::Build(Scene& scene) {
     bblock->ChestGO = chest.root;
     bblock->ChestPadlockGO = chest.lock ? chest.lock->PadlockGO : nullptr;
     auto* pickups = col->AddComponent<BBlockBulletControl>();
-    PickupsPrefab::Wire(scene, hud, shell, rig, stage.weapons, level, pickups, {0, 1, 2, 3, 4, 5, 7}, 8, 1);  // the grip
+    PickupsPrefab::FromLevel(level, pickups, {0, 1, 2, 3, 4, 5, 7}, 8);
+    if (shell.aps) shell.aps->Ammos = pickups->Ammos;
+    PickupsPrefab::Wire(scene, hud, shell, rig, stage.weapons.revolver, pickups, 1);  // the grip
     bblock->AmmosGOs.assign(pickups->Ammos.begin(), pickups->Ammos.begin() + 6);
     bblock->Page0GO = level.Get("Page0");
     bblock->Page1GO = level.Get("Page1");
