@@ -191,6 +191,7 @@ void BBlockScene::Build(Scene& scene) {
     Text* cardText = PrefabUi::Label(scene, "UpstairKeyIconText", hud.canvas, {0.0f, 0.0f, 400, 510, 480, 100}, "", 36);
     cardText->alignment = TextAlign::MiddleLeft;
     doors->keyIcon = keyIcon;
+    doors->IconText = hud.iconText;
 
     bblock->ToiletCameraman = level.Get("ToiletCameraman");
     bblock->BasementKey = level.Get("BasementKey");
