@@ -24,6 +24,7 @@
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/LoadingPanelPrefab.h"
 #include "game/prefabs/PagesPrefab.h"
+#include "game/prefabs/PickupsPrefab.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/prefabs/SavePointPrefab.h"
 #include "game/progress/BasementPosition.h"
@@ -162,36 +163,9 @@ void BasementScene::Build(Scene& scene) {
                                            {3, 1, 0, 2});
     doors->ChestHand = chest.lock ? chest.lock->ChestHand : nullptr;
     auto* pickups = rig.actionCol->AddComponent<BasementBulletControl>();
-    pickups->Ammos.assign(8, nullptr);
-    for (int i : {0, 1, 2, 3, 4, 7}) {
-        level.Zone("ammo" + std::to_string(i));
-        pickups->Ammos[size_t(i)] = level.Get("Ammo" + std::to_string(i));
-    }
+    PickupsPrefab::FromLevel(level, pickups, {0, 1, 2, 3, 4, 7}, 8);
     if (shell.aps) shell.aps->Ammos = pickups->Ammos;
-    pickups->AmmoHand = hud.MakeHandButton(scene, "AmmoHand");
-    pickups->AmmoHand->GetComponent<Button>()->Bind<BulletControl>(pickups, &BulletControl::AmmoTakeVoid, "AmmoTakeVoid");
-    pickups->sesKaynak = rig.sound;
-    pickups->BulletTakeItSound = Clips::Get("pickup");
-    pickups->SublitleText = hud.subtitle;
-    pickups->apps = shell.aps;
-    pickups->apss = shell.apps;
-    pickups->dns = shell.dns;
-    pickups->gps = rig.gps;
-    if (WeaponSystem* revolver = stage.weapons.revolver) {
-        pickups->GunsRenderer = revolver->GunsRenderer[2];  // the trigger
-        pickups->GunsMetarial = revolver->GunsMetarial[1];  // gold
-    }
-    // The gold part's announcement, closed by its button.
-    pickups->WeaponGoldPanel = PrefabUi::Element(scene, "WeaponGoldPanel", hud.canvas, 0.5f, 0.5f, 0, 0, 1100, 460);
-    PrefabUi::AddImage(pickups->WeaponGoldPanel, {0.08f, 0.06f, 0.02f, 0.95f});
-    pickups->GoldWeapon = PrefabUi::Element(scene, "GoldWeapon", pickups->WeaponGoldPanel, 0.5f, 0.0f, 0, 90, 120, 120);
-    PrefabUi::AddImage(pickups->GoldWeapon, {0.95f, 0.75f, 0.2f, 1}, "round");
-    GameObject* goldText = PrefabUi::Element(scene, "WeaponGoldText", pickups->WeaponGoldPanel, 0.5f, 0.5f, 0, 20, 1000, 160);
-    pickups->WeaponGoldText = PrefabUi::AddText(goldText, "", 44);
-    Button* goldClose = PrefabUi::AddButton(scene, "WeaponGoldCloseButton", pickups->WeaponGoldPanel, 0.5f, 1.0f, 0, -70,
-                                            260, 90, shell.dns, nullptr, "OK");
-    goldClose->Bind<BulletControl>(pickups, &BulletControl::WeaponGoldPanelFalseVoid, "WeaponGoldPanelFalseVoid");
-    pickups->WeaponGoldPanel->SetActive(false);
+    PickupsPrefab::Wire(scene, hud, shell, rig, stage.weapons.revolver, pickups, 2);  // the trigger
 
     // ------------------------------------------------------------ the geometry groups
     auto* meshes = rig.actionCol->AddComponent<Basement1MeshControl>();

@@ -19,6 +19,8 @@
 #include "game/chapters/exitor/TvGlitch.h"
 #include "game/chapters/home/HomeScene.h"
 #include "game/combat/AmmoPrefab.h"
+#include "game/combat/CarlAI.h"
+#include "game/combat/StoryFigure.h"
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/combat/CreatureSwitchStart.h"
 #include "game/combat/GunsPrefaps.h"
@@ -83,7 +85,7 @@ void ExitorScene::Build(Scene& scene) {
     const PlayerRig& rig = stage.rig;
     DilNumber* dns = shell.dns;
     Basarimlar* bs = stage.achievements.basarimlar;
-    WeaponsPrefab weapons = WeaponsPrefab::Build(scene, shell, hud, rig, bs);
+    const WeaponsPrefab& weapons = stage.weapons;
 
     // The chapter and the footage sit next to the reach of the hands.
     auto* es = rig.actionCol->AddComponent<Exitor>();
@@ -265,8 +267,22 @@ void ExitorScene::Build(Scene& scene) {
     ec->cps = shell.cps;
     ec->sgs = shell.sgs;
     ec->dns = dns;
-    ec->Carl = level.Get("Carl");
-    ec->CarlAnim = ec->Carl ? ec->Carl->AddComponent<Animator>() : nullptr;
+    // Carl: shown in the footage, he walks to the front door once his opening is said.
+    GameObject* carlStart = level.Get("CarlStart");
+    StoryFigure carl = StoryFigure::Build(scene, "Carl", StoryFigure::Look::Carl,
+                                          carlStart ? carlStart->transform.position() : glm::vec3(41.2f, 1.251f, 71.2f),
+                                          carlStart ? carlStart->transform.localEulerAngles().y : 200.0f, 1.6f);
+    auto* carlWalk = carl.root->AddComponent<CarlAI>();
+    carlWalk->agent = carl.agent;
+    carlWalk->anim = carl.anim;
+    if (GameObject* goal = level.Get("CarlGoal")) carlWalk->hedef = &goal->transform;
+    carlWalk->gorusmesafesi = 60.0f;  // the whole way from the gate
+    carlWalk->Durma = 0.8f;
+    carlWalk->enabled = false;
+    carl.root->SetActive(false);
+    ec->Carl = carl.root;
+    ec->CarlAnim = carl.anim;
+    ec->CarlWalk = carlWalk;
     ec->Guns = rig.guns;
     ec->Healt = hud.healthText ? hud.healthText->gameObject : nullptr;
     ec->Cross = pad.cross;
