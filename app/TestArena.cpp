@@ -23,6 +23,7 @@
 #include "game/prefabs/CreaturePrefab.h"
 #include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/PauseMenuPrefab.h"
+#include "game/prefabs/PickupsPrefab.h"
 #include "game/prefabs/PlayerRig.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/prefabs/WeaponsPrefab.h"
@@ -139,27 +140,7 @@ void BuildArena(Scene& s) {
         pickups->Ammos[size_t(i)]->SetActive(false);  // inside the chest until it is open
     }
     Block(s, "Chest", {0, 0.25f, -11.2f}, {3.4f, 0.5f, 1.0f}, MakeMaterial({0.3f, 0.18f, 0.08f, 1}, SurfacePattern::Planks, 4), "Other");
-    pickups->AmmoHand = hud.MakeHandButton(s, "AmmoHand");
-    pickups->AmmoHand->GetComponent<Button>()->Bind(pickups, &BulletControl::AmmoTakeVoid, "AmmoTakeVoid");
-    pickups->sesKaynak = rig.sound;
-    pickups->BulletTakeItSound = Clips::Get("pickup");
-    pickups->SublitleText = hud.subtitle;
-    pickups->apps = shell.aps;
-    pickups->apss = shell.apps;
-    pickups->dns = shell.dns;
-    pickups->gps = rig.gps;
-    pickups->GunsRenderer = weapons.revolver->GunsRenderer[1];
-    pickups->GunsMetarial = weapons.revolver->GunsMetarial[1];
-    pickups->WeaponGoldPanel = PrefabUi::Element(s, "WeaponGoldPanel", hud.canvas, 0.5f, 0.5f, 0, 0, 1100, 460);
-    PrefabUi::AddImage(pickups->WeaponGoldPanel, {0.08f, 0.06f, 0.02f, 0.95f});
-    pickups->GoldWeapon = PrefabUi::Element(s, "GoldWeapon", pickups->WeaponGoldPanel, 0.5f, 0.0f, 0, 90, 120, 120);
-    PrefabUi::AddImage(pickups->GoldWeapon, {0.95f, 0.75f, 0.2f, 1}, "round");
-    GameObject* goldText = PrefabUi::Element(s, "WeaponGoldText", pickups->WeaponGoldPanel, 0.5f, 0.5f, 0, 20, 1000, 160);
-    pickups->WeaponGoldText = PrefabUi::AddText(goldText, "", 44);
-    Button* goldClose = PrefabUi::AddButton(s, "WeaponGoldCloseButton", pickups->WeaponGoldPanel, 0.5f, 1.0f, 0, -70,
-                                            260, 90, shell.dns, nullptr, "OK");
-    goldClose->Bind(pickups, &BulletControl::WeaponGoldPanelFalseVoid, "WeaponGoldPanelFalseVoid");
-    pickups->WeaponGoldPanel->SetActive(false);
+    PickupsPrefab::Wire(s, hud, shell, rig, weapons.revolver, pickups, 1);  // the grip
 
     // Patrol points with their zones.
     auto point = [&](const char* name, const char* tag, glm::vec3 at) {

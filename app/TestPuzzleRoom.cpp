@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/combat/ABlockBulletControl.h"
 #include "game/combat/AmmoPrefab.h"
+#include "game/prefabs/PickupsPrefab.h"
 #include "game/puzzles/ChestPrefab.h"
 #include "game/puzzles/ChessPadlock.h"
 #include "game/puzzles/PuzzleParts.h"
@@ -83,15 +84,7 @@ void BuildPuzzleRoom(Scene& s) {
         pickups->Ammos[size_t(i)] = box;
     }
     shell.aps->Ammos = pickups->Ammos;
-    pickups->AmmoHand = hud.MakeHandButton(s, "AmmoHand");
-    pickups->AmmoHand->GetComponent<Button>()->Bind<BulletControl>(pickups, &BulletControl::AmmoTakeVoid, "AmmoTakeVoid");
-    pickups->sesKaynak = rig.sound;
-    pickups->BulletTakeItSound = Clips::Get("pickup");
-    pickups->SublitleText = hud.subtitle;
-    pickups->apps = shell.aps;
-    pickups->apss = shell.apps;
-    pickups->dns = shell.dns;
-    pickups->gps = rig.gps;
+    PickupsPrefab::Wire(s, hud, shell, rig, nullptr, pickups, -1);
 
     s.System<NavSystem>();
 }

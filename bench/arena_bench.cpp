@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench/BenchStats.h"
+#include "bench/BenchWindow.h"
 #include "app/TestArena.h"
 #include "engine/core/Collider.h"
 #include "engine/core/Engine.h"
@@ -157,17 +158,9 @@ Run Fight(Engine& engine, Renderer* renderer, SdlWindow* window, const char* scr
 
 int RunRendered(const char* preset, const char* screenshot) {
     const bool high = !std::strcmp(preset, "high");
-    SdlWindow::Config cfg;
-    cfg.width = 1280;
-    cfg.height = 720;
-    cfg.vsync = false;
-    std::string error;
-    auto window = SdlWindow::Open(cfg, &error);
     Renderer renderer;
-    if (!window || !renderer.Init(&SdlWindow::GetProcAddress, window->desktopGl(), &error)) {
-        std::fprintf(stderr, "arena_bench: no window to render in: %s\n", error.c_str());
-        return 1;
-    }
+    auto window = nl::bench::OpenWindow(renderer, "arena_bench");
+    if (!window) return 1;
     SdlPlatform platform;
     Engine engine(platform);
     engine.settings.OpenFresh((std::filesystem::temp_directory_path() / "nightlatch-arena-bench").string());
@@ -227,20 +220,7 @@ int main(int argc, char** argv) {
         std::printf("goal: frame mean within 300 us\n");
         return 0;
     }
-    int failures = 0;
-    for (auto [p, threads] : {std::pair{"high", ""}, std::pair{"low", "2"}}) {
-        std::fflush(stdout);
-        pid_t pid = fork();
-        if (pid == 0) {
-            if (*threads) setenv("LP_NUM_THREADS", threads, 1);
-            else unsetenv("LP_NUM_THREADS");
-            execl("/proc/self/exe", argv[0], "--preset", p, gFixed ? "--fixed" : nullptr, (char*)nullptr);
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
-    }
+    const int failures = nl::bench::RunRenderedPresets(argv[0], gFixed);
     std::printf("goals: frame mean within 300 us headless; high within 16.7 ms on the default threads, low within 33 ms "
                 "on 2 threads\n");
     return failures ? 1 : 0;

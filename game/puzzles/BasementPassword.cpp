@@ -63,6 +63,12 @@ void BasementPassword::OnTriggerStay(Collider& other) {
 }
 
 void BasementPassword::OnTriggerExit(Collider& other) {
+    // The aim runs through the rooms' streaming zones too: only leaving the keypad's keys,
+    // the cabinet key or the untagged area round them counts.
+    static constexpr const char* kOwn[] = {"Door2", "Door3", "Door4", "Door5", "Door6", "Door7", "Door8", "Untagged"};
+    bool own = false;
+    for (const char* t : kOwn) own = own || other.tag() == t;
+    if (!own) return;
     BirBool = IkiBool = UCBool = SifirBool = RedBool = GreenBool = false;
     Show(PasswordButtonHand, false);
     Show(cabinKeyHand, false);

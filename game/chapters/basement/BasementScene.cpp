@@ -15,19 +15,26 @@
 #include "game/chapters/ActionButtons.h"
 #include "game/chapters/ChapterStage.h"
 #include "game/chapters/basement/BasementDoors.h"
+#include "game/combat/AmmoPrefab.h"
+#include "game/combat/BasementBulletControl.h"
+#include "game/combat/WeaponSystem.h"
 #include "game/combat/CreatureSwitchStart.h"
 #include "game/meta/Basarimlar.h"
 #include "game/prefabs/CreaturePrefab.h"
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/LoadingPanelPrefab.h"
 #include "game/prefabs/PagesPrefab.h"
+#include "game/prefabs/PickupsPrefab.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/prefabs/SavePointPrefab.h"
 #include "game/progress/BasementPosition.h"
 #include "game/progress/PassDoorsPref.h"
 #include "game/progress/SaveGame.h"
+#include "game/puzzles/ChessPadlock.h"
+#include "game/puzzles/ChestPrefab.h"
 #include "game/puzzles/BasementPassword.h"
 #include "game/shell/LoadingPanel.h"
+#include "game/streaming/Basement1MeshControl.h"
 
 namespace nl {
 
@@ -149,6 +156,27 @@ void BasementScene::Build(Scene& scene) {
     // The cells', let out as each cell opens.
     const char* cells[] = {"Cell320Creature", "Cell203Creature", "Cell303Creature", "Cell023Creature", "Cell032Creature"};
     for (size_t i = 0; i < 5; ++i) keypad->CreatureGO[i] = Creature(scene, level, cells[i], w);
+
+    // ------------------------------------------------------------ the chest and the pickups
+    // The chest's wheel padlock opens on the figures scratched above it.
+    ChestPrefab chest = ChestPrefab::Build(scene, hud, rig, shell, bs, level.Get("ChestPlace"), {0, 0, 0}, 0.0f,
+                                           {3, 1, 0, 2});
+    doors->ChestHand = chest.lock ? chest.lock->ChestHand : nullptr;
+    auto* pickups = rig.actionCol->AddComponent<BasementBulletControl>();
+    PickupsPrefab::FromLevel(level, pickups, {0, 1, 2, 3, 4, 7}, 8);
+    if (shell.aps) shell.aps->Ammos = pickups->Ammos;
+    PickupsPrefab::Wire(scene, hud, shell, rig, stage.weapons.revolver, pickups, 2);  // the trigger
+
+    // ------------------------------------------------------------ the geometry groups
+    auto* meshes = rig.actionCol->AddComponent<Basement1MeshControl>();
+    GameObject** groups[] = {&meshes->Mesh0, &meshes->Mesh1, &meshes->Mesh2, &meshes->Mesh3,
+                             &meshes->Mesh4, &meshes->Mesh5, &meshes->Mesh6, &meshes->Mesh7,
+                             &meshes->Mesh8, &meshes->Mesh9, &meshes->Mesh10};
+    for (int i = 0; i < 11; ++i) *groups[i] = level.Get("Mesh" + std::to_string(i));
+    meshes->sgs = shell.sgs;
+    meshes->b1mcs = meshes;
+    meshes->AuthorRows();
+    for (const MeshZones::Row& r : meshes->rows) level.Zone(r.tag);
 
     // ------------------------------------------------------------ the save point and arrivals
     if (SaveGame* s = shell.sgs) {

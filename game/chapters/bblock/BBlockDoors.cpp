@@ -155,6 +155,7 @@ Routine BBlockDoors::DressDoorKeyAnimIE() {
     Enable(doorsCollider[0], false);
     Show(DressingRoomHand, false);
     Show(keyIcon, false);
+    if (IconText) IconText->text.clear();  // the key is in the lock: its caption goes with its icon
     Play(KeySound);
     co_await Wait(2);
     Show(TurnKeyAnimGO, false);

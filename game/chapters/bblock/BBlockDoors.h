@@ -54,6 +54,7 @@ public:
     GameObject* creautureCutSceneGO = nullptr;
     GameObject* TurnKeyAnimGO = nullptr;
     GameObject* keyIcon = nullptr;
+    Text* IconText = nullptr;  // the key icon's caption, emptied with the icon
     Animator* DressingRoomDoorAnim = nullptr;  // "Do1": open
     Animator* ToiletDoorAnim = nullptr;        // "Do1": open
     std::array<Animator*, 7> LockerAnim{};     // Locker1Anim to Locker7Anim, bool "lcd"

@@ -29,6 +29,11 @@
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/LoadingPanelPrefab.h"
 #include "game/prefabs/PagesPrefab.h"
+#include "game/prefabs/PickupsPrefab.h"
+#include "game/puzzles/ChessPadlock.h"
+#include "game/puzzles/ChestPrefab.h"
+#include "game/combat/AmmoPrefab.h"
+#include "game/combat/BBlockBulletControl.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/progress/CameraPref.h"
 
@@ -186,6 +191,7 @@ void BBlockScene::Build(Scene& scene) {
     Text* cardText = PrefabUi::Label(scene, "UpstairKeyIconText", hud.canvas, {0.0f, 0.0f, 400, 510, 480, 100}, "", 36);
     cardText->alignment = TextAlign::MiddleLeft;
     doors->keyIcon = keyIcon;
+    doors->IconText = hud.iconText;
 
     bblock->ToiletCameraman = level.Get("ToiletCameraman");
     bblock->BasementKey = level.Get("BasementKey");
@@ -196,6 +202,17 @@ void BBlockScene::Build(Scene& scene) {
     bblock->UpstairKeyCardImage = cardIcon;
     bblock->GrowlSound = level.Get("GrowlSound");
     bblock->CreatureGo = level.Get("CreatureGo");
+    // The chest with its wheel padlock, and the bullets: six pickups hidden in the footage.
+    ChestPrefab chest = ChestPrefab::Build(scene, hud, rig, shell, bs, level.Get("ChestPlace"), {0, 0, 0}, 0.0f,
+                                           {2, 7, 0, 4});
+    bblock->ChestHand = chest.lock ? chest.lock->ChestHand : nullptr;
+    bblock->ChestGO = chest.root;
+    bblock->ChestPadlockGO = chest.lock ? chest.lock->PadlockGO : nullptr;
+    auto* pickups = col->AddComponent<BBlockBulletControl>();
+    PickupsPrefab::FromLevel(level, pickups, {0, 1, 2, 3, 4, 5, 7}, 8);
+    if (shell.aps) shell.aps->Ammos = pickups->Ammos;
+    PickupsPrefab::Wire(scene, hud, shell, rig, stage.weapons.revolver, pickups, 1);  // the grip
+    bblock->AmmosGOs.assign(pickups->Ammos.begin(), pickups->Ammos.begin() + 6);
     bblock->Page0GO = level.Get("Page0");
     bblock->Page1GO = level.Get("Page1");
     bblock->mermiImage = hud.mermiPanel;

@@ -50,6 +50,8 @@ Routine ExitorCamera::ExitorStartsIE() {
     Show(BasementCollider, false);
     for (GameObject* m : Marks) Show(m, false);
     Show(PasswordImage, false);
+    // Carl and the cameraman find the gate open: it must not bar the way behind him.
+    if (es) es->ExitorDoorVoid();
     if (es) es->enabled = false;
 }
 
@@ -93,11 +95,15 @@ Routine ExitorCamera::CameraIE() {
     if (dns) dns->Apply(Sublitles, ExitorText::kChannelGo);
     co_await Wait(0.01);
     if (CarlAnim) CarlAnim->SetBool("talk", false);
+    if (CarlWalk) CarlWalk->enabled = true;
     // The cameraman walks on behind Carl at a filming pace.
     if (ccs) ccs->walkingSpeed = ccs->runningSpeed = kFilmingSpeed;
     co_await Wait(4);
     Backing(false);
     for (size_t i = 0; i < 3 && i < UiGO.size(); ++i) Show(UiGO[i], true);
+    // The cameraman carries the camera, not a weapon: the controls come back without theirs.
+    for (GameObject* b : FireButton) Show(b, false);
+    for (GameObject* b : ReloadButton) Show(b, false);
 }
 
 void ExitorCamera::FrontDoorVoid() {

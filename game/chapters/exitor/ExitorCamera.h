@@ -45,6 +45,7 @@ public:
     GameObject* FrontDoorCameraCollier = nullptr;
     GameObject* FrontDoorNormalCollier = nullptr;
     Animator* CarlAnim = nullptr;  // bool "talk"
+    Behaviour* CarlWalk = nullptr;  // Carl's walk to the front door, on when his opening ends
     DilNumber* dns = nullptr;
     std::vector<ScreenEffect*> efectScript;  // the footage's colour grading (and its grain)
     GameObject* TvGlichGO = nullptr;

@@ -19,6 +19,8 @@
 #include "game/chapters/exitor/TvGlitch.h"
 #include "game/chapters/home/HomeScene.h"
 #include "game/combat/AmmoPrefab.h"
+#include "game/combat/CarlAI.h"
+#include "game/combat/StoryFigure.h"
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/combat/CreatureSwitchStart.h"
 #include "game/combat/GunsPrefaps.h"
@@ -36,6 +38,8 @@
 #include "game/prefabs/SavePointPrefab.h"
 #include "game/prefabs/WeaponsPrefab.h"
 #include "game/progress/SaveGame.h"
+#include "game/puzzles/ChessPadlock.h"
+#include "game/puzzles/ChestPrefab.h"
 #include "game/puzzles/KeypadPrefab.h"
 #include "game/shell/LoadingPanel.h"
 
@@ -83,7 +87,7 @@ void ExitorScene::Build(Scene& scene) {
     const PlayerRig& rig = stage.rig;
     DilNumber* dns = shell.dns;
     Basarimlar* bs = stage.achievements.basarimlar;
-    WeaponsPrefab weapons = WeaponsPrefab::Build(scene, shell, hud, rig, bs);
+    const WeaponsPrefab& weapons = stage.weapons;
 
     // The chapter and the footage sit next to the reach of the hands.
     auto* es = rig.actionCol->AddComponent<Exitor>();
@@ -146,7 +150,8 @@ void ExitorScene::Build(Scene& scene) {
     // The key icon while the basement key or the locker-room key is carried.
     es->KeyIcon = PrefabUi::Element(scene, "KeyIcon", hud.itemIconPlace, 0.5f, 0.5f, 0, 0, 110, 110);
     PrefabUi::AddImage(es->KeyIcon, {0.9f, 0.75f, 0.3f, 0.95f}, "round", false);
-    es->IconText = PrefabUi::Label(scene, "KeyIconText", es->KeyIcon, {0, 0.5f, 130, 0, 520, 60}, "", 34);
+    es->IconText = PrefabUi::Label(scene, "KeyIconText", es->KeyIcon, {1, 0.5f, 280, 0, 520, 60}, "", 34);
+    es->IconText->alignment = TextAlign::MiddleLeft;
     es->KeyIcon->SetActive(false);
 
     // ------------------------------------------------------------ the back door's keypad
@@ -203,7 +208,12 @@ void ExitorScene::Build(Scene& scene) {
                            saveSpot ? saveSpot->transform.position() : glm::vec3(44.5f, 1.251f, 71.5f),
                            saveSpot ? saveSpot->transform.localEulerAngles().y : 90.0f);
     es->SaveGameGO = shell.savePoint;
-    es->ChestGO = level.Get("ChestGO");
+    // The yard's chest: its wheel padlock opens on the figures scratched above it.
+    ChestPrefab chest = ChestPrefab::Build(scene, hud, rig, shell, bs, level.Get("ChestPlace"), {0, 0, 0}, 0.0f,
+                                           {1, 0, 0, 1});
+    es->ChestGO = chest.root;
+    es->ChestHand = chest.lock ? chest.lock->ChestHand : nullptr;
+    es->ChestPadlockGO = chest.lock ? chest.lock->PadlockGO : nullptr;
     es->Page0GO = level.Find("Page0");
     es->Page1GO = level.Find("Page1");
     es->MermiImage = hud.mermiPanel;
@@ -264,8 +274,22 @@ void ExitorScene::Build(Scene& scene) {
     ec->cps = shell.cps;
     ec->sgs = shell.sgs;
     ec->dns = dns;
-    ec->Carl = level.Get("Carl");
-    ec->CarlAnim = ec->Carl ? ec->Carl->AddComponent<Animator>() : nullptr;
+    // Carl: shown in the footage, he walks to the front door once his opening is said.
+    GameObject* carlStart = level.Get("CarlStart");
+    StoryFigure carl = StoryFigure::Build(scene, "Carl", StoryFigure::Look::Carl,
+                                          carlStart ? carlStart->transform.position() : glm::vec3(41.2f, 1.251f, 71.2f),
+                                          carlStart ? carlStart->transform.localEulerAngles().y : 200.0f, 1.6f);
+    auto* carlWalk = carl.root->AddComponent<CarlAI>();
+    carlWalk->agent = carl.agent;
+    carlWalk->anim = carl.anim;
+    if (GameObject* goal = level.Get("CarlGoal")) carlWalk->hedef = &goal->transform;
+    carlWalk->gorusmesafesi = 60.0f;  // the whole way from the gate
+    carlWalk->Durma = 0.8f;
+    carlWalk->enabled = false;
+    carl.root->SetActive(false);
+    ec->Carl = carl.root;
+    ec->CarlAnim = carl.anim;
+    ec->CarlWalk = carlWalk;
     ec->Guns = rig.guns;
     ec->Healt = hud.healthText ? hud.healthText->gameObject : nullptr;
     ec->Cross = pad.cross;

@@ -1,0 +1,134 @@
+// Block B "4SchoolBblock" on the father's later visit, its three creatures after him, and
+// in the footage with Carl, the cut scene's creature and the hunter: the load, the
+// headless frame and (with --render) the rendered frame at 1280x720, high on the default
+// threads and low on 2.
+//
+//   build/bench/bblock_bench
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bblock_bench --render
+//
+// Goals: load within 100 ms, headless frame within 0.3 ms; rendered, high within 16.7 ms
+// and low within 33 ms.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/BenchStats.h"
+#include "bench/BenchWindow.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/InputMapper.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "game/GameScenes.h"
+#include "game/sounds/SoundRecipes.h"
+
+using namespace nl;
+using nl::bench::Mean;
+using nl::bench::Ms;
+using nl::bench::Percentile;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, int>> keys;
+};
+
+const Case kCases[] = {
+    {"father", {{"cam", 3}, {"bk", 1}, {"bd", 1}}},  // the three creatures come for him
+    {"footage", {{"cam", 1}}},
+};
+
+struct Run {
+    double loadMs = 0;
+    std::vector<double> frameMs, renderMs;
+};
+
+Run Play(Engine& engine, const Case& c, Renderer* renderer, SdlWindow* window) {
+    for (auto [k, v] : c.keys) engine.settings.SetInt(k, v);
+    Run r;
+    auto t0 = Clock::now();
+    engine.scenes.LoadNow(engine.scenes.BuildIndexOf("4SchoolBblock"));
+    r.loadMs = Ms(Clock::now() - t0);
+    InputMapper input;
+    for (int f = 0; f < 60 * 30; ++f) {
+        if (f == 60 * 8 + 10)
+            if (GameObject* go = engine.scene()->Find("ClicktoContineButton"))
+                if (auto* b = go->GetComponent<Button>()) b->Click();
+        auto a = Clock::now();
+        engine.Frame(1.0 / 60.0);
+        if (f >= 60 * 10) r.frameMs.push_back(Ms(Clock::now() - a));
+        if (!renderer) continue;
+        window->Poll(input);
+        glm::ivec2 size = window->drawableSize();
+        auto b = Clock::now();
+        renderer->Render(engine, size.x, size.y);
+        window->Swap();
+        glFinish();
+        const double ms = Ms(Clock::now() - b);
+        renderer->governor().Report(ms);
+        if (f >= 60 * 10) r.renderMs.push_back(ms);
+    }
+    return r;
+}
+
+int Rendered(const char* preset) {
+    const bool high = !std::strcmp(preset, "high");
+    Renderer renderer;
+    auto window = nl::bench::OpenWindow(renderer, "bblock_bench");
+    if (!window) return 1;
+    SdlPlatform platform;
+    Engine engine(platform);
+    engine.settings.OpenFresh((std::filesystem::temp_directory_path() / "nightlatch-bblock-bench").string());
+    engine.settings.SetInt("gl", high ? 2 : 0);
+    RegisterGameScenes(engine.scenes);
+    engine.input.screenSize = glm::vec2(1280, 720);
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    for (const Case& c : kCases) {
+        Run r = Play(engine, c, &renderer, window.get());
+        std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n", c.name,
+                    preset, threads ? threads : "default", Percentile(r.renderMs, 0.5), Mean(r.renderMs),
+                    Percentile(r.renderMs, 0.95), renderer.stats().scale);
+    }
+    engine.Shutdown();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 2 && !std::strcmp(argv[1], "--preset")) {
+        SoundRecipes::Install();
+        return Rendered(argv[2]);
+    }
+    const bool render = argc > 1 && !std::strcmp(argv[1], "--render");
+    SoundRecipes::Install();
+    for (const Case& c : kCases) {
+        HeadlessPlatform platform;
+        Engine engine(platform);
+        auto dir = std::filesystem::temp_directory_path() / "nightlatch-bblock-bench";
+        engine.settings.OpenFresh(dir.string());
+        RegisterGameScenes(engine.scenes);
+        Run r = Play(engine, c, nullptr, nullptr);
+        std::printf("RESULT %s load_ms=%.1f frame_us mean=%.1f p50=%.1f p95=%.1f max=%.1f\n", c.name, r.loadMs,
+                    Mean(r.frameMs) * 1000, Percentile(r.frameMs, 0.5) * 1000, Percentile(r.frameMs, 0.95) * 1000,
+                    Percentile(r.frameMs, 1.0) * 1000);
+        engine.Shutdown();
+        std::filesystem::remove_all(dir);
+    }
+    const int failures = render ? nl::bench::RunRenderedPresets(argv[0], false) : 0;
+    std::printf("goals: load within 100 ms, headless frame mean within 300 us; rendered high within 16.7 ms on the "
+                "default threads, low within 33 ms on 2 threads\n");
+    return failures ? 1 : 0;
+}
