@@ -92,7 +92,8 @@ void Ablock::OnTriggerStay(Collider& other) {
     } else if (t == "Door20") {
         if (abps && abps->TvPref == 0) Show(TvHand, true);
     } else if (t == "Door24") {
-        Show(BasementKeyHand, true);
+        // The basement key lies out in the footage only.
+        if (BasementKey && BasementKey->activeSelf()) Show(BasementKeyHand, true);
     } else if (t == "Door25") {
         Show(BBlockDoorHand, true);
         label(AblockText::kBlockBLabel);
