@@ -38,6 +38,8 @@
 #include "game/prefabs/SavePointPrefab.h"
 #include "game/prefabs/WeaponsPrefab.h"
 #include "game/progress/SaveGame.h"
+#include "game/puzzles/ChessPadlock.h"
+#include "game/puzzles/ChestPrefab.h"
 #include "game/puzzles/KeypadPrefab.h"
 #include "game/shell/LoadingPanel.h"
 
@@ -206,7 +208,12 @@ void ExitorScene::Build(Scene& scene) {
                            saveSpot ? saveSpot->transform.position() : glm::vec3(44.5f, 1.251f, 71.5f),
                            saveSpot ? saveSpot->transform.localEulerAngles().y : 90.0f);
     es->SaveGameGO = shell.savePoint;
-    es->ChestGO = level.Get("ChestGO");
+    // The yard's chest: its wheel padlock opens on the figures scratched above it.
+    ChestPrefab chest = ChestPrefab::Build(scene, hud, rig, shell, bs, level.Get("ChestPlace"), {0, 0, 0}, 0.0f,
+                                           {1, 0, 0, 1});
+    es->ChestGO = chest.root;
+    es->ChestHand = chest.lock ? chest.lock->ChestHand : nullptr;
+    es->ChestPadlockGO = chest.lock ? chest.lock->PadlockGO : nullptr;
     es->Page0GO = level.Find("Page0");
     es->Page1GO = level.Find("Page1");
     es->MermiImage = hud.mermiPanel;
