@@ -1,7 +1,8 @@
 // Rendered frame time at 1280x720 under each graphics preset, in a test room (about
 // 2,000 lit boxes, the flashlight spot light, two lamps, fog, a small HUD), in the home
-// chapter "1Home" (the player turning round where the chapter starts, its HUD and
-// loading panel over it) and in the main menu.
+// chapter "1Home" and the school entrance "2SchoolExitor" in phase 3 with its creatures
+// (the player turning round where the chapter starts, its HUD and loading panel over it)
+// and in the main menu.
 //
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/render_bench
 //   xvfb-run -a -s "-screen 0 1280x720x24" taskset -c 0,1 build/bench/render_bench --threads 2
@@ -56,7 +57,9 @@ struct Preset {
     int qualityLevel;
     bool ao;
     bool menu = false;  // the game's main menu (UI only) instead of the room
-    bool home = false;  // the home chapter instead of the room
+    bool home = false;  // a chapter instead of the room
+    const char* chapter = "1Home";
+    bool yard = false;  // the school entrance in phase 3, its creatures out
 };
 const Preset kPresets[] = {{"low", 0, false},
                            {"medium", 1, false},
@@ -64,6 +67,8 @@ const Preset kPresets[] = {{"low", 0, false},
                            {"home-low", 0, false, false, true},
                            {"home-medium", 1, false, false, true},
                            {"home-high", 1, true, false, true},
+                           {"yard-low", 0, false, false, true, "2SchoolExitor", true},
+                           {"yard-high", 1, true, false, true, "2SchoolExitor", true},
                            {"menu", 1, true, true}};
 
 void BuildRoom(Scene& s, bool ao) {
@@ -194,11 +199,14 @@ int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot, fl
     if (p.menu || p.home) {
         // The game's own graphics setting picks the preset, as a player's stored choice.
         engine.settings.SetInt("gl", GraphicLevel(p));
+        if (p.yard)
+            for (auto [key, value] : {std::pair{"h", 0}, {"cam", 3}, {"byd", 1}, {"bk", 1}, {"pbdp", 1}})
+                engine.settings.SetInt(key, value);
         RegisterGameScenes(engine.scenes);
     } else {
         engine.scenes.Register("bench", [&](Scene& s) { BuildRoom(s, p.ao); });
     }
-    engine.scenes.LoadNow(p.home ? engine.scenes.BuildIndexOf("1Home") : 0);
+    engine.scenes.LoadNow(p.home ? engine.scenes.BuildIndexOf(p.chapter) : 0);
     engine.input.screenSize = glm::vec2(float(w), float(h));
     if (p.home) {
         // Through the loading panel and the opening, up to the player's first steps.
@@ -294,7 +302,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--threads") && i + 1 < argc) onlyThreads = argv[++i];
         else {
             std::fprintf(stderr,
-                         "usage: render_bench [--preset low|medium|high|home-low|home-medium|home-high|menu] [--frames N]\n"
+                         "usage: render_bench [--preset low|medium|high|home-low|home-medium|home-high|yard-low|yard-high|menu] [--frames N]\n"
                          "                    [--size WxH] [--fixed | --scale S] [--threads N|default] [--screenshot FILE]\n");
             return 2;
         }

@@ -108,7 +108,8 @@ void BasementScene::Build(Scene& scene) {
         {"Door8", "cabinKeyHand", &BasementPassword::cabinKeyHand, &BasementPassword::CabinetKeyVoid, "CabinetKeyVoid"},
     };
     BindActionButtons(scene, hud, level, keypad, kKeys);
-    for (const char* tag : {"Door3", "Door4", "Door5", "Door6", "Door7"}) level.Zone(tag);  // the other keys
+    // The other keys, and the untagged area round them that gives back the crosshair.
+    for (const char* tag : {"Door3", "Door4", "Door5", "Door6", "Door7", "Untagged"}) level.Zone(tag);
     GameObject* computer = level.Get("Computer");
     if (computer) {
         keypad->PasswordAnimator = computer->AddComponent<Animator>();
