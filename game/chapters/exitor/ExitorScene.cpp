@@ -23,6 +23,7 @@
 #include "game/combat/StoryFigure.h"
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/combat/CreatureSwitchStart.h"
+#include "game/combat/ExitorBullutControl.h"
 #include "game/combat/GunsPrefaps.h"
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"
@@ -34,6 +35,7 @@
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/LoadingPanelPrefab.h"
 #include "game/prefabs/PagesPrefab.h"
+#include "game/prefabs/PickupsPrefab.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/prefabs/SavePointPrefab.h"
 #include "game/prefabs/WeaponsPrefab.h"
@@ -214,6 +216,13 @@ void ExitorScene::Build(Scene& scene) {
     es->ChestGO = chest.root;
     es->ChestHand = chest.lock ? chest.lock->ChestHand : nullptr;
     es->ChestPadlockGO = chest.lock ? chest.lock->PadlockGO : nullptr;
+    auto* pickups = rig.actionCol->AddComponent<ExitorBullutControl>();
+    PickupsPrefab::FromLevel(level, pickups, {0, 1, 7}, 8);
+    if (shell.aps) shell.aps->Ammos = pickups->Ammos;
+    PickupsPrefab::Wire(scene, hud, shell, rig, weapons.revolver, pickups, 0);  // the ejector
+    es->Ammo0 = pickups->Ammos[0];
+    es->Ammo1 = pickups->Ammos[1];
+    es->RevolverGold = pickups->Ammos[7];
     es->Page0GO = level.Find("Page0");
     es->Page1GO = level.Find("Page1");
     es->MermiImage = hud.mermiPanel;
