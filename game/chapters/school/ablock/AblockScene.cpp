@@ -13,7 +13,9 @@
 #include "game/chapters/school/ablock/Ablock.h"
 #include "game/chapters/school/ablock/AblockCamera.h"
 #include "game/combat/CarlAiAblock.h"
+#include "game/combat/CreatureSwitchStart.h"
 #include "game/combat/StoryFigure.h"
+#include "game/prefabs/CreaturePrefab.h"
 #include "game/meta/SoruCarlInt.h"
 #include "game/meta/SoruIsaretiGenel.h"
 #include "engine/physics/BoxCollider.h"
@@ -335,6 +337,17 @@ void AblockScene::Build(Scene& scene) {
     PrefabUi::AddImage(glitch, glm::vec4(0.6f, 0.7f, 0.75f, 0.06f), {}, false);
     glitch->SetActive(false);
     cam->TvGlich2GO = glitch;
+
+    // The creatures the chapter's switch lets out by the stored progress, hidden as authored.
+    CreaturePrefab::Wiring wiring{&rig.player->transform, rig.gps, shell.zss, bs, stage.weapons.bat};
+    if (CreatureSwitchStart* sw = shell.creatureStart; sw && sw->creatures)
+        for (const char* name : {"Creature0", "Creature1", "Creature2", "Creature3", "Creature4"})
+            if (GameObject* spot = level.Get(std::string(name) + "Spot")) {
+                CreaturePrefab c = CreaturePrefab::Build(scene, name, CreaturePrefab::Kind::Lumbering, spot->transform.position(),
+                                                         spot->transform.localEulerAngles().y, wiring);
+                c.root->SetActive(false);
+                sw->creatures->push_back(c.root);
+            }
 
     // The scene-start handlers run when the player continues from the loading panel.
     stage.OnContinue([ab, cam, carlais] {
