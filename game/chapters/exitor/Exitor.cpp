@@ -252,6 +252,7 @@ Routine Exitor::MilenaSitIE() {
     co_await Wait(0.1);
     Set(MilenaSitAnim, "ms", true);
     Set(MilenaSitPerantAnim, "msp", true);
+    MilenaGetsUp();
     co_await Wait(1);
     Set(MilenaSitAnim, "ms", false);
     co_await Wait(2);
@@ -271,12 +272,20 @@ Routine Exitor::MilenaSit2IE() {
     Show(MilenaSitFalseCollider, false);
     Set(MilenaSitAnim, "ms", true);
     Set(MilenaSitPerantAnim, "msp", true);
+    MilenaGetsUp();
     co_await Wait(1);
     Set(MilenaSitAnim, "ms", false);
     co_await Wait(2);
     NormalWalk();
     Show(MilenaSitGO, false);
     Show(MilenaSingSound, false);
+}
+
+// She stops singing, stands and walks off the bench as its slide carries her away.
+void Exitor::MilenaGetsUp() {
+    if (!MilenaSitAnim) return;
+    MilenaSitAnim->SetBool("sit", false);
+    MilenaSitAnim->SetFloat("hiz", kMilenaLeavePace);
 }
 
 // ---------------------------------------------------------------- the doors

@@ -173,6 +173,9 @@ public:
 
     // The player's walking speed while Milena is seen; the speed he had comes back after.
     static constexpr float kMilenaSpeed = 2.7f;
+    // Milena's legs' pace (m/s) on her walk across (10 m in 2.7 s) and off the bench (3 m in 3 s).
+    static constexpr float kMilenaWalkPace = 10.0f / 2.7f;
+    static constexpr float kMilenaLeavePace = 1.0f;
 
     bool leaving() const { return leaving_; }
     bool endBegun() const { return endBegun_; }
@@ -188,6 +191,7 @@ private:
     void KeypadTouched();
     void Play(const AudioClip* clip);
     void SlowWalk();
+    void MilenaGetsUp();
     void NormalWalk();
     void EnableStores(bool withCamera);
 

@@ -8,6 +8,7 @@
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/render/ScreenEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -122,13 +123,24 @@ void ExitorScene::Build(Scene& scene) {
     es->MilenaWalkColliders = level.Get("MilenaWalkColliders");
     es->MilenaWalkAnimCollider = level.Get("MilenaWalkAnimCollider");
     es->MilenaWalkGO = level.Get("MilenaWalkGO");
-    es->MilenaWalkAnim = level.Door("MilenaWalkGO");
-    es->MilenaWalkPerantAnim = es->MilenaWalkAnim;
     es->MilenaSitCollider = level.Get("MilenaSitCollider");
     es->MilenaSitFalseCollider = level.Get("MilenaSitFalseCollider");
     es->MilenaSitGO = level.Get("MilenaSitGO");
-    es->MilenaSitAnim = level.Door("MilenaSitGO");
-    es->MilenaSitPerantAnim = es->MilenaSitAnim;
+    // Milena herself, the apparitions' figure, carried by her groups' slides (their
+    // animators): she walks across the north yard, and on the bench sits and sings.
+    auto milena = [&scene](GameObject* group, const char* name) -> Animator* {
+        if (!group) return nullptr;
+        StoryFigure f = StoryFigure::Build(scene, name, StoryFigure::Look::Milena, {0, 0, 0}, 0.0f, 0.0f);
+        f.agent->enabled = false;  // the slide moves her, not the nav mesh
+        f.root->transform.SetParent(&group->transform);
+        return f.anim;
+    };
+    es->MilenaWalkAnim = milena(es->MilenaWalkGO, "MilenaWalkFigure");
+    if (es->MilenaWalkAnim) es->MilenaWalkAnim->SetFloat("hiz", Exitor::kMilenaWalkPace);
+    es->MilenaWalkPerantAnim = level.Door("MilenaWalkGO");
+    es->MilenaSitAnim = milena(es->MilenaSitGO, "MilenaSitFigure");
+    if (es->MilenaSitAnim) es->MilenaSitAnim->SetBool("sit", true);
+    es->MilenaSitPerantAnim = level.Door("MilenaSitGO");
     es->MilenaSingSound = level.Get("MilenaSitGO/MilenaSingSound");
 
     // ------------------------------------------------------------ the doors
