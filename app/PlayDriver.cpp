@@ -200,6 +200,27 @@ std::string PlayDriver::Look(float yaw, float pitch) {
         float haveYaw = YawOf(cc->gameObject->transform), havePitch = -cc->rotationX;
         const bool off = std::fabs(WrapDegrees(haveYaw - yaw)) > 0.5f || std::fabs(havePitch - wantPitch) > 0.5f;
         if (off && pass < 5) continue;
+        // Still off: the sensitivity keeps changing under the finger (a key zone's edge
+        // slows the look and the next step leaves it). Settle in short drags of half the
+        // remaining turn each, measured after every drag, which closes in whatever the
+        // sensitivity does from one step to the next.
+        for (int settle = 0; off && settle < 90; ++settle) {
+            const float yawLeft = WrapDegrees(yaw - haveYaw), pitchLeft = wantPitch - havePitch;
+            if (std::fabs(yawLeft) <= 0.25f && std::fabs(pitchLeft) <= 0.25f) break;
+            const float now = cc->Sensitivity();
+            if (!(now > 0) || !std::isfinite(now)) return "the look sensitivity is " + Number(now);
+            glm::vec2 step = 0.5f * glm::vec2(yawLeft, pitchLeft) / now;
+            if (glm::length(step) > kPixelsPerFrame) step *= kPixelsPerFrame / glm::length(step);
+            engine_.input.pointerEvents.push_back({kLookFinger, PointerPhase::Down, from});
+            Frames(1);
+            engine_.input.pointerEvents.push_back({kLookFinger, PointerPhase::Move, from + glm::vec2(step.x, -step.y)});
+            Frames(1);
+            engine_.input.pointerEvents.push_back({kLookFinger, PointerPhase::Up, from + glm::vec2(step.x, -step.y)});
+            Frames(2);
+            if (engine_.scene() != s) return "the scene changed while turning";
+            haveYaw = YawOf(cc->gameObject->transform);
+            havePitch = -cc->rotationX;
+        }
         if (std::fabs(WrapDegrees(haveYaw - yaw)) > 0.5f || std::fabs(havePitch - pitch) > 0.5f)
             return "the view turned to yaw " + Number(haveYaw) + " pitch " + Number(havePitch) +
                    (std::fabs(pitch) > cc->lookXLimit ? " (the tilt stops at " + Number(cc->lookXLimit) + ")" : "");
