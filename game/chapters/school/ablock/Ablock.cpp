@@ -350,7 +350,6 @@ void Ablock::RevolverHoldVoid() {
 }
 
 // The chest's own lock comes with the chess padlock; until then its button only shows.
-void Ablock::ChestVoid() { Show(ChestHand, false); }
 
 // ---------------------------------------------------------------- ways out
 

@@ -172,7 +172,6 @@ public:
     void RevolverHoldVoid();
     void UpstairKeyPadVoid();
     void UpstairDoorVoid();
-    void ChestVoid();
     void ablockStartVoid();
     void ABlockSublitleCameraPrefVoid();
     void AblockCameraPref2Void();

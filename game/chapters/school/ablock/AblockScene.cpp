@@ -13,6 +13,8 @@
 #include "game/chapters/school/ablock/Ablock.h"
 #include "game/chapters/school/ablock/AblockCamera.h"
 #include "game/combat/CarlAiAblock.h"
+#include "game/combat/ABlockBulletControl.h"
+#include "game/combat/AmmoPrefab.h"
 #include "game/combat/CreatureSwitchStart.h"
 #include "game/combat/StoryFigure.h"
 #include "game/prefabs/CreaturePrefab.h"
@@ -25,10 +27,13 @@
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/LoadingPanelPrefab.h"
 #include "game/prefabs/PagesPrefab.h"
+#include "game/prefabs/PickupsPrefab.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/prefabs/SavePointPrefab.h"
 #include "game/progress/AblockPosition.h"
 #include "game/progress/SaveGame.h"
+#include "game/puzzles/ChestPrefab.h"
+#include "game/puzzles/ChessPadlock.h"
 #include "game/puzzles/KeypadPrefab.h"
 #include "game/shell/LoadingPanel.h"
 #include "game/streaming/SchoolAblockMesh.h"
@@ -100,7 +105,6 @@ void AblockScene::Build(Scene& scene) {
         {"Door27", "RevolverHand", &Ablock::RevolverHand, &Ablock::RevolverHoldVoid, "RevolverHoldVoid"},
         {"Door28", "UpStairKeyPadHand", &Ablock::UpStairKeyPadHand, &Ablock::UpstairKeyPadVoid, "UpstairKeyPadVoid"},
         {"Door29", "UpStairDoorHand", &Ablock::UpStairDoorHand, &Ablock::UpstairDoorVoid, "UpstairDoorVoid"},
-        {"chest", "ChestHand", &Ablock::ChestHand, &Ablock::ChestVoid, "ChestVoid"},
     };
     BindActionButtons(scene, hud, level, ab, kActions);
     ab->SwitchButton = hud.weaponSwitchButton;
@@ -206,8 +210,17 @@ void AblockScene::Build(Scene& scene) {
     shell.sgs->ps = pages.pageScript;
     ab->Page0GO = level.Get("Page0");
     ab->Page1GO = level.Get("Page1");
-    ab->ChestGO = level.Get("ChestGO");
-    ab->ChestPadlockGO = level.Get("ChestPadlockGO");
+    // The chest with its wheel padlock, opening on the figures scratched above it, and its
+    // two boxes of rounds.
+    ChestPrefab chest = ChestPrefab::Build(scene, hud, rig, shell, bs, level.Get("ChestPlace"), {0, 0, 0}, 0.0f,
+                                           {2, 0, 1, 3});
+    ab->ChestHand = chest.lock ? chest.lock->ChestHand : nullptr;
+    ab->ChestGO = chest.root;
+    ab->ChestPadlockGO = chest.lock ? chest.lock->PadlockGO : nullptr;
+    auto* pickups = rig.actionCol->AddComponent<ABlockBulletControl>();
+    PickupsPrefab::FromLevel(level, pickups, {0, 1}, 7);
+    if (shell.aps) shell.aps->Ammos = pickups->Ammos;
+    PickupsPrefab::Wire(scene, hud, shell, rig, stage.weapons.revolver, pickups, -1);
     ab->MermiImage = hud.mermiPanel;
     SoruIsaretiGenel* hint = HintPanelPrefab::BuildGeneral(scene, hud, shell);
 
