@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 
 #include "bench/BenchStats.h"
+#include "bench/HeadlessFrames.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Clips.h"
 #include "engine/core/Engine.h"
@@ -28,25 +29,6 @@ using nl::bench::Mean;
 using nl::bench::Ms;
 using nl::bench::Percentile;
 using Clock = std::chrono::steady_clock;
-
-namespace {
-
-std::vector<double> Frames(Engine& engine, int n) {
-    std::vector<double> ms;
-    for (int i = 0; i < n; ++i) {
-        auto t0 = Clock::now();
-        engine.Frame(1.0 / 60.0);
-        ms.push_back(Ms(Clock::now() - t0));
-    }
-    return ms;
-}
-
-void Print(const char* what, std::vector<double> ms) {
-    std::printf("RESULT %s frame_mean_ms=%.3f p95_ms=%.3f max_ms=%.3f frames=%zu\n", what, Mean(ms),
-                Percentile(ms, 0.95), Percentile(ms, 1.0), ms.size());
-}
-
-}  // namespace
 
 int main() {
     HeadlessPlatform platform;
@@ -64,7 +46,7 @@ int main() {
     }
     std::printf("RESULT load_first_ms=%.1f load_mean_ms=%.1f (of %zu loads)\n", loads[0], Mean(loads), loads.size());
 
-    Frames(engine, 60 * 9);  // past the stores' start windows and the loading screen
+    bench::TimeFrames(engine, 60 * 9);  // past the stores' start windows and the loading screen
     Scene& s = *engine.scene();
     int released = 0;
     // As the five codes leave them: every cell door open, every cell's creature out.
@@ -78,13 +60,13 @@ int main() {
         return 1;
     }
     player->transform.localPosition = {-875.57f, 0.364f, -17.5f};  // at the computer
-    Frames(engine, 60);
-    Print("at_computer", Frames(engine, 60 * 10));
+    bench::TimeFrames(engine, 60);
+    bench::PrintFrames("at_computer", bench::TimeFrames(engine, 60 * 10));
     player->transform.localPosition = {-857.0f, 0.364f, -5.5f};  // in the middle cell, among them
-    Frames(engine, 30);
+    bench::TimeFrames(engine, 30);
     GameObject* one = s.Find("Cell303Creature");
     const glm::vec3 before = one->transform.position();
-    Print("among_them", Frames(engine, 60 * 5));
+    bench::PrintFrames("among_them", bench::TimeFrames(engine, 60 * 5));
     std::printf("RESULT creature_moved_m=%.2f player_at=(%.1f, %.1f)\n", glm::distance(before, one->transform.position()),
                 player->transform.position().x, player->transform.position().z);
     engine.Shutdown();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/BenchStats.h"
+#include "bench/HeadlessFrames.h"
 #include "engine/audio/Clips.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,25 +26,6 @@ using nl::bench::Mean;
 using nl::bench::Ms;
 using nl::bench::Percentile;
 using Clock = std::chrono::steady_clock;
-
-namespace {
-
-std::vector<double> Frames(Engine& engine, int n) {
-    std::vector<double> ms;
-    for (int i = 0; i < n; ++i) {
-        auto t0 = Clock::now();
-        engine.Frame(1.0 / 60.0);
-        ms.push_back(Ms(Clock::now() - t0));
-    }
-    return ms;
-}
-
-void Print(const char* what, std::vector<double> ms) {
-    std::printf("RESULT %s frame_mean_ms=%.3f p95_ms=%.3f max_ms=%.3f frames=%zu\n", what, Mean(ms),
-                Percentile(ms, 0.95), Percentile(ms, 1.0), ms.size());
-}
-
-}  // namespace
 
 int main() {
     HeadlessPlatform platform;
@@ -62,7 +44,7 @@ int main() {
     }
     std::printf("RESULT load_first_ms=%.1f load_mean_ms=%.1f (of %zu loads)\n", loads[0], Mean(loads), loads.size());
 
-    Frames(engine, 60 * 9);  // past the stores' start windows and the loading screen
+    bench::TimeFrames(engine, 60 * 9);  // past the stores' start windows and the loading screen
     Scene& s = *engine.scene();
     int out = 0;
     for (int i = 0; i < 10; ++i)
@@ -73,8 +55,8 @@ int main() {
         return 1;
     }
     std::printf("RESULT creatures_out=%d\n", out);
-    Print("back_door", Frames(engine, 600));
+    bench::PrintFrames("back_door", bench::TimeFrames(engine, 600));
     player->transform.localPosition = {50.0f, 2.251f, 25.0f};  // in the south yard, among them
-    Print("among_creatures", Frames(engine, 600));
+    bench::PrintFrames("among_creatures", bench::TimeFrames(engine, 600));
     return 0;
 }
