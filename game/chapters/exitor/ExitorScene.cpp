@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavSystem.h"
 #include "engine/render/ScreenEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -91,6 +92,10 @@ void ExitorScene::Build(Scene& scene) {
     DilNumber* dns = shell.dns;
     Basarimlar* bs = stage.achievements.basarimlar;
     const WeaponsPrefab& weapons = stage.weapons;
+    // The yard's narrowest ways (the gate, the lane west of Block B, the basement stairs) are
+    // two metres wide or more, so cells of a fifth of a metre keep every one of them open for
+    // Carl and the creatures, and bake the large yard in a fraction of the default's time.
+    scene.System<NavSystem>().settings.cellSize = 0.2f;
 
     // The chapter and the footage sit next to the reach of the hands.
     auto* es = rig.actionCol->AddComponent<Exitor>();
