@@ -1,8 +1,10 @@
 #include "game/chapters/school/ablock/Ablock.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/PoseDriver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +38,28 @@ void Set(Animator* a, const char* name, bool v) {
 }
 
 GameObject* At(const std::vector<GameObject*>& v, size_t i) { return i < v.size() ? v[i] : nullptr; }
+
+// Turns a closed swinging door's swing so that its leaf goes away from `from` (the player)
+// rather than sweeping into him: a positive turn moves a leaf lying along L (from the
+// hinge, in the door's frame) towards (L.z, 0, -L.x).
+void SwingAwayFrom(Animator* door, const glm::vec3& from) {
+    if (!door) return;
+    GameObject* hinge = door->gameObject;
+    auto* drive = hinge->GetComponent<PoseDriver>();
+    if (!drive || drive->progress() > 0.0f || hinge->transform.children().empty()) return;
+    const glm::vec3 leaf = hinge->transform.children().front()->localPosition;
+    const glm::vec3 p = hinge->transform.InverseTransformPoint(from);
+    const float towards = p.x * leaf.z - p.z * leaf.x;  // p . (L.z, 0, -L.x)
+    const float turn = std::abs(drive->motion.degrees);
+    drive->motion.degrees = towards > 0.0f ? -turn : turn;
+}
+
+// Shows a door that a checkpoint says is open at once, with no swing (the scene restoring it).
+void ShowOpen(Animator* door, const char* param) {
+    if (!door) return;
+    door->SetBool(param, true);
+    if (auto* drive = door->gameObject->GetComponent<PoseDriver>()) drive->Snap();
+}
 
 }  // namespace
 
@@ -137,6 +161,19 @@ void Ablock::Remark(const Msg& msg) {
     StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
 }
 
+// The player's body: the reach of the hands sits in front of it and may already be past a
+// door's line.
+glm::vec3 Ablock::BodyPosition() const {
+    const Transform* t = &gameObject->transform;
+    while (t->parent()) t = t->parent();
+    return t->position();
+}
+
+void Ablock::OpenDoor(Animator* door, const char* param) {
+    SwingAwayFrom(door, BodyPosition());
+    Set(door, param, true);
+}
+
 void Ablock::Play(const AudioClip* clip) {
     if (sesKaynak && clip) sesKaynak->PlayOneShot(clip);
 }
@@ -159,7 +196,7 @@ void Ablock::JanitorDoorVoid() {
     if (!abps || keyTurning_) return;
     if (abps->JanitorDoorPref == 1) {
         Show(JanitorDoorHand, false);
-        Set(JanitorDoor, "Do1", true);
+        OpenDoor(JanitorDoor, "Do1");
         Play(SchoolDoorSound);
         Show(At(SchoolDoorColliders, 0), false);
     } else if (abps->JanitorKeyPref == 1) {
@@ -200,7 +237,7 @@ void Ablock::ClassDoorVoid() {
     if (!abps || keyTurning_) return;
     if (abps->ClassDoorPref == 1) {
         Show(ClassDoorHand, false);
-        Set(ClassDoor, "Do1", true);
+        OpenDoor(ClassDoor, "Do1");
         Play(SchoolDoorSound);
         Show(At(SchoolDoorColliders, 1), false);
         Show(KeyIcon, false);
@@ -222,7 +259,7 @@ Routine Ablock::KeyTurnIE2() {
 }
 
 void Ablock::ToiletDoorVoid() {
-    Set(ToiletDoor, "Do1", true);
+    OpenDoor(ToiletDoor, "Do1");
     Play(SchoolDoorSound);
     Show(At(SchoolDoorColliders, 2), false);
     Show(ToiletDoorHand, false);
@@ -233,7 +270,7 @@ void Ablock::LokerDoorVoid() {
     Show(LokerDoorHand, false);
     if (LokerInt < 1 || LokerInt > int(LockerDoors.size())) return;
     size_t k = size_t(LokerInt - 1);
-    Set(LockerDoors[k], "lcd", true);
+    OpenDoor(LockerDoors[k], "lcd");
     Show(At(LockerColliders, k), false);
     Show(At(LockerMark, k), false);
 }
@@ -255,7 +292,7 @@ void Ablock::DrawerVoid() {
 void Ablock::ToiletCabinDoorVoid() {
     Show(ToiletCabinDoorHand, false);
     if (ToiletCabinInt == 1 || ToiletCabinInt == 2) {
-        Set(ToiletCabinInt == 1 ? ToiletCabinDoors1 : ToiletCabinDoors2, "tdo", true);
+        OpenDoor(ToiletCabinInt == 1 ? ToiletCabinDoors1 : ToiletCabinDoors2, "tdo");
         Play(ToiletCabineSound);
         Show(At(ToiletCabinDoorColliders, size_t(ToiletCabinInt - 1)), false);
     }
@@ -483,6 +520,17 @@ Routine Ablock::ablockStartIE() {
             for (GameObject* o : AmmosGOs) Show(o, false);
         }
         const AblockPref& a = *abps;
+        // The doors the father unlocked stand open, as he left them, and offer no button. The
+        // footage was filmed before he came: there they stand closed, to be opened.
+        const bool father = phase() != 1;
+        if (father && a.JanitorDoorPref == 1) {
+            ShowOpen(JanitorDoor, "Do1");
+            Show(At(SchoolDoorColliders, 0), false);
+        }
+        if (father && a.ClassDoorPref == 1) {
+            ShowOpen(ClassDoor, "Do1");
+            Show(At(SchoolDoorColliders, 1), false);
+        }
         if (a.JanitorDoorPref == 1) Show(JanitorKey, false);
         if (a.PadLock == 1) abps->BBlockDoorPref = 1;
         if (a.ClassDoorPref == 1) Show(ClassKey, false);

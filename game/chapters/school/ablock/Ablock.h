@@ -199,6 +199,9 @@ private:
     void Caption(Text* label, const Msg& msg);
     void HideActionButtons();
     void Play(const AudioClip* clip);
+    glm::vec3 BodyPosition() const;
+    // Opens a swinging door by its bool, its leaf going away from the player.
+    void OpenDoor(Animator* door, const char* param);
     Routine TurnKeyIE(GameObject* anim, GameObject* zone, GameObject* hand, int* unlocked);
     // The stores and positioners a door's last second writes.
     void EnableStores(bool withAblock, bool withPosition);
