@@ -8,7 +8,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Graphic.h"
 #include "game/ChapterTable.h"
 #include "game/combat/AmmoPrefab.h"
@@ -87,13 +89,13 @@ void Ablock::OnTriggerStay(Collider& other) {
         label(AblockText::kClassLabel);
     } else if (t.size() == 5 && t.compare(0, 4, "Door") == 0 && t[4] >= '4' && t[4] <= '8') {
         Show(LokerDoorHand, true);
-        LokerInt = t[4] - '3';
+        if (Nearer(other, LockerColliders, LokerInt)) LokerInt = t[4] - '3';
     } else if (t == "Door9" || t == "Door10") {
         Show(DrawerHand, true);
-        DrawerInt = t == "Door9" ? 1 : 2;
+        if (Nearer(other, DrawerColliders, DrawerInt)) DrawerInt = t == "Door9" ? 1 : 2;
     } else if (t == "Door11" || t == "Door12") {
         Show(ToiletCabinDoorHand, true);
-        ToiletCabinInt = t == "Door11" ? 1 : 2;
+        if (Nearer(other, ToiletCabinDoorColliders, ToiletCabinInt)) ToiletCabinInt = t == "Door11" ? 1 : 2;
     } else if (t == "Door13") {
         Show(JanitorKeyHand, true);
     } else if (t == "Door16") {
@@ -134,6 +136,26 @@ void Ablock::OnTriggerStay(Collider& other) {
     } else if (t == "chest") {
         Show(ChestHand, true);
     }
+}
+
+// Of a row of neighbouring zones (lockers, drawers, stalls) the reach of the hands often
+// overlaps two at once; the one he looks at is the one he means, not the one reported
+// last. True when `zone` lies nearer the point he looks at (what his sight meets within
+// reach) than the row's entry `chosen` (1-based), or when that entry is gone.
+bool Ablock::Nearer(const Collider& zone, const std::vector<GameObject*>& row, int chosen) const {
+    GameObject* current = chosen >= 1 && size_t(chosen) <= row.size() ? row[size_t(chosen - 1)] : nullptr;
+    if (!current || current == zone.gameObject || !current->activeInHierarchy()) return true;
+    const Transform& eye = Eye ? *Eye : gameObject->transform;
+    constexpr float kReach = 2.0f;
+    RaycastHit hit;
+    const glm::vec3 looked = scene().System<PhysicsWorld>().Raycast(eye.position(), eye.forward(), hit, kReach)
+                                 ? hit.point
+                                 : eye.position() + eye.forward() * kReach;
+    auto flat = [&](const GameObject* o) {
+        const glm::vec3 d = o->transform.position() - looked;
+        return d.x * d.x + d.z * d.z;
+    };
+    return flat(zone.gameObject) <= flat(current);
 }
 
 // Leaving a zone hides every button; the reach also brushes walls and furniture, which
