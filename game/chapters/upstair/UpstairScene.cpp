@@ -160,7 +160,7 @@ void UpstairScene::Build(Scene& scene) {
     us->PrincipalsDoorCollider = level.Get("PrincipalsDoorCollider");
     us->PrincipalsKeyAnimGO = level.Get("PrincipalsKeyAnimGO");
     us->PrincipalsDoorSlap = level.Get("PrincipalsDoorSlap");
-    us->PrincipalsDoorSlapAnim = level.Door("PrincipalsDoorSlap/Door");
+    us->PrincipalsDoorSlapAnim = level.Door("PrincipalsDoorSlap/Hinge/Door");
     us->PrincipalsDoorSlapCollider = level.Get("PrincipalsDoorSlapCollider");
     us->PrincipalsDoorSlapCollider2 = level.Get("PrincipalsDoorSlapCollider2");
     us->PrincipalsDoorSlapCollider3 = level.Get("PrincipalsDoorSlapCollider3");
@@ -264,16 +264,18 @@ void UpstairScene::Build(Scene& scene) {
     PagesPrefab pages = PagesPrefab::Build(scene, shell, hud, stage.pause, col, {nullptr, level.Get("Page1")});
     us->pss = pages.pageScript;
     PageScript* pss = pages.pageScript;
-    // The note's button takes it as page 0 and shows it; closing it puts the note's icon
-    // on screen for reading it again at the padlock.
+    // The note's button takes it as page 0 (into the journal) and shows it; a press on the
+    // note puts it down.
     buttons[2]->onClick = [us, pss] {
-        if (pss) pss->PageTakeVoid();
+        if (pss) {
+            pss->PageTakeVoid();
+            Show(pss->PagesScreenGO, false);  // the note shows itself, with its code
+        }
         us->PasswordPageVoid();
     };
     buttons[2]->handlerName = "PageTakeVoid+PasswordPageVoid";
     note->GetComponent<Button>()->onClick = [us, pss, note] {
         note->SetActive(false);
-        if (pss) pss->PageScreenOffVoid();
         us->PasswordPageOffVoid();
     };
     note->GetComponent<Button>()->handlerName = "PasswordPageOffVoid";
