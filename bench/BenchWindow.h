@@ -5,14 +5,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "bench/BenchStats.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/InputMapper.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
+#include "game/GameScenes.h"
 
 namespace nl::bench {
 
@@ -29,6 +36,29 @@ inline std::unique_ptr<SdlWindow> OpenWindow(Renderer& renderer, const char* ben
         return nullptr;
     }
     return window;
+}
+
+// The game's scenes on a fresh data folder of the bench's own, at the preset's graphics
+// level (high: 2, low: 0), for a 1280x720 screen.
+inline void PrepareGame(Engine& engine, const char* bench, bool high) {
+    engine.settings.OpenFresh((std::filesystem::temp_directory_path() / ("nightlatch-" + std::string(bench))).string());
+    engine.settings.SetInt("gl", high ? 2 : 0);
+    RegisterGameScenes(engine.scenes);
+    engine.input.screenSize = glm::vec2(1280, 720);
+}
+
+// Draws what the engine shows once, timed to the end of the drawing (ms), and tells the
+// renderer's governor, as the game's own loop does.
+inline double RenderFrame(Engine& engine, Renderer& renderer, SdlWindow& window, InputMapper& input) {
+    window.Poll(input);
+    glm::ivec2 size = window.drawableSize();
+    auto b = std::chrono::steady_clock::now();
+    renderer.Render(engine, size.x, size.y);
+    window.Swap();
+    glFinish();
+    const double ms = Ms(std::chrono::steady_clock::now() - b);
+    renderer.governor().Report(ms);
+    return ms;
 }
 
 // The number of rendered cases that failed.

@@ -185,6 +185,7 @@ void UpstairScene::Build(Scene& scene) {
     us->GizliOdaDoorAnim = level.Door("GizliOdaDoor/Door");
     us->GizliOdaCollider = level.Get("GizliOdaCollider");
     us->LibraryDrawerAnim = level.Door("LibraryDrawer");
+    us->LibraryDrawerCollider = level.Get("LibraryDrawerZone");
     us->MedkitDrawer = level.Get("MedkitDrawer");
     if (shell.ms) shell.ms->MedkitGO = us->MedkitDrawer;
     us->StairDugmeAnim = level.Door("StairDugme/Press");
@@ -197,9 +198,9 @@ void UpstairScene::Build(Scene& scene) {
     // ------------------------------------------------------------ the side rooms
     us->DoorBackDoorAnim = level.Door("DoorBack");
     us->DoorBackCollider = level.Get("DoorBackCollider");
-    us->DrawerMetalAnim1 = level.Door("DrawerMetal1");
-    us->DrawerMetalAnim2 = level.Door("DrawerMetal2");
-    us->DrawerMetalAnim3 = level.Door("DrawerMetal3");
+    us->DrawerMetalAnim1 = level.Door("DrawerMetal1/Drawer");
+    us->DrawerMetalAnim2 = level.Door("DrawerMetal2/Drawer");
+    us->DrawerMetalAnim3 = level.Door("DrawerMetal3/Drawer");
     us->DrawerMetalCollider1 = level.Get("DrawerMetalCollider1");
     us->DrawerMetalCollider2 = level.Get("DrawerMetalCollider2");
     us->DrawerMetalCollider3 = level.Get("DrawerMetalCollider3");

@@ -595,6 +595,9 @@ void UpstairScript::LockerDoor2Void() {
 }
 
 void UpstairScript::LibraryDrawerVoid() {
+    // Open, the drawer offers nothing more: its button would lie over the medkit's.
+    Show(DrawerLibraryHAND, false);
+    Show(LibraryDrawerCollider, false);
     SetBool(LibraryDrawerAnim, "dro", true);
     Play(DrawerSound);
     if (ms && ms->MedkitUpstairPref == 0) Show(MedkitDrawer, true);

@@ -115,6 +115,7 @@ public:
     GameObject* DrawerMetalCollider2 = nullptr;
     GameObject* DrawerMetalCollider3 = nullptr;
     GameObject* DrawerHand2Collider = nullptr;
+    GameObject* LibraryDrawerCollider = nullptr;  // gone once open: its button would cover the medkit's
     Collider* LOckerDoorHand2Collider = nullptr;
     Collider* PassLockerCollider = nullptr;
     GameObject* CutScenePanel = nullptr;
@@ -234,6 +235,8 @@ public:
     Routine StairIE();
     Routine RoofDoorIE();
     Routine SublitleFalseIE();
+
+    bool padlockOpening() const { return padlockOpening_; }
 
 private:
     void Say(const Msg& msg);
