@@ -47,16 +47,17 @@ inline void PrepareGame(Engine& engine, const char* bench, bool high) {
     engine.input.screenSize = glm::vec2(1280, 720);
 }
 
-// Draws what the engine shows once, timed to the end of the drawing (ms), and tells the
-// renderer's governor, as the game's own loop does.
-inline double RenderFrame(Engine& engine, Renderer& renderer, SdlWindow& window, InputMapper& input) {
+// One rendered frame as the window loop draws it (events, draw, swap, finish), its
+// milliseconds reported to the governor and returned.
+inline double RenderFrame(Engine& engine, Renderer& renderer, SdlWindow& window) {
+    InputMapper input;
     window.Poll(input);
     glm::ivec2 size = window.drawableSize();
-    auto b = std::chrono::steady_clock::now();
+    auto t0 = std::chrono::steady_clock::now();
     renderer.Render(engine, size.x, size.y);
     window.Swap();
     glFinish();
-    const double ms = Ms(std::chrono::steady_clock::now() - b);
+    const double ms = Ms(std::chrono::steady_clock::now() - t0);
     renderer.governor().Report(ms);
     return ms;
 }

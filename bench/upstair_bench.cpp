@@ -72,11 +72,10 @@ int Rendered(const char* preset) {
     nl::bench::PrepareGame(engine, "upstair-bench", high);
     engine.scenes.LoadNow(engine.scenes.BuildIndexOf(kScene));
     if (!Haunt(engine)) return 1;
-    InputMapper input;
     std::vector<double> ms;
     for (int f = 0; f < 60 * 10; ++f) {
         engine.Frame(1.0 / 60.0);
-        const double t = bench::RenderFrame(engine, renderer, *window, input);
+        const double t = bench::RenderFrame(engine, renderer, *window);
         if (f >= 60 * 2) ms.push_back(t);
     }
     const char* threads = std::getenv("LP_NUM_THREADS");
