@@ -47,6 +47,30 @@ inline std::unique_ptr<SdlWindow> OpenWindow(Renderer& renderer, const char* ben
     return window;
 }
 
+// The game's scenes on a fresh data folder of the bench's own, at the preset's graphics
+// level (high: 2, low: 0), for a 1280x720 screen.
+inline void PrepareGame(Engine& engine, const char* bench, bool high) {
+    engine.settings.OpenFresh((std::filesystem::temp_directory_path() / ("nightlatch-" + std::string(bench))).string());
+    engine.settings.SetInt("gl", high ? 2 : 0);
+    RegisterGameScenes(engine.scenes);
+    engine.input.screenSize = glm::vec2(1280, 720);
+}
+
+// One rendered frame as the window loop draws it (events, draw, swap, finish), its
+// milliseconds reported to the governor and returned.
+inline double RenderFrame(Engine& engine, Renderer& renderer, SdlWindow& window) {
+    InputMapper input;
+    window.Poll(input);
+    glm::ivec2 size = window.drawableSize();
+    auto t0 = std::chrono::steady_clock::now();
+    renderer.Render(engine, size.x, size.y);
+    window.Swap();
+    glFinish();
+    const double ms = Ms(std::chrono::steady_clock::now() - t0);
+    renderer.governor().Report(ms);
+    return ms;
+}
+
 // The number of rendered cases that failed.
 inline int RunRenderedPresets(const char* argv0, bool fixed) {
     int failures = 0;
@@ -84,34 +108,19 @@ struct RenderedSpot {
 using StageFn = std::function<GameObject*(Engine&, const FrameFn& frame)>;
 
 // A chapter's rendered case at `preset` ("high" or "low"): staged, then at each spot 60
-// frames for the renderer's governor to settle and 8 s of frames timed (the draw, the swap
-// and the wait for the GPU), printed with what was drawn. Nonzero when it could not run.
+// frames for the renderer's governor to settle and 8 s of frames timed, printed with what
+// was drawn. Nonzero when it could not run.
 inline int RenderChapter(const char* preset, const char* bench, const StageFn& stage,
                          std::initializer_list<RenderedSpot> spots) {
-    using Clock = std::chrono::steady_clock;
-    const bool high = !std::strcmp(preset, "high");
     Renderer renderer;
     auto window = OpenWindow(renderer, bench);
     if (!window) return 1;
     SdlPlatform platform;
     Engine engine(platform);
-    auto dir = std::filesystem::temp_directory_path() / (std::string("nightlatch-") + bench + "-render");
-    engine.settings.OpenFresh(dir.string());
-    engine.settings.SetInt("gl", high ? 2 : 0);
-    RegisterGameScenes(engine.scenes);
-    engine.input.screenSize = glm::vec2(1280, 720);
-    InputMapper input;
+    PrepareGame(engine, (std::string(bench) + "-render").c_str(), !std::strcmp(preset, "high"));
     FrameFn frame = [&] {
         engine.Frame(1.0 / 60.0);
-        window->Poll(input);
-        glm::ivec2 size = window->drawableSize();
-        auto t0 = Clock::now();
-        renderer.Render(engine, size.x, size.y);
-        window->Swap();
-        glFinish();
-        const double ms = Ms(Clock::now() - t0);
-        renderer.governor().Report(ms);
-        return ms;
+        return RenderFrame(engine, renderer, *window);
     };
     GameObject* player = stage(engine, frame);
     if (!player) return 1;
@@ -129,7 +138,7 @@ inline int RenderChapter(const char* preset, const char* bench, const StageFn& s
                     st.renderWidth, st.renderHeight);
     }
     engine.Shutdown();
-    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("nightlatch-" + std::string(bench) + "-render"));
     return 0;
 }
 
