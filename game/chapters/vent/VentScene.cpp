@@ -108,6 +108,7 @@ void VentScene::Build(Scene& scene) {
     vent->ccs = rig.cc;
     vent->PlayerWalkSound = rig.footStepAsphalt;
     vent->CutSceneChild = level.Get("CutSceneChild");
+    vent->HudControls = hud.GatherControls(scene, stage.pause.pauseButton);
     // The rig runs its path from the moment it is shown.
     if (Animator* fall = CutSceneRig::Path(vent->CutSceneChild, "fall", FallPath(vent->CutSceneChild)))
         fall->SetBool("fall", true);

@@ -118,6 +118,7 @@ Routine VentScript::VentCutSceneIE() {
     Enable(pphs, true);
     Enable(PlayerCam, false);
     Show(CutSceneChild, true);
+    Show(HudControls, false);
     Show(PlayerFlashLight, false);
     Show(HororGirl, false);
     Show(PlayerWalkSound, false);

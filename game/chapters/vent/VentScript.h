@@ -55,6 +55,7 @@ public:
     const AudioClip* PLayerEarRing = nullptr;
     const AudioClip* ManHit = nullptr;
     GameObject* CutSceneEndPANEL = nullptr;
+    GameObject* HudControls = nullptr;  // the on-screen controls, gone for the fall
     GameObject* LoadingPanel = nullptr;
     int ghostgirlint = 0;  // 1 once the horror girl has shown up
     Medkit* ms = nullptr;
