@@ -5,14 +5,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "bench/BenchStats.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/InputMapper.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
+#include "game/GameScenes.h"
 
 namespace nl::bench {
 
@@ -29,6 +36,37 @@ inline std::unique_ptr<SdlWindow> OpenWindow(Renderer& renderer, const char* ben
         return nullptr;
     }
     return window;
+}
+
+// A rendered case's engine: fresh settings in `dataDir`, the graphics level high (2) or
+// low (0) as the pause menu stores it, the game's scenes, and the window's size.
+inline void PrepareRendered(Engine& engine, bool high, const std::string& dataDir) {
+    engine.settings.OpenFresh(dataDir);
+    engine.settings.SetInt("gl", high ? 2 : 0);
+    RegisterGameScenes(engine.scenes);
+    engine.input.screenSize = glm::vec2(1280, 720);
+}
+
+// One frame drawn into the window and finished: its time in ms, told to the resolution
+// governor as the window loop does.
+inline double RenderFrame(Engine& engine, Renderer& renderer, SdlWindow& window, InputMapper& input) {
+    window.Poll(input);
+    glm::ivec2 size = window.drawableSize();
+    auto t0 = std::chrono::steady_clock::now();
+    renderer.Render(engine, size.x, size.y);
+    window.Swap();
+    glFinish();
+    const double ms = Ms(std::chrono::steady_clock::now() - t0);
+    renderer.governor().Report(ms);
+    return ms;
+}
+
+// The line of one rendered case: its frame times with the preset, the threads Mesa was
+// given and the scale the resolution governor settled at.
+inline void PrintRendered(const char* name, const char* preset, const std::vector<double>& ms, float scale) {
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n", name,
+                preset, threads ? threads : "default", Percentile(ms, 0.5), Mean(ms), Percentile(ms, 0.95), scale);
 }
 
 // The number of rendered cases that failed.

@@ -70,14 +70,7 @@ Run Play(Engine& engine, const Case& c, Renderer* renderer, SdlWindow* window) {
         engine.Frame(1.0 / 60.0);
         if (f >= 60 * 10) r.frameMs.push_back(Ms(Clock::now() - a));
         if (!renderer) continue;
-        window->Poll(input);
-        glm::ivec2 size = window->drawableSize();
-        auto b = Clock::now();
-        renderer->Render(engine, size.x, size.y);
-        window->Swap();
-        glFinish();
-        const double ms = Ms(Clock::now() - b);
-        renderer->governor().Report(ms);
+        const double ms = nl::bench::RenderFrame(engine, *renderer, *window, input);
         if (f >= 60 * 10) r.renderMs.push_back(ms);
     }
     return r;
@@ -90,17 +83,9 @@ int Rendered(const char* preset) {
     if (!window) return 1;
     SdlPlatform platform;
     Engine engine(platform);
-    engine.settings.OpenFresh((std::filesystem::temp_directory_path() / "nightlatch-bblock-bench").string());
-    engine.settings.SetInt("gl", high ? 2 : 0);
-    RegisterGameScenes(engine.scenes);
-    engine.input.screenSize = glm::vec2(1280, 720);
-    const char* threads = std::getenv("LP_NUM_THREADS");
-    for (const Case& c : kCases) {
-        Run r = Play(engine, c, &renderer, window.get());
-        std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n", c.name,
-                    preset, threads ? threads : "default", Percentile(r.renderMs, 0.5), Mean(r.renderMs),
-                    Percentile(r.renderMs, 0.95), renderer.stats().scale);
-    }
+    nl::bench::PrepareRendered(engine, high, (std::filesystem::temp_directory_path() / "nightlatch-bblock-bench").string());
+    for (const Case& c : kCases)
+        nl::bench::PrintRendered(c.name, preset, Play(engine, c, &renderer, window.get()).renderMs, renderer.stats().scale);
     engine.Shutdown();
     return 0;
 }
