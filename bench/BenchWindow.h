@@ -8,10 +8,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "bench/BenchStats.h"
 #include "engine/core/Engine.h"
@@ -38,18 +38,19 @@ inline std::unique_ptr<SdlWindow> OpenWindow(Renderer& renderer, const char* ben
     return window;
 }
 
-// A rendered case's engine: fresh settings in `dataDir`, the graphics level high (2) or
-// low (0) as the pause menu stores it, the game's scenes, and the window's size.
-inline void PrepareRendered(Engine& engine, bool high, const std::string& dataDir) {
-    engine.settings.OpenFresh(dataDir);
+// The game's scenes on a fresh data folder of the bench's own, at the preset's graphics
+// level (high: 2, low: 0), for a 1280x720 screen.
+inline void PrepareGame(Engine& engine, const char* bench, bool high) {
+    engine.settings.OpenFresh((std::filesystem::temp_directory_path() / ("nightlatch-" + std::string(bench))).string());
     engine.settings.SetInt("gl", high ? 2 : 0);
     RegisterGameScenes(engine.scenes);
     engine.input.screenSize = glm::vec2(1280, 720);
 }
 
-// One frame drawn into the window and finished: its time in ms, told to the resolution
-// governor as the window loop does.
-inline double RenderFrame(Engine& engine, Renderer& renderer, SdlWindow& window, InputMapper& input) {
+// One rendered frame as the window loop draws it (events, draw, swap, finish), its
+// milliseconds reported to the governor and returned.
+inline double RenderFrame(Engine& engine, Renderer& renderer, SdlWindow& window) {
+    InputMapper input;
     window.Poll(input);
     glm::ivec2 size = window.drawableSize();
     auto t0 = std::chrono::steady_clock::now();
@@ -59,14 +60,6 @@ inline double RenderFrame(Engine& engine, Renderer& renderer, SdlWindow& window,
     const double ms = Ms(std::chrono::steady_clock::now() - t0);
     renderer.governor().Report(ms);
     return ms;
-}
-
-// The line of one rendered case: its frame times with the preset, the threads Mesa was
-// given and the scale the resolution governor settled at.
-inline void PrintRendered(const char* name, const char* preset, const std::vector<double>& ms, float scale) {
-    const char* threads = std::getenv("LP_NUM_THREADS");
-    std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n", name,
-                preset, threads ? threads : "default", Percentile(ms, 0.5), Mean(ms), Percentile(ms, 0.95), scale);
 }
 
 // The number of rendered cases that failed.

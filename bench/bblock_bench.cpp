@@ -23,10 +23,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/InputMapper.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/SdlWindow.h"
-#include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "game/GameScenes.h"
@@ -61,7 +59,6 @@ Run Play(Engine& engine, const Case& c, Renderer* renderer, SdlWindow* window) {
     auto t0 = Clock::now();
     engine.scenes.LoadNow(engine.scenes.BuildIndexOf("4SchoolBblock"));
     r.loadMs = Ms(Clock::now() - t0);
-    InputMapper input;
     for (int f = 0; f < 60 * 30; ++f) {
         if (f == 60 * 8 + 10)
             if (GameObject* go = engine.scene()->Find("ClicktoContineButton"))
@@ -70,7 +67,7 @@ Run Play(Engine& engine, const Case& c, Renderer* renderer, SdlWindow* window) {
         engine.Frame(1.0 / 60.0);
         if (f >= 60 * 10) r.frameMs.push_back(Ms(Clock::now() - a));
         if (!renderer) continue;
-        const double ms = nl::bench::RenderFrame(engine, *renderer, *window, input);
+        const double ms = nl::bench::RenderFrame(engine, *renderer, *window);
         if (f >= 60 * 10) r.renderMs.push_back(ms);
     }
     return r;
@@ -83,9 +80,14 @@ int Rendered(const char* preset) {
     if (!window) return 1;
     SdlPlatform platform;
     Engine engine(platform);
-    nl::bench::PrepareRendered(engine, high, (std::filesystem::temp_directory_path() / "nightlatch-bblock-bench").string());
-    for (const Case& c : kCases)
-        nl::bench::PrintRendered(c.name, preset, Play(engine, c, &renderer, window.get()).renderMs, renderer.stats().scale);
+    nl::bench::PrepareGame(engine, "bblock-bench", high);
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    for (const Case& c : kCases) {
+        Run r = Play(engine, c, &renderer, window.get());
+        std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n", c.name,
+                    preset, threads ? threads : "default", Percentile(r.renderMs, 0.5), Mean(r.renderMs),
+                    Percentile(r.renderMs, 0.95), renderer.stats().scale);
+    }
     engine.Shutdown();
     return 0;
 }

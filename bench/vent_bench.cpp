@@ -23,7 +23,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/InputMapper.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Gl.h"
@@ -60,7 +59,6 @@ struct Measured {
 Measured Measure(Engine& engine, const Scenario& sc, Renderer* renderer, SdlWindow* window) {
     Measured m;
     engine.scenes.LoadNow(engine.scenes.BuildIndexOf(sc.scene));
-    InputMapper input;
     for (int f = 0; f < 60 * 30; ++f) {
         Scene& s = *engine.scene();
         if (f == 60 * 8 + 10)
@@ -79,7 +77,7 @@ Measured Measure(Engine& engine, const Scenario& sc, Renderer* renderer, SdlWind
         const bool measured = f >= 60 * 23;
         if (measured) m.frameMs.push_back(Ms(Clock::now() - a));
         if (!renderer) continue;
-        const double ms = nl::bench::RenderFrame(engine, *renderer, *window, input);
+        const double ms = nl::bench::RenderFrame(engine, *renderer, *window);
         if (measured) m.renderMs.push_back(ms);
     }
     return m;
@@ -92,10 +90,14 @@ int Rendered(const char* preset) {
     if (!window) return 1;
     SdlPlatform platform;
     Engine engine(platform);
-    nl::bench::PrepareRendered(engine, high, (std::filesystem::temp_directory_path() / "nightlatch-vent-bench").string());
-    for (const Scenario& sc : kScenarios)
-        nl::bench::PrintRendered(sc.name, preset, Measure(engine, sc, &renderer, window.get()).renderMs,
-                                 renderer.stats().scale);
+    nl::bench::PrepareGame(engine, "vent-bench", high);
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    for (const Scenario& sc : kScenarios) {
+        Measured m = Measure(engine, sc, &renderer, window.get());
+        std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n",
+                    sc.name, preset, threads ? threads : "default", Percentile(m.renderMs, 0.5), Mean(m.renderMs),
+                    Percentile(m.renderMs, 0.95), renderer.stats().scale);
+    }
     engine.Shutdown();
     return 0;
 }

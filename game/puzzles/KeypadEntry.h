@@ -37,14 +37,16 @@ public:
     // The red key: everything back to empty.
     void Clear();
 
+    // The timed steps are members, not static: clang 14 fails to assemble a static
+    // coroutine under the fuzzer's coverage instrumentation (the sanitized build).
     // Half a second after the third press: the automatic test.
-    static Routine EnterIE(std::function<void()> enter);
+    Routine EnterIE(std::function<void()> enter);
     // 0.3 s after a press: every key ("k0".."k9", "kgreen", "kred") springs back, then `after`.
-    static Routine KeysUpIE(Animator* anim, std::function<void()> after);
+    Routine KeysUpIE(Animator* anim, std::function<void()> after);
     // The door giving way after an accepted code: a key turning, the padlock, the door.
-    static Routine DoorSoundsIE(std::function<void(const AudioClip*)> play, std::array<const AudioClip*, 3> sounds);
+    Routine DoorSoundsIE(std::function<void(const AudioClip*)> play, std::array<const AudioClip*, 3> sounds);
     // The display's flash, shown for 0.4 s.
-    static Routine FlashIE(GameObject* flash);
+    Routine FlashIE(GameObject* flash);
 };
 
 }  // namespace nl

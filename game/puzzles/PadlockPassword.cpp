@@ -147,15 +147,15 @@ void PadlockPassword::PadlockNullVOid() {
 }
 
 Routine PadlockPassword::enterIE() {
-    return KeypadEntry::EnterIE([this] { EnterVoid(); });
+    return entry.EnterIE([this] { EnterVoid(); });
 }
 
 Routine PadlockPassword::PasswordAnimIE() {
-    return KeypadEntry::KeysUpIE(padlockAnim, [this] { ClearWrongFlags(); });
+    return entry.KeysUpIE(padlockAnim, [this] { ClearWrongFlags(); });
 }
 
 Routine PadlockPassword::ExitorDoorOpenSoundIE() {
-    return KeypadEntry::DoorSoundsIE([this](const AudioClip* c) { Play(c); },
+    return entry.DoorSoundsIE([this](const AudioClip* c) { Play(c); },
                                      {exitorDoorSound1, exitorDoorSound2, exitorDoorSound3});
 }
 
@@ -165,7 +165,7 @@ Routine PadlockPassword::SublitleFalseIE() {
 }
 
 Routine PadlockPassword::FlashIE(GameObject* flash) {
-    return KeypadEntry::FlashIE(flash);
+    return entry.FlashIE(flash);
 }
 
 }  // namespace nl

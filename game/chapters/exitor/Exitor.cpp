@@ -502,20 +502,20 @@ void Exitor::PasswordPanelOffVoid() {
 }
 
 Routine Exitor::enterIE() {
-    return KeypadEntry::EnterIE([this] { EnterVoid(); });
+    return entry.EnterIE([this] { EnterVoid(); });
 }
 
 Routine Exitor::PasswordAnimIE() {
-    return KeypadEntry::KeysUpIE(padlockAnim, [this] { ClearWrongFlags(); });
+    return entry.KeysUpIE(padlockAnim, [this] { ClearWrongFlags(); });
 }
 
 Routine Exitor::ExitorDoorOpenSoundIE() {
-    return KeypadEntry::DoorSoundsIE([this](const AudioClip* c) { Play(c); },
+    return entry.DoorSoundsIE([this](const AudioClip* c) { Play(c); },
                                      {exitorDoorSound1, exitorDoorSound2, exitorDoorSound3});
 }
 
 Routine Exitor::FlashIE(GameObject* flash) {
-    return KeypadEntry::FlashIE(flash);
+    return entry.FlashIE(flash);
 }
 
 }  // namespace nl
