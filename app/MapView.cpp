@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <map>
 #include <random>
+#include <tuple>
+#include <unordered_map>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -34,7 +37,8 @@ struct Rgba {
 constexpr Rgba kBackground{20, 22, 26};
 constexpr Rgba kFloor{58, 61, 68};
 constexpr Rgba kNav{70, 130, 230, 80};
-constexpr Rgba kNavEdge{110, 160, 240, 110};
+constexpr Rgba kNavEdge{110, 160, 240, 70};
+constexpr Rgba kNavOutline{120, 175, 255, 230};
 constexpr Rgba kFurniture{112, 116, 126};
 constexpr Rgba kWall{214, 217, 222};
 constexpr Rgba kDoor{226, 140, 50};
@@ -175,6 +179,95 @@ struct Piece {
     float top = 0;
 };
 
+bool Inside(const std::vector<glm::vec2>& poly, glm::vec2 p) {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+        if ((poly[i].y > p.y) != (poly[j].y > p.y) &&
+            p.x < (poly[j].x - poly[i].x) * (p.y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
+            in = !in;
+    return in;
+}
+
+// The nav mesh's triangles seen from above, found by the square metre they touch, with the
+// height of the walkable surface at a point.
+class NavHeights {
+public:
+    explicit NavHeights(const std::vector<glm::vec3>& tris) : tris_(tris) {
+        for (size_t t = 0; t + 2 < tris_.size(); t += 3) {
+            glm::vec2 lo(1e9f), hi(-1e9f);
+            for (size_t k = 0; k < 3; ++k) lo = glm::min(lo, Flat(tris_[t + k])), hi = glm::max(hi, Flat(tris_[t + k]));
+            for (int x = Cell(lo.x); x <= Cell(hi.x); ++x)
+                for (int z = Cell(lo.y); z <= Cell(hi.y); ++z) cells_[Key(x, z)].push_back(t);
+        }
+    }
+    // True when the walkable surface over (x, z) lies within `climb` of `height`.
+    bool WalkableNear(glm::vec2 p, float height, float climb) const {
+        auto it = cells_.find(Key(Cell(p.x), Cell(p.y)));
+        if (it == cells_.end()) return false;
+        for (size_t t : it->second) {
+            glm::vec2 a = Flat(tris_[t]), b = Flat(tris_[t + 1]), c = Flat(tris_[t + 2]);
+            const float d = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
+            if (std::fabs(d) < 1e-8f) continue;
+            const float u = ((b.y - c.y) * (p.x - c.x) + (c.x - b.x) * (p.y - c.y)) / d;
+            const float v = ((c.y - a.y) * (p.x - c.x) + (a.x - c.x) * (p.y - c.y)) / d;
+            if (u < -1e-4f || v < -1e-4f || u + v > 1.0001f) continue;
+            const float y = u * tris_[t].y + v * tris_[t + 1].y + (1 - u - v) * tris_[t + 2].y;
+            if (std::fabs(y - height) <= climb) return true;
+        }
+        return false;
+    }
+
+private:
+    static glm::vec2 Flat(glm::vec3 p) { return {p.x, p.z}; }
+    static int Cell(float v) { return int(std::floor(v)); }
+    static long long Key(int x, int z) { return (static_cast<long long>(x) << 32) ^ static_cast<unsigned>(z); }
+    const std::vector<glm::vec3>& tris_;
+    std::unordered_map<long long, std::vector<size_t>> cells_;
+};
+
+// A box the player walks on: the nav mesh runs over a fifth or more of its top, within a
+// step of it. Points a quarter of a metre apart (at most 24 a side) are tried.
+bool WalkedOn(const NavHeights& nav, const std::vector<glm::vec2>& footprint, float top, float climb) {
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (glm::vec2 p : footprint) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    const glm::vec2 size = hi - lo;
+    const int nx = std::clamp(int(size.x / 0.25f), 1, 24), nz = std::clamp(int(size.y / 0.25f), 1, 24);
+    int inside = 0, walked = 0;
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < nz; ++j) {
+            glm::vec2 p = lo + size * glm::vec2((i + 0.5f) / nx, (j + 0.5f) / nz);
+            if (!Inside(footprint, p)) continue;
+            ++inside;
+            walked += nav.WalkableNear(p, top, climb);
+        }
+    return inside > 0 && walked * 5 >= inside;
+}
+
+// The edges of the nav mesh that only one triangle has: the outline of the walkable ground.
+std::vector<std::pair<glm::vec2, glm::vec2>> NavOutline(const std::vector<glm::vec3>& tris) {
+    auto key = [](glm::vec3 p) { return glm::ivec3(glm::round(p * 100.0f)); };
+    struct Less {
+        bool operator()(const std::pair<glm::ivec3, glm::ivec3>& a, const std::pair<glm::ivec3, glm::ivec3>& b) const {
+            auto t = [](const glm::ivec3& v) { return std::tuple(v.x, v.y, v.z); };
+            return std::tuple(t(a.first), t(a.second)) < std::tuple(t(b.first), t(b.second));
+        }
+    };
+    std::map<std::pair<glm::ivec3, glm::ivec3>, std::pair<int, std::pair<glm::vec2, glm::vec2>>, Less> edges;
+    for (size_t t = 0; t + 2 < tris.size(); t += 3)
+        for (size_t k = 0; k < 3; ++k) {
+            glm::vec3 a = tris[t + k], b = tris[t + (k + 1) % 3];
+            glm::ivec3 ka = key(a), kb = key(b);
+            auto id = std::tuple(ka.x, ka.y, ka.z) < std::tuple(kb.x, kb.y, kb.z) ? std::pair(ka, kb) : std::pair(kb, ka);
+            auto& e = edges[id];
+            ++e.first;
+            e.second = {{a.x, a.z}, {b.x, b.z}};
+        }
+    std::vector<std::pair<glm::vec2, glm::vec2>> out;
+    for (auto& [id, e] : edges)
+        if (e.first == 1) out.push_back(e.second);
+    return out;
+}
+
 struct Zone {
     std::vector<glm::vec2> footprint;
     std::string tag;
@@ -189,9 +282,20 @@ struct Spot {
 }  // namespace
 
 bool MapView::Draw(Scene& scene, Picture* out, std::string* error) {
-    // What there is, in metres.
+    // What there is, in metres. A floor is a room's floor of the level, a thin slab at the
+    // ground, or a box whose top the nav mesh runs over (raised ground, steps).
+    NavSystem& navSystem = scene.System<NavSystem>();
+    const std::vector<glm::vec3> nav = navSystem.Triangles();
+    const NavHeights navHeights(nav);
+    const float climb = navSystem.settings.agentMaxClimb;
     std::vector<Piece> floors, furniture, walls, doors;
     std::vector<Zone> zones;
+    struct Solid {
+        Piece piece;
+        float bottom, height;
+        bool door;
+    };
+    std::vector<Solid> others;
     for (GameObject* o : scene.Objects()) {
         auto* c = o->GetComponent<PhysicsCollider>();
         if (!c || UnderPlayer(o)) continue;
@@ -203,12 +307,26 @@ bool MapView::Draw(Scene& scene, Picture* out, std::string* error) {
         }
         if (!o->activeInHierarchy() || !c->enabled) continue;
         const float height = b.max.y - b.min.y;
-        if (b.min.y >= 1.9f) continue;  // ceilings and lintels would hide the rooms
         Piece p{Footprint(shape), b.max.y};
-        if (c->kinematic) doors.push_back(std::move(p));
-        else if (b.max.y <= 0.25f && height < 0.3f) floors.push_back(std::move(p));
-        else if (height >= 1.5f) walls.push_back(std::move(p));
-        else furniture.push_back(std::move(p));
+        if (!c->kinematic && ((b.max.y <= 0.25f && height < 0.3f) || o->name == "Floor" ||
+                              (height < 1.5f && WalkedOn(navHeights, p.footprint, b.max.y, climb))))
+            floors.push_back(std::move(p));
+        else
+            others.push_back({std::move(p), b.min.y, height, c->kinematic});
+    }
+    for (Solid& o : others) {
+        // Ceilings and lintels would hide the rooms: what hangs 1.9 m or more over the
+        // floor beneath it (the ground at 0 without one) is left out.
+        glm::vec2 mid(0.0f);
+        for (glm::vec2 q : o.piece.footprint) mid += q / float(o.piece.footprint.size());
+        float ground = 0;
+        bool found = false;
+        for (const Piece& f : floors)
+            if (f.top <= o.bottom + 0.05f && (!found || f.top > ground) && Inside(f.footprint, mid)) ground = f.top, found = true;
+        if (o.bottom - ground >= 1.9f) continue;
+        if (o.door) doors.push_back(std::move(o.piece));
+        else if (o.height >= 1.5f) walls.push_back(std::move(o.piece));
+        else furniture.push_back(std::move(o.piece));
     }
     const LevelRecord* record = scene.FindSystem<LevelRecord>();
     std::vector<Spot> spots;
@@ -261,7 +379,6 @@ bool MapView::Draw(Scene& scene, Picture* out, std::string* error) {
             spots.push_back({{p.x, p.z}, glm::normalize(glm::vec2(f.x, f.z) + glm::vec2(1e-6f)), "PlayerStart"});
             hasStart = true;
         }
-    std::vector<glm::vec3> nav = scene.System<NavSystem>().Triangles();
 
     // The ground the picture covers.
     glm::vec2 lo(1e9f), hi(-1e9f);
@@ -310,6 +427,8 @@ bool MapView::Draw(Scene& scene, Picture* out, std::string* error) {
         r.Fill(tri, kNav);
         r.Outline(tri, 1.0f, kNavEdge);
     }
+    // The walkable ground's outline, plain over the floors.
+    for (const auto& [a, b] : NavOutline(nav)) r.Line(P(a), P(b), 2.0f, kNavOutline);
     for (const Piece& p : furniture) r.Fill(Ps(p.footprint), kFurniture);
     for (const Piece& p : walls) r.Fill(Ps(p.footprint), kWall);
     for (const auto& [hinge, arc] : swings) {

@@ -1,6 +1,8 @@
 #pragma once
-// A scene drawn from above into a picture, for authoring levels and for reviews: floors,
-// walls and furniture (the static colliders), doors (the pieces that move), the nav mesh,
+// A scene drawn from above into a picture, for authoring levels and for reviews: floors
+// (rooms' floors, and the boxes the nav mesh runs over within a step of their tops: raised
+// ground, steps), walls and furniture (the other static colliders, less what hangs 1.9 m
+// over the floor beneath), doors (the pieces that move), the nav mesh with its outline,
 // trigger zones with their tags, the level's named spots with their facing, the player's
 // start, and a grid in metres with a scale. Software raster, no GPU: works headless.
 #include <cstdint>

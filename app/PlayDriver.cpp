@@ -11,6 +11,7 @@
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/PhysicsCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -226,6 +227,61 @@ std::string PlayDriver::Look(float yaw, float pitch) {
                    (std::fabs(pitch) > cc->lookXLimit ? " (the tilt stops at " + Number(cc->lookXLimit) + ")" : "");
         return {};
     }
+}
+
+std::string PlayDriver::Aim(const std::string& name) {
+    Scene* s = engine_.scene();
+    if (!s) return "no scene is loaded";
+    GameObject* g = Find(name);
+    if (!g) return "no object named " + Quote(name) + " in scene " + Quote(s->name());
+    if (!g->activeInHierarchy()) return Quote(name) + " is not shown";
+    if (g->GetComponent<RectTransform>()) return Quote(name) + " is on the screen, not in the world";
+    CharacterControl* cc = FirstShown<CharacterControl>(s);
+    if (!cc) return "there is no player in scene " + Quote(s->name());
+    if (!cc->playerCamera) return "the player has no camera to aim with";
+    auto point = [&] {
+        auto* c = g->GetComponent<PhysicsCollider>();
+        return c ? c->ComputeShape().center : g->transform.position();
+    };
+    // The angles from the eye to the point and how far the line of sight is off it.
+    struct Sight {
+        float yaw = 0, pitch = 0, off = 0;
+        bool ok = false;
+    };
+    auto sight = [&] {
+        Sight v;
+        Transform& eye = cc->playerCamera->gameObject->transform;
+        glm::vec3 d = point() - eye.position();
+        if (glm::length(d) < 1e-3f) return v;
+        d = glm::normalize(d);
+        v.yaw = glm::degrees(std::atan2(d.x, d.z));
+        v.pitch = glm::degrees(std::asin(std::clamp(d.y, -1.0f, 1.0f)));
+        v.off = glm::degrees(std::acos(std::clamp(glm::dot(d, glm::normalize(eye.forward())), -1.0f, 1.0f)));
+        v.ok = true;
+        return v;
+    };
+    // The eye sits on the body's turning axis, so one look is near; a few more close in
+    // on whatever the tilt or a slowing zone left over.
+    // Once on it, two physics steps let the zones report what the line of sight now lies
+    // in: a key left in the step that enters the next reports its exit after the entry.
+    auto settle = [&] {
+        const double until = engine_.time.fixedTime + 2 * engine_.time.fixedDeltaTime - 1e-9;
+        for (int i = 0; i < 12 && engine_.time.fixedTime < until && engine_.scene() == s; ++i) Frames(1);
+        return std::string();
+    };
+    for (int pass = 0; pass < 4; ++pass) {
+        Sight v = sight();
+        if (!v.ok) return "the eye is at the centre of " + Quote(name);
+        if (v.off <= kAimTolerance) return settle();
+        if (std::fabs(v.pitch) > cc->lookXLimit + kAimTolerance)
+            return Quote(name) + " is out of the tilt's reach: it lies " + Number(std::fabs(v.pitch)) + " degrees " +
+                   (v.pitch > 0 ? "above" : "below") + " the horizon and the tilt stops at " + Number(cc->lookXLimit);
+        std::string why = Look(v.yaw, std::clamp(v.pitch, -cc->lookXLimit, cc->lookXLimit));
+        if (!why.empty()) return "the view did not settle on " + Quote(name) + ": " + why;
+    }
+    Sight v = sight();
+    if (v.ok && v.off <= kAimTolerance) return settle();
+    return "the view did not settle on " + Quote(name) + ": the crosshair is " + Number(v.off) + " degrees off it";
 }
 
 std::string PlayDriver::Hold(const std::string& name, glm::vec2 slide) {

@@ -34,6 +34,11 @@ public:
     // Turns the view by dragging on the look area: yaw 0 along +z, 90 along +x; pitch
     // above the horizon.
     std::string Look(float yaw, float pitch);
+    // Turns the view the same way until the crosshair (the camera's line of sight) lies on
+    // the object: the centre of its collider or trigger when it has one, else its own.
+    std::string Aim(const std::string& object);
+    // How far the crosshair may lie off the aimed point, in degrees.
+    static constexpr float kAimTolerance = 0.75f;
     // A finger down on the object's centre, slid by `slide` (halves of its size, y up).
     std::string Hold(const std::string& object, glm::vec2 slide = glm::vec2(0.0f));
     std::string Release(const std::string& object);

@@ -103,6 +103,7 @@ constexpr VerbSpec kVerbs[] = {
     {"start", 1, 99}, {"key", 2, 2},    {"keyf", 2, 2},    {"press", 1, 1},   {"wait", 1, 1},
     {"frames", 1, 1}, {"expect", 2, 99}, {"restart", 0, 0}, {"timescale", 1, 1}, {"screenshot", 1, 1},
     {"walk", 1, 1},   {"walkto", 3, 3},  {"look", 2, 2},    {"hold", 1, 3},    {"release", 1, 1},
+    {"aim", 1, 1},
 };
 
 const char* const kExpectKinds[] = {"scene", "text", "shown", "hidden", "interactable", "not-interactable",
@@ -321,6 +322,7 @@ bool PlayRunner::Execute(const PlayCommand& c) {
     }
     if (c.verb == "press") return Done(c, driver_->Press(a[0]));
     if (c.verb == "look") return Done(c, driver_->Look(Float(a[0]), Float(a[1])));
+    if (c.verb == "aim") return Done(c, driver_->Aim(a[0]));
     if (c.verb == "walk") return Done(c, driver_->Walk(a[0]));
     if (c.verb == "walkto") return Done(c, driver_->WalkTo(glm::vec3(Float(a[0]), Float(a[1]), Float(a[2]))));
     if (c.verb == "hold")

@@ -5,13 +5,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "bench/BenchStats.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/InputMapper.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 
 namespace nl::bench {
@@ -29,6 +34,21 @@ inline std::unique_ptr<SdlWindow> OpenWindow(Renderer& renderer, const char* ben
         return nullptr;
     }
     return window;
+}
+
+// One rendered frame as the window loop draws it (events, draw, swap, finish), its
+// milliseconds reported to the governor and returned.
+inline double RenderFrame(Engine& engine, Renderer& renderer, SdlWindow& window) {
+    InputMapper input;
+    window.Poll(input);
+    glm::ivec2 size = window.drawableSize();
+    auto t0 = std::chrono::steady_clock::now();
+    renderer.Render(engine, size.x, size.y);
+    window.Swap();
+    glFinish();
+    const double ms = Ms(std::chrono::steady_clock::now() - t0);
+    renderer.governor().Report(ms);
+    return ms;
 }
 
 // The number of rendered cases that failed.

@@ -1,20 +1,27 @@
 // The basement "5Basement": how long the scene takes to load (its level, the cell
-// computer, the creatures, the HUD, the stores and the nav mesh), and the headless frame
-// once the five cells have let their creatures out, with the player at the computer and
-// then in the middle cell among them (they come for him there).
+// computer, the creatures, the HUD, the stores and the nav mesh), and the frame once the
+// five cells have let their creatures out, with the player at the computer and then in the
+// middle cell among them (they come for him there): headless, and (with --render) rendered
+// at 1280x720, high on Mesa's default threads and low on 2.
 //
 //   build/bench/basement_bench
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/basement_bench --render
 //
-// Goals: the load within 100 ms, a headless frame within 0.3 ms.
+// Goals: the load within 100 ms, a headless frame within 0.3 ms; rendered, high within
+// 16.7 ms and low within 33 ms (p95).
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "bench/BenchStats.h"
+#include "bench/BenchWindow.h"
 #include "bench/HeadlessFrames.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Clips.h"
@@ -22,6 +29,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/InputMapper.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
 #include "game/GameScenes.h"
 
 using namespace nl;
@@ -30,23 +42,27 @@ using nl::bench::Ms;
 using nl::bench::Percentile;
 using Clock = std::chrono::steady_clock;
 
-int main() {
-    HeadlessPlatform platform;
-    Engine engine(platform);
-    auto dir = std::filesystem::temp_directory_path() / "nightlatch-basement-bench";
-    engine.settings.OpenFresh(dir.string());
-    engine.settings.SetInt("h", 0);
-    RegisterGameScenes(engine.scenes);
-    Clips::MakeInBackground();
-    std::vector<double> loads;
+namespace {
+
+// Runs a frame of the game (and, rendering, draws it); the time of what is measured.
+using FrameFn = std::function<double()>;
+
+std::vector<double> Frames(const FrameFn& frame, int n) {
+    std::vector<double> ms;
+    for (int i = 0; i < n; ++i) ms.push_back(frame());
+    return ms;
+}
+
+// Loads the basement five times (the load times), lets the start windows and the loading
+// screen pass, and opens the five cells with their creatures out. Null on a scene that
+// lacks them.
+GameObject* Stage(Engine& engine, const FrameFn& frame, std::vector<double>* loads) {
     for (int i = 0; i < 5; ++i) {
         auto t0 = Clock::now();
         engine.scenes.LoadNow(engine.scenes.BuildIndexOf("5Basement"));
-        loads.push_back(Ms(Clock::now() - t0));
+        if (loads) loads->push_back(Ms(Clock::now() - t0));
     }
-    std::printf("RESULT load_first_ms=%.1f load_mean_ms=%.1f (of %zu loads)\n", loads[0], Mean(loads), loads.size());
-
-    bench::TimeFrames(engine, 60 * 9);  // past the stores' start windows and the loading screen
+    Frames(frame, 60 * 9);  // past the stores' start windows and the loading screen
     Scene& s = *engine.scene();
     int released = 0;
     // As the five codes leave them: every cell door open, every cell's creature out.
@@ -57,19 +73,95 @@ int main() {
     GameObject* player = s.Find("Player");
     if (released != 5 || !player) {
         std::fprintf(stderr, "basement_bench: the scene lacks its creatures or its player\n");
-        return 1;
+        return nullptr;
     }
-    player->transform.localPosition = {-875.57f, 0.364f, -17.5f};  // at the computer
-    bench::TimeFrames(engine, 60);
-    bench::PrintFrames("at_computer", bench::TimeFrames(engine, 60 * 10));
-    player->transform.localPosition = {-857.0f, 0.364f, -5.5f};  // in the middle cell, among them
-    bench::TimeFrames(engine, 30);
-    GameObject* one = s.Find("Cell303Creature");
+    return player;
+}
+
+constexpr glm::vec3 kAtComputer{-875.57f, 0.364f, -17.5f};
+constexpr glm::vec3 kAmongThem{-857.0f, 0.364f, -5.5f};  // in the middle cell
+
+int Rendered(const char* preset) {
+    const bool high = !std::strcmp(preset, "high");
+    Renderer renderer;
+    auto window = nl::bench::OpenWindow(renderer, "basement_bench");
+    if (!window) return 1;
+    SdlPlatform platform;
+    Engine engine(platform);
+    auto dir = std::filesystem::temp_directory_path() / "nightlatch-basement-bench-render";
+    engine.settings.OpenFresh(dir.string());
+    engine.settings.SetInt("h", 0);
+    engine.settings.SetInt("gl", high ? 2 : 0);
+    RegisterGameScenes(engine.scenes);
+    engine.input.screenSize = glm::vec2(1280, 720);
+    InputMapper input;
+    FrameFn frame = [&] {
+        engine.Frame(1.0 / 60.0);
+        window->Poll(input);
+        glm::ivec2 size = window->drawableSize();
+        auto t0 = Clock::now();
+        renderer.Render(engine, size.x, size.y);
+        window->Swap();
+        glFinish();
+        const double ms = Ms(Clock::now() - t0);
+        renderer.governor().Report(ms);
+        return ms;
+    };
+    GameObject* player = Stage(engine, frame, nullptr);
+    if (!player) return 1;
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    for (auto [name, at] : {std::pair{"at_computer", kAtComputer}, std::pair{"among_them", kAmongThem}}) {
+        player->transform.localPosition = at;
+        Frames(frame, 60);  // the governor settles
+        std::vector<double> ms = Frames(frame, 60 * 8);
+        std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n", name,
+                    preset, threads ? threads : "default", Percentile(ms, 0.5), Mean(ms), Percentile(ms, 0.95),
+                    renderer.stats().scale);
+        const RenderStats& st = renderer.stats();
+        std::printf("RESULT rendered %s visible=%d culled=%d draws=%d lights=%d internal=%dx%d\n", name,
+                    st.scene.visibleObjects, st.scene.culledObjects, st.scene.drawCalls, st.scene.lights, st.renderWidth,
+                    st.renderHeight);
+    }
+    engine.Shutdown();
+    std::filesystem::remove_all(dir);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 2 && !std::strcmp(argv[1], "--preset")) return Rendered(argv[2]);
+    const bool render = argc > 1 && !std::strcmp(argv[1], "--render");
+    HeadlessPlatform platform;
+    Engine engine(platform);
+    auto dir = std::filesystem::temp_directory_path() / "nightlatch-basement-bench";
+    engine.settings.OpenFresh(dir.string());
+    engine.settings.SetInt("h", 0);
+    RegisterGameScenes(engine.scenes);
+    Clips::MakeInBackground();
+    FrameFn frame = [&] {
+        auto t0 = Clock::now();
+        engine.Frame(1.0 / 60.0);
+        return Ms(Clock::now() - t0);
+    };
+    std::vector<double> loads;
+    GameObject* player = Stage(engine, frame, &loads);
+    std::printf("RESULT load_first_ms=%.1f load_mean_ms=%.1f (of %zu loads)\n", loads[0], Mean(loads), loads.size());
+    if (!player) return 1;
+    player->transform.localPosition = kAtComputer;
+    Frames(frame, 60);
+    bench::PrintFrames("at_computer", Frames(frame, 60 * 10));
+    player->transform.localPosition = kAmongThem;
+    Frames(frame, 30);
+    GameObject* one = engine.scene()->Find("Cell303Creature");
     const glm::vec3 before = one->transform.position();
-    bench::PrintFrames("among_them", bench::TimeFrames(engine, 60 * 5));
+    bench::PrintFrames("among_them", Frames(frame, 60 * 5));
     std::printf("RESULT creature_moved_m=%.2f player_at=(%.1f, %.1f)\n", glm::distance(before, one->transform.position()),
                 player->transform.position().x, player->transform.position().z);
     engine.Shutdown();
     std::filesystem::remove_all(dir);
-    return 0;
+    const int failures = render ? nl::bench::RunRenderedPresets(argv[0], false) : 0;
+    std::printf("goals: load within 100 ms, headless frame mean within 300 us; rendered high within 16.7 ms on the "
+                "default threads, low within 33 ms on 2 threads (p95)\n");
+    return failures ? 1 : 0;
 }

@@ -23,10 +23,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/InputMapper.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/SdlWindow.h"
-#include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "game/GameScenes.h"
@@ -61,7 +59,6 @@ Run Play(Engine& engine, const Case& c, Renderer* renderer, SdlWindow* window) {
     auto t0 = Clock::now();
     engine.scenes.LoadNow(engine.scenes.BuildIndexOf("4SchoolBblock"));
     r.loadMs = Ms(Clock::now() - t0);
-    InputMapper input;
     for (int f = 0; f < 60 * 30; ++f) {
         if (f == 60 * 8 + 10)
             if (GameObject* go = engine.scene()->Find("ClicktoContineButton"))
@@ -70,14 +67,7 @@ Run Play(Engine& engine, const Case& c, Renderer* renderer, SdlWindow* window) {
         engine.Frame(1.0 / 60.0);
         if (f >= 60 * 10) r.frameMs.push_back(Ms(Clock::now() - a));
         if (!renderer) continue;
-        window->Poll(input);
-        glm::ivec2 size = window->drawableSize();
-        auto b = Clock::now();
-        renderer->Render(engine, size.x, size.y);
-        window->Swap();
-        glFinish();
-        const double ms = Ms(Clock::now() - b);
-        renderer->governor().Report(ms);
+        const double ms = nl::bench::RenderFrame(engine, *renderer, *window);
         if (f >= 60 * 10) r.renderMs.push_back(ms);
     }
     return r;

@@ -1,6 +1,7 @@
 #include "game/ChapterTable.h"
 
 #include "game/chapters/basement/BasementScene.h"
+#include "game/chapters/basement2/Basement2Scene.h"
 #include "game/chapters/bblock/BBlockScene.h"
 #include "game/chapters/exitor/ExitorScene.h"
 #include "game/chapters/home/HomeScene.h"
@@ -23,6 +24,7 @@ void Exitor(Scene& s, const ChapterRow&) { ExitorScene::Build(s); }
 void Ablock(Scene& s, const ChapterRow&) { AblockScene::Build(s); }
 void BBlock(Scene& s, const ChapterRow&) { BBlockScene::Build(s); }
 void Basement(Scene& s, const ChapterRow&) { BasementScene::Build(s); }
+void Basement2(Scene& s, const ChapterRow&) { Basement2Scene::Build(s); }
 // The chapters not built yet play in the stand-in school wing with their own shell.
 void Wing(Scene& s, const ChapterRow& row) { SchoolWingScene::Build(s, *row.chapter); }
 
@@ -41,7 +43,8 @@ const ChapterRow kRows[] = {
      S::kAmmo | S::kSave | S::kExitor | S::kBBlock | S::kPassDoors | S::kBasementPos | S::kBasement2, Basement,
      kBasementPlaces},
     {"6Basement2", Chapter::Basement2, &P::Basement2, &P::Basement2bool,
-     S::kAmmo | S::kBasementPos | S::kBasement2 | S::kBBlock, Wing, kBasementPlaces | kBasement2Position},
+     S::kAmmo | S::kBasementPos | S::kBasement2 | S::kBBlock | S::kAblock | S::kExitor | S::kCamera, Basement2,
+     kBasementPlaces | kBasement2Position},
     {"7Nightmare", Chapter::Dream, &P::Dream, &P::DreamBool, 0, Wing},
     {"8SchoolUstKat 1", Chapter::Upstair, &P::Upstair, &P::Upstairbool, S::kAmmo | S::kAblock, Wing, kUpstaiePosition},
     {"9Vent", Chapter::Vent, &P::Vent, &P::Ventbool, S::kBasementPos, Wing},

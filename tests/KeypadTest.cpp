@@ -2,7 +2,9 @@
 // the puzzle room, aims at each key through the crosshair (a drag on the look area) and
 // presses the action button the key shows.
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -119,6 +121,31 @@ TEST_F(KeypadRoom, TheRightCodeOpensTheWayAndLeavesAnInertKeypad) {
     EXPECT_EQ(g.TextOf("SubtitleText"), "I already entered the password");
     g.Run(7.2);
     EXPECT_EQ(g.TextOf("SubtitleText"), "");
+}
+
+// After the code is taken, the display flashes green for 0.4 s and the door gives way in
+// three sounds at 0.7, 1.15 and 1.6 s; a refused entry flashes red as long.
+TEST_F(KeypadRoom, TheFlashAndTheDoorSoundsKeepTheirTimes) {
+    auto secondsUntil = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 240; ++frame) {
+            if (done()) return frame / 60.0;
+            g.Frames(1);
+        }
+        return -1.0;
+    };
+    ASSERT_TRUE(Keys("353"));
+    ASSERT_GE(secondsUntil([&] { return g.Shown("PasswordKeypad/Keypad/FlashRed"); }), 0.0);
+    EXPECT_NEAR(secondsUntil([&] { return !g.Shown("PasswordKeypad/Keypad/FlashRed"); }), 0.4, 0.04);
+    ASSERT_TRUE(Keys("357"));
+    ASSERT_GE(secondsUntil([&] { return Accepted(); }), 0.0);
+    EXPECT_TRUE(lock()->FlashGreen->activeSelf());
+    double at = 0;
+    for (auto [clip, when] : {std::pair{"key_turn", 0.7}, {"padlock_open", 1.15}, {"door_open", 1.6}}) {
+        EXPECT_EQ(sound()->PlayCount(clip), 0u) << clip;
+        at += secondsUntil([&, clip = clip] { return sound()->PlayCount(clip) == 1; });
+        EXPECT_NEAR(at, when, 0.04) << clip;
+    }
+    EXPECT_FALSE(lock()->FlashGreen->activeSelf());
 }
 
 TEST_F(KeypadRoom, WrongEntriesAreRefusedAndClearedEveryTime) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/MapView.h"
 #include "tests/GameHarness.h"
@@ -55,6 +56,53 @@ TEST(MapView, DrawsTheHomeWhereItsLevelPutsThings) {
     EXPECT_GT(int(zone.r), int(zone.b) + 20) << int(zone.r) << "," << int(zone.g) << "," << int(zone.b);
     glm::u8vec4 nav = pic.At(pic.PixelOf(2.0f, 1.2f));
     EXPECT_GT(int(nav.b), int(nav.r) + 20) << int(nav.r) << "," << int(nav.g) << "," << int(nav.b);
+}
+
+// The yard's ground is raised slabs, 1.25 m up, and its pit has steps: the map draws them
+// as floors under the nav mesh, not as furniture over it; the car on the street stays
+// furniture. The upper floor stands 11.4 m up: its walls and floors are drawn, not taken
+// for ceilings.
+TEST(MapView, RaisedGroundStepsAndUpperFloorsAreDrawnAsFloors) {
+    struct Case {
+        const char* what;
+        float x, z;
+        bool navOver;        // blue-tinted
+        glm::u8vec4 colour;  // else this colour
+    };
+    struct Level {
+        const char* scene;
+        std::vector<Case> cases;
+    } levels[] = {
+        {"2SchoolExitor",
+         {{"the south ground by the fence, off the nav mesh", 10.5f, 18.25f, false, {58, 61, 68, 255}},
+          {"the car on the street", 48.5f, 78.4f, false, {112, 116, 126, 255}},
+          {"the south ground's middle", 20.5f, 25.5f, true, {}},
+          {"the north ground's middle", 14.5f, 68.5f, true, {}},
+          {"a step down into the pit", 61.2f, 46.1f, true, {}}}},
+        {"8SchoolUstKat 1",
+         {{"the upper corridor's south wall", 40.5f, 40.06f, false, {214, 217, 222, 255}},
+          {"the landing's floor by the stairs, off the nav mesh", 25.6f, 36.4f, false, {58, 61, 68, 255}},
+          {"the library's middle", 44.5f, 50.5f, true, {}}}},
+    };
+    for (const Level& level : levels) {
+        test::GameHarness g;
+        g.Start(level.scene);
+        g.Frames(1);
+        MapView::Picture pic;
+        std::string error;
+        ASSERT_TRUE(MapView::Draw(g.scene(), &pic, &error)) << error;
+        for (const Case& c : level.cases) {
+            glm::ivec2 p = pic.PixelOf(c.x, c.z);
+            ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x < pic.width && p.y < pic.height) << level.scene << ": " << c.what;
+            glm::u8vec4 have = pic.At(p);
+            if (c.navOver)
+                EXPECT_TRUE(int(have.b) > int(have.r) + 20 && int(have.r) < 100)
+                    << level.scene << ": " << c.what << ": " << int(have.r) << "," << int(have.g) << "," << int(have.b);
+            else
+                EXPECT_TRUE(Near(have, c.colour, 4))
+                    << level.scene << ": " << c.what << ": " << int(have.r) << "," << int(have.g) << "," << int(have.b);
+        }
+    }
 }
 
 TEST(MapView, TheExecutableWritesThePictureOrSaysWhyNot) {

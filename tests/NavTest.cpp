@@ -190,3 +190,15 @@ TEST(NavSystem, ANarrowHouseDoorStaysOpenWhereverItLies) {
         EXPECT_TRUE(p.ok()) << p.error();
     }
 }
+
+TEST(NavSystem, DetailSamplingOffStillBakesAndFindsThePath) {
+    for (float detail : {0.0f, 0.5f}) {
+        SCOPED_TRACE(detail);
+        Rooms r([detail](Scene& s) { s.System<NavSystem>().settings.detailSampleDistance = detail; });
+        ASSERT_TRUE(r.nav().built());
+        NavPath p = r.nav().FindPath({2, 0, 5}, {18, 0, 5});
+        ASSERT_TRUE(p.ok()) << p.error();
+        EXPECT_NEAR(p.corners.back().x, 18.0f, 0.1f);
+        EXPECT_NEAR(p.corners.back().y, 0.0f, 0.15f);  // on the floor's top
+    }
+}

@@ -90,6 +90,8 @@ TEST(PlayerDriver, NewMovesAreCheckedBeforeTheRun) {
         {"walk\n", "p.play:1: \"walk\" takes 1 argument(s)"},
         {"look 90\n", "p.play:1: \"look\" takes 2 argument(s)"},
         {"hold JoyStick 0\n", "p.play:1: \"hold\" takes an object and, optionally, X and Y"},
+        {"aim\n", "p.play:1: \"aim\" takes 1 argument(s)"},
+        {"aim Key3 Key5\n", "p.play:1: \"aim\" takes 1 argument(s)"},
     };
     for (auto& c : cases) {
         PlayScript s;
@@ -141,6 +143,30 @@ TEST(PlayerDriver, TheHomeStoryHoldsWhenEveryStepTakesAFrameLonger) {
     EXPECT_EQ(RunPlay(text, &failure), 0) << failure;
 }
 
+// Aiming at a key of the puzzle room's keypad by name puts the crosshair on it from
+// wherever the walk stopped: the thin aim ray then lies in the key's zone and its button shows.
+TEST(PlayerDriver, AimPutsTheCrosshairOnTheKeyFromWhereverThePlayerStands) {
+    struct Case {
+        const char* spot;
+        const char* key;
+        const char* hand;
+    } cases[] = {
+        {"-2 0 3.05", "Key3", "Keypad3Hand"},   {"-2.2 0 2.9", "Key3", "Keypad3Hand"},
+        {"-1.75 0 3.1", "Key7", "Keypad7Hand"}, {"-2.3 0 3.0", "KeyRed", "KeypadRedHand"},
+        {"-1.8 0 2.85", "KeyGreen", "KeypadGreenHand"}, {"-2.1 0 3.15", "Key1", "KeypadWrongHand"},
+    };
+    for (auto& c : cases) {
+        std::string failure;
+        // Each key after looking well away from it, up and to the side.
+        EXPECT_EQ(RunPlay(std::string("start PuzzleRoom\nwait 0.5\nwalkto ") + c.spot + "\nlook 120 30\naim " + c.key +
+                              "\nexpect shown " + c.hand + "\nexpect shown CrossAim\naim Key5\nexpect shown Keypad5Hand\n" +
+                              "expect hidden " + c.hand + "\n",
+                          &failure),
+                  0)
+            << c.spot << " " << c.key << ": " << failure;
+    }
+}
+
 TEST(PlayerDriver, FailuresSayWhatWentWrong) {
     struct Case {
         const char* script;
@@ -154,6 +180,13 @@ TEST(PlayerDriver, FailuresSayWhatWentWrong) {
         {"start SlowLookRoom\nwait 1\nlook 90 0\n", "p.play:3: look 90 0: the look sensitivity 1e-30 is too low: the turn would take more than 600 frames of dragging"},
         {"start SlowLookRoom\nwait 1\nwalk LampZone\n",
          "p.play:3: walk LampZone: the look sensitivity 1e-30 is too low to turn while walking"},
+        {"start TestRoom\naim Nowhere\n", "p.play:2: aim Nowhere: no object named \"Nowhere\" in scene \"TestRoom\""},
+        {"start TestRoom\naim Lamp\n", "p.play:2: aim Lamp: \"Lamp\" is not shown"},
+        {"start TestRoom\naim JoyStick\n", "p.play:2: aim JoyStick: \"JoyStick\" is on the screen, not in the world"},
+        {"start TestRoom\nwait 0.5\nwalkto -5 0 3.6\naim MedkitGO\n",
+         "p.play:4: aim MedkitGO: \"MedkitGO\" is out of the tilt's reach: it lies "},
+        {"start SlowLookRoom\nwait 1\naim LampPost\n",
+         "p.play:3: aim LampPost: the view did not settle on \"LampPost\": the look sensitivity 1e-30 is too low"},
         {"start TestRoom\nrelease JoyStick\n", "p.play:2: release JoyStick: \"JoyStick\" is not held"},
         {"start TestRoom\nwait 1\nhold LampHand\n", "p.play:3: hold LampHand: \"LampHand\" is not shown"},
         {"start TestRoom\nwait 1\npress PauseButton\nwalk LampZone\n",

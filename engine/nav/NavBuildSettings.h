@@ -17,7 +17,7 @@ struct NavBuildSettings {
     float edgeMaxLength = 12.0f;
     float edgeMaxError = 1.3f;
     int vertsPerPoly = 6;
-    float detailSampleDistance = 6.0f;  // in cells
+    float detailSampleDistance = 6.0f;  // in cells; below 0.9 no detail samples
     float detailSampleMaxError = 1.0f;  // in cell heights
 };
 

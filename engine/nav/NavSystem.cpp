@@ -144,7 +144,9 @@ bool NavSystem::BuildFromTriangles(const std::vector<glm::vec3>& vertices, const
     cfg.minRegionArea = s.regionMinSize * s.regionMinSize;
     cfg.mergeRegionArea = s.regionMergeSize * s.regionMergeSize;
     cfg.maxVertsPerPoly = std::clamp(s.vertsPerPoly, 3, int(DT_VERTS_PER_POLYGON));
-    cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0.0f : cfg.cs * s.detailSampleDistance;
+    // Detail sampling off: Recast's detail pass crashes on a sample distance of 0, so "off"
+    // is a distance no polygon spans, which adds no samples either.
+    cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 1.0e4f : cfg.cs * s.detailSampleDistance;
     cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
     rcCalcBounds(v.data(), nv, cfg.bmin, cfg.bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);

@@ -5,10 +5,18 @@
 // blocks the entry for good, but only the three progress marks decide the test.
 //
 // The keypad behaviour owns one of these, calls the press rules from its key handlers and
-// does what the answers say (start the automatic test, accept, refuse).
+// does what the answers say (start the automatic test, accept, refuse). The timed steps
+// both keypads take are shaped here too; each keypad's routine of the same name runs one.
 #include <array>
+#include <functional>
+
+#include "engine/core/Routine.h"
 
 namespace nl {
+
+class Animator;
+class AudioClip;
+class GameObject;
 
 class KeypadEntry {
 public:
@@ -28,6 +36,17 @@ public:
     bool Enter();
     // The red key: everything back to empty.
     void Clear();
+
+    // The timed steps are members, not static: clang 14 fails to assemble a static
+    // coroutine under the fuzzer's coverage instrumentation (the sanitized build).
+    // Half a second after the third press: the automatic test.
+    Routine EnterIE(std::function<void()> enter);
+    // 0.3 s after a press: every key ("k0".."k9", "kgreen", "kred") springs back, then `after`.
+    Routine KeysUpIE(Animator* anim, std::function<void()> after);
+    // The door giving way after an accepted code: a key turning, the padlock, the door.
+    Routine DoorSoundsIE(std::function<void(const AudioClip*)> play, std::array<const AudioClip*, 3> sounds);
+    // The display's flash, shown for 0.4 s.
+    Routine FlashIE(GameObject* flash);
 };
 
 }  // namespace nl

@@ -147,25 +147,16 @@ void PadlockPassword::PadlockNullVOid() {
 }
 
 Routine PadlockPassword::enterIE() {
-    co_await Wait(0.5);
-    EnterVoid();
+    return entry.EnterIE([this] { EnterVoid(); });
 }
 
 Routine PadlockPassword::PasswordAnimIE() {
-    co_await Wait(0.3);
-    for (int d = 0; d <= 9; ++d) SetBool(padlockAnim, "k" + std::to_string(d), false);
-    SetBool(padlockAnim, "kgreen", false);
-    SetBool(padlockAnim, "kred", false);
-    ClearWrongFlags();
+    return entry.KeysUpIE(padlockAnim, [this] { ClearWrongFlags(); });
 }
 
 Routine PadlockPassword::ExitorDoorOpenSoundIE() {
-    co_await Wait(0.7);
-    Play(exitorDoorSound1);
-    co_await Wait(0.45);
-    Play(exitorDoorSound2);
-    co_await Wait(0.45);
-    Play(exitorDoorSound3);
+    return entry.DoorSoundsIE([this](const AudioClip* c) { Play(c); },
+                                     {exitorDoorSound1, exitorDoorSound2, exitorDoorSound3});
 }
 
 Routine PadlockPassword::SublitleFalseIE() {
@@ -174,9 +165,7 @@ Routine PadlockPassword::SublitleFalseIE() {
 }
 
 Routine PadlockPassword::FlashIE(GameObject* flash) {
-    Show(flash, true);
-    co_await Wait(0.4);
-    Show(flash, false);
+    return entry.FlashIE(flash);
 }
 
 }  // namespace nl

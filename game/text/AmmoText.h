@@ -58,4 +58,13 @@ inline constexpr Msg kGoldTrigger{{"Revolver GOLD Trigger. Your weapon now has h
                                    "Détente Revolver OR. Votre arme a désormais une puissance de feu plus élevée",
                                    "左轮手枪金色扳机。你的武器现在拥有更高的火力"}};
 
+// The ejector's panel says what the part does (the game writes no text into it).
+inline constexpr Msg kGoldEjector{{"You found the Revolver GOLD Ejector. Your revolver now holds 7 bullets",
+                                   "Revolver ALTIN Ejektörünü buldun. Artık silahın 7 mermi alıyor",
+                                   "Вы нашли ЗОЛОТОЙ экстрактор для револьвера. Теперь в барабане 7 патронов.",
+                                   "Encontraste el Eyector de ORO del Revólver. Tu arma ahora lleva 7 balas.",
+                                   "Revolver GOLD-Auswerfer. Ihre Waffe fasst jetzt 7 Patronen",
+                                   "Éjecteur Revolver OR. Votre arme contient désormais 7 balles",
+                                   "你找到了左轮手枪黄金退壳器。你的武器现在可装7发子弹"}};
+
 }  // namespace nl

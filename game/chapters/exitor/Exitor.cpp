@@ -502,31 +502,20 @@ void Exitor::PasswordPanelOffVoid() {
 }
 
 Routine Exitor::enterIE() {
-    co_await Wait(0.5);
-    EnterVoid();
+    return entry.EnterIE([this] { EnterVoid(); });
 }
 
 Routine Exitor::PasswordAnimIE() {
-    co_await Wait(0.3);
-    for (int d = 0; d <= 9; ++d) Set(padlockAnim, "k" + std::to_string(d), false);
-    Set(padlockAnim, "kgreen", false);
-    Set(padlockAnim, "kred", false);
-    ClearWrongFlags();
+    return entry.KeysUpIE(padlockAnim, [this] { ClearWrongFlags(); });
 }
 
 Routine Exitor::ExitorDoorOpenSoundIE() {
-    co_await Wait(0.7);
-    Play(exitorDoorSound1);
-    co_await Wait(0.45);
-    Play(exitorDoorSound2);
-    co_await Wait(0.45);
-    Play(exitorDoorSound3);
+    return entry.DoorSoundsIE([this](const AudioClip* c) { Play(c); },
+                                     {exitorDoorSound1, exitorDoorSound2, exitorDoorSound3});
 }
 
 Routine Exitor::FlashIE(GameObject* flash) {
-    Show(flash, true);
-    co_await Wait(0.4);
-    Show(flash, false);
+    return entry.FlashIE(flash);
 }
 
 }  // namespace nl

@@ -122,6 +122,9 @@ Routine ExitorCamera::CameraFrontDoorIE() {
         sgs->ExitorSavePoz = 0;
         sgs->ABlockSavePoz = 0;
         sgs->BasementSavePoz = 0;
+        // Written now: the next scene loads a frame later, and that frame may hold no physics
+        // step in which the store would write itself, so the cleared save would be lost.
+        sgs->FixedUpdate();
     }
     scenes().LoadSceneAsync(ChapterTable::Of(Chapter::ABlock).scene);
 }

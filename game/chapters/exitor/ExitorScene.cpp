@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavSystem.h"
 #include "engine/render/ScreenEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -45,6 +46,7 @@
 #include "game/puzzles/ChestPrefab.h"
 #include "game/puzzles/KeypadPrefab.h"
 #include "game/shell/LoadingPanel.h"
+#include "game/text/AmmoText.h"
 
 namespace nl {
 
@@ -91,6 +93,15 @@ void ExitorScene::Build(Scene& scene) {
     DilNumber* dns = shell.dns;
     Basarimlar* bs = stage.achievements.basarimlar;
     const WeaponsPrefab& weapons = stage.weapons;
+    // The yard's narrowest ways (the gate, the lane west of Block B, the basement stairs) are
+    // two metres wide or more, so cells of a fifth of a metre keep every one of them open for
+    // Carl and the creatures, and bake the large yard in a fraction of the default's time.
+    // The heights are still sampled every 0.6 m, as by default, and held within 5 cm, so
+    // the mesh follows the basement stairs down to the pit's floor.
+    NavBuildSettings& navSettings = scene.System<NavSystem>().settings;
+    navSettings.cellSize = 0.2f;
+    navSettings.detailSampleDistance = 3.0f;
+    navSettings.detailSampleMaxError = 0.5f;
 
     // The chapter and the footage sit next to the reach of the hands.
     auto* es = rig.actionCol->AddComponent<Exitor>();
@@ -232,6 +243,14 @@ void ExitorScene::Build(Scene& scene) {
     PickupsPrefab::FromLevel(level, pickups, {0, 1, 7}, 8);
     if (shell.aps) shell.aps->Ammos = pickups->Ammos;
     PickupsPrefab::Wire(scene, hud, shell, rig, weapons.revolver, pickups, 0);  // the ejector
+    // The ejector's panel shows its own text in the player's language; its button only
+    // closes the panel (the ejector is gold at once).
+    if (Text* gold = pickups->WeaponGoldText) {
+        gold->text = std::string(kGoldEjector[Lang::English]);
+        PrefabUi::Translate(gold->gameObject, gold, dns, kGoldEjector);
+    }
+    if (GameObject* close = pickups->WeaponGoldPanel ? pickups->WeaponGoldPanel->Find("WeaponGoldCloseButton") : nullptr)
+        close->GetComponent<Button>()->Bind<BulletControl>(pickups, &BulletControl::WeaponGoldPanelOffVoid, "WeaponGoldPanelOffVoid");
     es->Ammo0 = pickups->Ammos[0];
     es->Ammo1 = pickups->Ammos[1];
     es->RevolverGold = pickups->Ammos[7];

@@ -1,12 +1,16 @@
 #include "game/chapters/school/ablock/Ablock.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/PoseDriver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Graphic.h"
 #include "game/ChapterTable.h"
 #include "game/combat/AmmoPrefab.h"
@@ -37,6 +41,28 @@ void Set(Animator* a, const char* name, bool v) {
 
 GameObject* At(const std::vector<GameObject*>& v, size_t i) { return i < v.size() ? v[i] : nullptr; }
 
+// Turns a closed swinging door's swing so that its leaf goes away from `from` (the player)
+// rather than sweeping into him: a positive turn moves a leaf lying along L (from the
+// hinge, in the door's frame) towards (L.z, 0, -L.x).
+void SwingAwayFrom(Animator* door, const glm::vec3& from) {
+    if (!door) return;
+    GameObject* hinge = door->gameObject;
+    auto* drive = hinge->GetComponent<PoseDriver>();
+    if (!drive || drive->progress() > 0.0f || hinge->transform.children().empty()) return;
+    const glm::vec3 leaf = hinge->transform.children().front()->localPosition;
+    const glm::vec3 p = hinge->transform.InverseTransformPoint(from);
+    const float towards = p.x * leaf.z - p.z * leaf.x;  // p . (L.z, 0, -L.x)
+    const float turn = std::abs(drive->motion.degrees);
+    drive->motion.degrees = towards > 0.0f ? -turn : turn;
+}
+
+// Shows a door that a checkpoint says is open at once, with no swing (the scene restoring it).
+void ShowOpen(Animator* door, const char* param) {
+    if (!door) return;
+    door->SetBool(param, true);
+    if (auto* drive = door->gameObject->GetComponent<PoseDriver>()) drive->Snap();
+}
+
 }  // namespace
 
 int Ablock::phase() const { return cp1 ? cp1->cameramanPref : 0; }
@@ -63,13 +89,13 @@ void Ablock::OnTriggerStay(Collider& other) {
         label(AblockText::kClassLabel);
     } else if (t.size() == 5 && t.compare(0, 4, "Door") == 0 && t[4] >= '4' && t[4] <= '8') {
         Show(LokerDoorHand, true);
-        LokerInt = t[4] - '3';
+        if (Nearer(other, LockerColliders, LokerInt)) LokerInt = t[4] - '3';
     } else if (t == "Door9" || t == "Door10") {
         Show(DrawerHand, true);
-        DrawerInt = t == "Door9" ? 1 : 2;
+        if (Nearer(other, DrawerColliders, DrawerInt)) DrawerInt = t == "Door9" ? 1 : 2;
     } else if (t == "Door11" || t == "Door12") {
         Show(ToiletCabinDoorHand, true);
-        ToiletCabinInt = t == "Door11" ? 1 : 2;
+        if (Nearer(other, ToiletCabinDoorColliders, ToiletCabinInt)) ToiletCabinInt = t == "Door11" ? 1 : 2;
     } else if (t == "Door13") {
         Show(JanitorKeyHand, true);
     } else if (t == "Door16") {
@@ -112,6 +138,26 @@ void Ablock::OnTriggerStay(Collider& other) {
     }
 }
 
+// Of a row of neighbouring zones (lockers, drawers, stalls) the reach of the hands often
+// overlaps two at once; the one he looks at is the one he means, not the one reported
+// last. True when `zone` lies nearer the point he looks at (what his sight meets within
+// reach) than the row's entry `chosen` (1-based), or when that entry is gone.
+bool Ablock::Nearer(const Collider& zone, const std::vector<GameObject*>& row, int chosen) const {
+    GameObject* current = chosen >= 1 && size_t(chosen) <= row.size() ? row[size_t(chosen - 1)] : nullptr;
+    if (!current || current == zone.gameObject || !current->activeInHierarchy()) return true;
+    const Transform& eye = Eye ? *Eye : gameObject->transform;
+    constexpr float kReach = 2.0f;
+    RaycastHit hit;
+    const glm::vec3 looked = scene().System<PhysicsWorld>().Raycast(eye.position(), eye.forward(), hit, kReach)
+                                 ? hit.point
+                                 : eye.position() + eye.forward() * kReach;
+    auto flat = [&](const GameObject* o) {
+        const glm::vec3 d = o->transform.position() - looked;
+        return d.x * d.x + d.z * d.z;
+    };
+    return flat(zone.gameObject) <= flat(current);
+}
+
 // Leaving a zone hides every button; the reach also brushes walls and furniture, which
 // are not zones.
 void Ablock::OnTriggerExit(Collider& other) {
@@ -137,6 +183,19 @@ void Ablock::Remark(const Msg& msg) {
     StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
 }
 
+// The player's body: the reach of the hands sits in front of it and may already be past a
+// door's line.
+glm::vec3 Ablock::BodyPosition() const {
+    const Transform* t = &gameObject->transform;
+    while (t->parent()) t = t->parent();
+    return t->position();
+}
+
+void Ablock::OpenDoor(Animator* door, const char* param) {
+    SwingAwayFrom(door, BodyPosition());
+    Set(door, param, true);
+}
+
 void Ablock::Play(const AudioClip* clip) {
     if (sesKaynak && clip) sesKaynak->PlayOneShot(clip);
 }
@@ -159,7 +218,7 @@ void Ablock::JanitorDoorVoid() {
     if (!abps || keyTurning_) return;
     if (abps->JanitorDoorPref == 1) {
         Show(JanitorDoorHand, false);
-        Set(JanitorDoor, "Do1", true);
+        OpenDoor(JanitorDoor, "Do1");
         Play(SchoolDoorSound);
         Show(At(SchoolDoorColliders, 0), false);
     } else if (abps->JanitorKeyPref == 1) {
@@ -200,7 +259,7 @@ void Ablock::ClassDoorVoid() {
     if (!abps || keyTurning_) return;
     if (abps->ClassDoorPref == 1) {
         Show(ClassDoorHand, false);
-        Set(ClassDoor, "Do1", true);
+        OpenDoor(ClassDoor, "Do1");
         Play(SchoolDoorSound);
         Show(At(SchoolDoorColliders, 1), false);
         Show(KeyIcon, false);
@@ -222,7 +281,7 @@ Routine Ablock::KeyTurnIE2() {
 }
 
 void Ablock::ToiletDoorVoid() {
-    Set(ToiletDoor, "Do1", true);
+    OpenDoor(ToiletDoor, "Do1");
     Play(SchoolDoorSound);
     Show(At(SchoolDoorColliders, 2), false);
     Show(ToiletDoorHand, false);
@@ -233,7 +292,7 @@ void Ablock::LokerDoorVoid() {
     Show(LokerDoorHand, false);
     if (LokerInt < 1 || LokerInt > int(LockerDoors.size())) return;
     size_t k = size_t(LokerInt - 1);
-    Set(LockerDoors[k], "lcd", true);
+    OpenDoor(LockerDoors[k], "lcd");
     Show(At(LockerColliders, k), false);
     Show(At(LockerMark, k), false);
 }
@@ -255,7 +314,7 @@ void Ablock::DrawerVoid() {
 void Ablock::ToiletCabinDoorVoid() {
     Show(ToiletCabinDoorHand, false);
     if (ToiletCabinInt == 1 || ToiletCabinInt == 2) {
-        Set(ToiletCabinInt == 1 ? ToiletCabinDoors1 : ToiletCabinDoors2, "tdo", true);
+        OpenDoor(ToiletCabinInt == 1 ? ToiletCabinDoors1 : ToiletCabinDoors2, "tdo");
         Play(ToiletCabineSound);
         Show(At(ToiletCabinDoorColliders, size_t(ToiletCabinInt - 1)), false);
     }
@@ -483,6 +542,17 @@ Routine Ablock::ablockStartIE() {
             for (GameObject* o : AmmosGOs) Show(o, false);
         }
         const AblockPref& a = *abps;
+        // The doors the father unlocked stand open, as he left them, and offer no button. The
+        // footage was filmed before he came: there they stand closed, to be opened.
+        const bool father = phase() != 1;
+        if (father && a.JanitorDoorPref == 1) {
+            ShowOpen(JanitorDoor, "Do1");
+            Show(At(SchoolDoorColliders, 0), false);
+        }
+        if (father && a.ClassDoorPref == 1) {
+            ShowOpen(ClassDoor, "Do1");
+            Show(At(SchoolDoorColliders, 1), false);
+        }
         if (a.JanitorDoorPref == 1) Show(JanitorKey, false);
         if (a.PadLock == 1) abps->BBlockDoorPref = 1;
         if (a.ClassDoorPref == 1) Show(ClassKey, false);

@@ -36,6 +36,7 @@ class PageScript;
 class PlayerPrefHealt;
 class SaveGame;
 class Text;
+class Transform;
 struct AudioClip;
 struct Msg;
 
@@ -149,6 +150,7 @@ public:
     // that is gone (a second take would bring back the icon of a key already used).
     GameObject* JanitorKeyZone = nullptr;
     GameObject* ClassKeyZone = nullptr;
+    Transform* Eye = nullptr;           // the first-person camera: what he looks at
     GameObject* Padlock = nullptr;      // the working keypad
     GameObject* PadlockNull = nullptr;  // the inert one
 
@@ -199,6 +201,10 @@ private:
     void Caption(Text* label, const Msg& msg);
     void HideActionButtons();
     void Play(const AudioClip* clip);
+    glm::vec3 BodyPosition() const;
+    bool Nearer(const Collider& zone, const std::vector<GameObject*>& row, int chosen) const;
+    // Opens a swinging door by its bool, its leaf going away from the player.
+    void OpenDoor(Animator* door, const char* param);
     Routine TurnKeyIE(GameObject* anim, GameObject* zone, GameObject* hand, int* unlocked);
     // The stores and positioners a door's last second writes.
     void EnableStores(bool withAblock, bool withPosition);

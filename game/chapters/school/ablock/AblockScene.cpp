@@ -85,6 +85,7 @@ void AblockScene::Build(Scene& scene) {
     // The chapter sits next to the reach of the hands, which the zones answer to.
     auto* ab = rig.actionCol->AddComponent<Ablock>();
     ab->sesKaynak = rig.actionCol->AddComponent<AudioSource>();
+    ab->Eye = rig.cameraObject ? &rig.cameraObject->transform : nullptr;
 
     // ------------------------------------------------------------ what the player does
     static constexpr ActionButton<Ablock> kActions[] = {

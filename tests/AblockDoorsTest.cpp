@@ -1,0 +1,82 @@
+// Block A's doors, walked to and opened as a player does: each leaf swings to the far side
+// of its doorway from where the player stands, never into him; of a row of lockers whose
+// zones the reach spans two at a time, the one he looks at opens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "tests/GameHarness.h"
+
+namespace nl {
+namespace {
+
+struct DoorCase {
+    const char* zone;
+    const char* button;
+    const char* door;  // the hinge group; its first child is the leaf
+    int presses;       // a locked door: the key turns at the first press, it opens at the second
+    std::vector<std::pair<const char*, int>> keys;
+    bool toilets = false;  // behind the toilets' door, opened first
+    const char* aim = nullptr;  // what he turns to face before pressing (a locker of the row)
+};
+
+// Which side of the closed leaf's line (from the hinge along `leaf`) the point lies on.
+float Side(const glm::vec3& hinge, const glm::vec3& leaf, const glm::vec3& p) {
+    const glm::vec3 d = leaf - hinge, v = p - hinge;
+    return d.z * v.x - d.x * v.z;
+}
+
+TEST(AblockDoors, EveryDoorSwingsAwayFromThePlayer) {
+    const std::vector<std::pair<const char*, int>> inside = {{"jk", 1}, {"jd", 1}};
+    const DoorCase kDoors[] = {
+        {"Door2", "ToiletDoorHand", "ToiletDoor", 1, {}},
+        {"Door11", "ToiletCabinDoorHand", "ToiletCabinDoors1", 1, {}, true},
+        {"Door12", "ToiletCabinDoorHand", "ToiletCabinDoors2", 1, {}, true},
+        {"Door1", "JanitorDoorHand", "JanitorDoor", 2, {{"jk", 1}}},
+        {"Door3", "ClassDoorHand", "ClassDoor", 2, {{"ck", 1}}},
+        // The reach spans two lockers of the row: the one he faces opens.
+        {"Door4", "LokerDoorHand", "LockerDoor1/Leaf", 1, inside, false, "LockerDoor1/Body"},
+        {"Door6", "LokerDoorHand", "LockerDoor3/Leaf", 1, inside, false, "LockerDoor3/Body"},
+        {"Door8", "LokerDoorHand", "LockerDoor5/Leaf", 1, inside, false, "LockerDoor5/Body"},
+    };
+    for (const DoorCase& c : kDoors) {
+        SCOPED_TRACE(c.door);
+        test::GameHarness g;
+        g.settings().SetInt("h", 0);
+        g.settings().SetInt("abep", 1);
+        for (auto [k, v] : c.keys) g.settings().SetInt(k, v);
+        g.Start("3SchoolAblock");
+        g.Run(8.2);
+        ASSERT_TRUE(g.Press("ClicktoContineButton"));
+        GameObject* door = g.Find(c.door);
+        GameObject* player = g.Find("Player");
+        ASSERT_TRUE(door && player && !door->transform.children().empty());
+        const Transform* leaf = door->transform.children().front();
+        const glm::vec3 hinge = door->transform.position(), closed = leaf->position();
+        if (c.toilets) {
+            ASSERT_TRUE(g.Walk("Door2"));
+            ASSERT_TRUE(g.Press("ToiletDoorHand"));
+            g.Run(1.5);
+        }
+        ASSERT_TRUE(g.Walk(c.zone));
+        if (c.aim) {
+            ASSERT_EQ(g.driver().Aim(c.aim), "");
+            g.Frames(2);
+        }
+        const glm::vec3 body = player->transform.position();
+        for (int i = 0; i < c.presses; ++i) {
+            ASSERT_TRUE(g.Press(c.button));
+            g.Run(2.5);
+        }
+        const glm::vec3 open = leaf->position();
+        EXPECT_GT(glm::distance(open, closed), 0.3f) << "the leaf moved";
+        EXPECT_LT(Side(hinge, closed, body) * Side(hinge, closed, open), 0.0f)
+            << "the player stands on the side the leaf swings to";
+    }
+}
+
+}  // namespace
+}  // namespace nl
