@@ -17,13 +17,16 @@
 #include "app/Windowed.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -107,23 +110,17 @@ Png Load(const fs::path& file) {
     return p;
 }
 
-// A fresh game in `dir` that starts in `scene` and writes a screenshot of the given frame.
-Options ShotOf(const fs::path& dir, const std::string& scene, int width, int height, int frame) {
-    Options o;
-    o.screenshotFile = (dir / "shot.png").string();
-    o.screenshotFrame = frame;
-    o.width = width;
-    o.height = height;
-    o.dataDir = (dir / "data").string();
-    o.fresh = true;
-    o.startScene = scene;
-    return o;
-}
-
 TEST(WindowSmoke, DrawsTheRoomAndGlyphsOfBothLabels) {
     if (!HaveDisplay()) GTEST_SKIP() << "no display: the window.smoke CTest runs this under xvfb-run";
     fs::path dir = TempDir("ui");
-    Options o = ShotOf(dir, "test ui", 480, 270, 3);
+    Options o;
+    o.screenshotFile = (dir / "shot.png").string();
+    o.screenshotFrame = 3;
+    o.width = 480;
+    o.height = 270;
+    o.dataDir = (dir / "data").string();
+    o.fresh = true;
+    o.startScene = "test ui";
     WindowHooks hooks;
     hooks.registerScenes = [](SceneManager& s) { s.Register("test ui", BuildTestUi); };
     ASSERT_EQ(RunWindowed(o, hooks), 0);
@@ -192,26 +189,36 @@ TEST(WindowSmoke, EachKindOfLightShinesWhereItReachesAndNowhereElse) {
         {"sunlight onto the wall's back", LightType::Directional, {0, 5, 50}, {0, 180, 0}, 1, 45, false, false, false},
     };
     const int xs[3] = {80, 160, 240};  // -2 m, 0 and +2 m at 4 m with a 60 degree view and 16:9
+    // One window for every case (a virtual display resets between clients).
+    SdlWindow::Config cfg;
+    cfg.width = 320;
+    cfg.height = 180;
+    cfg.vsync = false;
+    std::string error;
+    auto window = SdlWindow::Open(cfg, &error);
+    ASSERT_TRUE(window) << error;
+    Renderer renderer;
+    ASSERT_TRUE(renderer.Init(&SdlWindow::GetProcAddress, window->desktopGl(), &error)) << error;
+    const glm::ivec2 size = window->drawableSize();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::path dir = TempDir("light");
-        Options o = ShotOf(dir, "lit wall", 320, 180, 2);
-        WindowHooks hooks;
-        hooks.registerScenes = [&c](SceneManager& s) {
-            s.Register("lit wall", [&c](Scene& scene) { BuildLitWall(scene, c.type, c.at, c.euler, c.range, c.spotAngle); });
-        };
-        ASSERT_EQ(RunWindowed(o, hooks), 0);
-        Png png = Load(o.screenshotFile);
-        ASSERT_TRUE(png.px) << "no PNG at " << o.screenshotFile;
+        HeadlessPlatform platform;
+        Engine engine(platform);
+        engine.scenes.Register("lit wall", [&c](Scene& scene) { BuildLitWall(scene, c.type, c.at, c.euler, c.range, c.spotAngle); });
+        engine.scenes.LoadNow(0);
+        engine.Frame(1.0 / 60.0);
+        renderer.Render(engine, size.x, size.y);
+        std::vector<uint8_t> px;
+        ASSERT_TRUE(renderer.ReadPixels(size.x, size.y, &px));
         const bool lit[3] = {c.left, c.middle, c.right};
         for (int i = 0; i < 3; ++i) {
-            const unsigned char* p = png.at(xs[i], 90);
+            const uint8_t green = px[(size_t(size.y / 2) * size_t(size.x) + size_t(xs[i] * size.x / 320)) * 4 + 1];
             if (lit[i])
-                EXPECT_GT(int(p[1]), 40) << "dark at x " << xs[i];
+                EXPECT_GT(int(green), 40) << "dark at x " << xs[i];
             else
-                EXPECT_LT(int(p[1]), 12) << "lit at x " << xs[i];
+                EXPECT_LT(int(green), 12) << "lit at x " << xs[i];
         }
-        fs::remove_all(dir);
+        engine.Shutdown();
     }
 }
 
