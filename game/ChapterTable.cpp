@@ -8,6 +8,7 @@
 #include "game/chapters/school/ablock/AblockScene.h"
 #include "game/chapters/menu/MenuScene.h"
 #include "game/chapters/school/SchoolWingScene.h"
+#include "game/chapters/upstair/UpstairScene.h"
 #include "game/progress/StoreSet.h"
 #include "game/shell/StagePref.h"
 
@@ -24,6 +25,7 @@ void Exitor(Scene& s, const ChapterRow&) { ExitorScene::Build(s); }
 void Ablock(Scene& s, const ChapterRow&) { AblockScene::Build(s); }
 void BBlock(Scene& s, const ChapterRow&) { BBlockScene::Build(s); }
 void Basement(Scene& s, const ChapterRow&) { BasementScene::Build(s); }
+void Upstair(Scene& s, const ChapterRow&) { UpstairScene::Build(s); }
 void Basement2(Scene& s, const ChapterRow&) { Basement2Scene::Build(s); }
 // The chapters not built yet play in the stand-in school wing with their own shell.
 void Wing(Scene& s, const ChapterRow& row) { SchoolWingScene::Build(s, *row.chapter); }
@@ -46,7 +48,9 @@ const ChapterRow kRows[] = {
      S::kAmmo | S::kBasementPos | S::kBasement2 | S::kBBlock | S::kAblock | S::kExitor | S::kCamera, Basement2,
      kBasementPlaces | kBasement2Position},
     {"7Nightmare", Chapter::Dream, &P::Dream, &P::DreamBool, 0, Wing},
-    {"8SchoolUstKat 1", Chapter::Upstair, &P::Upstair, &P::Upstairbool, S::kAmmo | S::kAblock, Wing, kUpstaiePosition},
+    // The upper floor's hints read the story's stores of the whole school.
+    {"8SchoolUstKat 1", Chapter::Upstair, &P::Upstair, &P::Upstairbool,
+     S::kAmmo | S::kAblock | S::kExitor | S::kCamera | S::kBBlock | S::kBasement2, Upstair, kUpstaiePosition},
     {"9Vent", Chapter::Vent, &P::Vent, &P::Ventbool, S::kBasementPos, Wing},
     {"10SchoolRoof", Chapter::Roof, &P::Roof, &P::Roofbool, S::kAmmo | S::kEnds | S::kNewGamePlus, Wing},
 };
