@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
+#include "game/GameScenes.h"
 
 namespace nl::bench {
 
@@ -34,6 +36,15 @@ inline std::unique_ptr<SdlWindow> OpenWindow(Renderer& renderer, const char* ben
         return nullptr;
     }
     return window;
+}
+
+// The game's scenes on a fresh data folder of the bench's own, at the preset's graphics
+// level (high: 2, low: 0), for a 1280x720 screen.
+inline void PrepareGame(Engine& engine, const char* bench, bool high) {
+    engine.settings.OpenFresh((std::filesystem::temp_directory_path() / ("nightlatch-" + std::string(bench))).string());
+    engine.settings.SetInt("gl", high ? 2 : 0);
+    RegisterGameScenes(engine.scenes);
+    engine.input.screenSize = glm::vec2(1280, 720);
 }
 
 // One rendered frame as the window loop draws it (events, draw, swap, finish), its

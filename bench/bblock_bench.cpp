@@ -80,10 +80,7 @@ int Rendered(const char* preset) {
     if (!window) return 1;
     SdlPlatform platform;
     Engine engine(platform);
-    engine.settings.OpenFresh((std::filesystem::temp_directory_path() / "nightlatch-bblock-bench").string());
-    engine.settings.SetInt("gl", high ? 2 : 0);
-    RegisterGameScenes(engine.scenes);
-    engine.input.screenSize = glm::vec2(1280, 720);
+    nl::bench::PrepareGame(engine, "bblock-bench", high);
     const char* threads = std::getenv("LP_NUM_THREADS");
     for (const Case& c : kCases) {
         Run r = Play(engine, c, &renderer, window.get());

@@ -1,8 +1,8 @@
 // Rendered frame time at 1280x720 under each graphics preset, in a test room (about
-// 2,000 lit boxes, the flashlight spot light, two lamps, fog, a small HUD), in the home
-// chapter "1Home" and the school entrance "2SchoolExitor" in phase 3 with its creatures
-// (the player turning round where the chapter starts, its HUD and loading panel over it)
-// and in the main menu.
+// 2,000 lit boxes, the flashlight spot light, two lamps, fog, a small HUD), in the
+// chapters (home "1Home", the school entrance "2SchoolExitor" in phase 3 with its
+// creatures, Block A, Block B on the father's visit with its creatures, the basement:
+// the player turning round where the chapter starts, its HUD over it) and in the main menu.
 //
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/render_bench
 //   xvfb-run -a -s "-screen 0 1280x720x24" taskset -c 0,1 build/bench/render_bench --threads 2
@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/BenchStats.h"
@@ -52,6 +53,13 @@ using nl::bench::Percentile;
 
 namespace {
 
+using Keys = std::vector<std::pair<const char*, int>>;
+// The school entrance in phase 3, its creatures out.
+const Keys kYard = {{"h", 0}, {"cam", 3}, {"byd", 1}, {"bk", 1}, {"pbdp", 1}};
+// Block B on the father's later visit, its three creatures after him.
+const Keys kFather = {{"h", 0}, {"cam", 3}, {"bk", 1}, {"bd", 1}};
+const Keys kNoHints = {{"h", 0}};
+
 struct Preset {
     const char* name;
     int qualityLevel;
@@ -59,7 +67,7 @@ struct Preset {
     bool menu = false;  // the game's main menu (UI only) instead of the room
     bool home = false;  // a chapter instead of the room
     const char* chapter = "1Home";
-    bool yard = false;  // the school entrance in phase 3, its creatures out
+    Keys keys = {};     // stored progress the chapter starts from
 };
 const Preset kPresets[] = {{"low", 0, false},
                            {"medium", 1, false},
@@ -67,8 +75,18 @@ const Preset kPresets[] = {{"low", 0, false},
                            {"home-low", 0, false, false, true},
                            {"home-medium", 1, false, false, true},
                            {"home-high", 1, true, false, true},
-                           {"yard-low", 0, false, false, true, "2SchoolExitor", true},
-                           {"yard-high", 1, true, false, true, "2SchoolExitor", true},
+                           {"yard-low", 0, false, false, true, "2SchoolExitor", kYard},
+                           {"yard-medium", 1, false, false, true, "2SchoolExitor", kYard},
+                           {"yard-high", 1, true, false, true, "2SchoolExitor", kYard},
+                           {"ablock-low", 0, false, false, true, "3SchoolAblock", kNoHints},
+                           {"ablock-medium", 1, false, false, true, "3SchoolAblock", kNoHints},
+                           {"ablock-high", 1, true, false, true, "3SchoolAblock", kNoHints},
+                           {"bblock-low", 0, false, false, true, "4SchoolBblock", kFather},
+                           {"bblock-medium", 1, false, false, true, "4SchoolBblock", kFather},
+                           {"bblock-high", 1, true, false, true, "4SchoolBblock", kFather},
+                           {"basement-low", 0, false, false, true, "5Basement", kNoHints},
+                           {"basement-medium", 1, false, false, true, "5Basement", kNoHints},
+                           {"basement-high", 1, true, false, true, "5Basement", kNoHints},
                            {"menu", 1, true, true}};
 
 void BuildRoom(Scene& s, bool ao) {
@@ -199,9 +217,7 @@ int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot, fl
     if (p.menu || p.home) {
         // The game's own graphics setting picks the preset, as a player's stored choice.
         engine.settings.SetInt("gl", GraphicLevel(p));
-        if (p.yard)
-            for (auto [key, value] : {std::pair{"h", 0}, {"cam", 3}, {"byd", 1}, {"bk", 1}, {"pbdp", 1}})
-                engine.settings.SetInt(key, value);
+        for (auto [key, value] : p.keys) engine.settings.SetInt(key, value);
         RegisterGameScenes(engine.scenes);
     } else {
         engine.scenes.Register("bench", [&](Scene& s) { BuildRoom(s, p.ao); });
@@ -274,12 +290,13 @@ int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot, fl
     const char* threads = std::getenv("LP_NUM_THREADS");
     std::printf("RESULT preset=%s threads=%s mean_ms=%.2f median_ms=%.2f p95_ms=%.2f max_ms=%.2f cpu_ms=%.2f scale=%.2f min_scale=%.2f "
                 "scene_ms=%.2f post_ms=%.2f ui_ms=%.2f swap_ms=%.2f gather_ms=%.2f issue_ms=%.2f internal=%dx%d visible=%d "
-                "culled=%d draws=%d lights=%d occlusion=%d gl=\"%s\"\n",
+                "culled=%d draws=%d lights=%d occlusion=%d ui_quads=%d ui_glyphs=%d ui_screens=%.2f gl=\"%s\"\n",
                 p.name, threads ? threads : "default", Mean(times), Median(times), Percentile(times, 0.95),
                 *std::max_element(times.begin(), times.end()), Median(cpu), Median(scales), *std::min_element(scales.begin(), scales.end()),
                 Median(scene), Median(post), Median(ui), Median(swap), Median(gather), Median(issue), st.renderWidth,
                 st.renderHeight, st.scene.visibleObjects, st.scene.culledObjects, st.scene.drawCalls, st.scene.lights,
-                st.quality.ambientOcclusion ? 1 : 0, renderer.glVersion().c_str());
+                st.quality.ambientOcclusion ? 1 : 0, st.ui.quads, st.ui.glyphs, st.ui.pixels / (double(size.x) * double(size.y)),
+                renderer.glVersion().c_str());
     engine.Shutdown();
     return 0;
 }
@@ -302,7 +319,8 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--threads") && i + 1 < argc) onlyThreads = argv[++i];
         else {
             std::fprintf(stderr,
-                         "usage: render_bench [--preset low|medium|high|home-low|home-medium|home-high|yard-low|yard-high|menu] [--frames N]\n"
+                         "usage: render_bench [--preset low|medium|high|{home,yard,ablock,bblock,basement}-{low,medium,high}|menu]\n"
+                         "                    [--frames N]\n"
                          "                    [--size WxH] [--fixed | --scale S] [--threads N|default] [--screenshot FILE]\n");
             return 2;
         }

@@ -14,6 +14,7 @@
 #include "game/puzzles/ChestMoveRuller.h"
 #include "game/puzzles/PadLockEmissionColor.h"
 #include "tests/GameHarness.h"
+#include "tests/PadlockArrows.h"
 
 namespace nl {
 namespace {
@@ -35,15 +36,7 @@ struct ChestRoom {
         auto* r = g.Get<MeshRenderer>("Ruller" + std::to_string(wheel + 1));
         return r ? r->material->emissionColor.r : -1.0f;
     }
-    testing::AssertionResult Presses(const std::string& arrows) {
-        for (char a : arrows) {
-            const char* b = a == 'U' ? "PadlockUpButton" : a == 'D' ? "PadlockDownButton" : a == 'L' ? "PadlockLeftButton" : "PadlockRightButton";
-            auto r = g.Press(b);
-            if (!r) return r << " (" << a << " of " << arrows << ")";
-            g.Frames(1);
-        }
-        return testing::AssertionSuccess();
-    }
+    testing::AssertionResult Presses(const std::string& arrows) { return test::PressArrows(g, arrows); }
 };
 
 TEST(Chest, TheCloseUpTurnsTheWheelsAndTheCombinationOpensIt) {

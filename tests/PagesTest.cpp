@@ -115,6 +115,8 @@ TEST(Pages, ClippingsAreInThePlayersLanguageAndOpenAgainFromTheJournal) {
         PagesGame g;
         g.settings().SetInt("English", 0);
         g.settings().SetInt(c.key, 1);
+        // The second basement's wake-up hides the pause button: he comes from the first basement.
+        if (std::string(c.scene) == "6Basement2") g.settings().SetInt("b2p", 1);
         g.Load(c.scene);
         g.Take(1);
         ASSERT_TRUE(g.Shown(c.screen)) << c.scene;

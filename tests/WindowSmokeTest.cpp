@@ -17,12 +17,16 @@
 #include "app/Windowed.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -140,6 +144,82 @@ TEST(WindowSmoke, DrawsTheRoomAndGlyphsOfBothLabels) {
     EXPECT_LT(png.Bright(20, 110, 220, 140), 0.001);
     EXPECT_LT(png.Bright(20, 215, 220, 265), 0.001);
     if (!std::getenv("NL_KEEP_SHOTS")) fs::remove_all(dir);  // keep them to look at
+}
+
+// A grey wall 4 m in front of the camera, no ambient light, no fog, no screen effects,
+// lit by one light of the given kind: where the light reaches, the wall is bright.
+void BuildLitWall(Scene& s, LightType type, glm::vec3 at, glm::vec3 eulerDegrees, float range, float spotAngle) {
+    auto& env = s.System<RenderSettings>();
+    env.ambientLight = glm::vec3(0.0f);
+    env.fog = false;
+    env.baseVignette = 0;
+    env.baseGrain = 0;
+    GameObject* camObj = s.CreateObject("Camera");
+    camObj->transform.localPosition = {0, 1, -4};
+    camObj->AddComponent<Camera>()->fieldOfView = 60;
+    GameObject* wall = s.CreateObject("Wall");
+    wall->transform.localPosition = {0, 1, 0.1f};
+    wall->transform.localScale = {12, 6, 0.2f};
+    wall->AddComponent<MeshRenderer>(PrimitiveType::Box, MakeMaterial({0.6f, 0.6f, 0.6f, 1}));
+    GameObject* lamp = s.CreateObject("Lamp");
+    lamp->transform.localPosition = at;
+    lamp->transform.SetLocalEulerAngles(eulerDegrees);
+    auto* l = lamp->AddComponent<Light>();
+    l->type = type;
+    l->range = range;
+    l->spotAngle = spotAngle;
+    l->intensity = 2.5f;
+}
+
+TEST(WindowSmoke, EachKindOfLightShinesWhereItReachesAndNowhereElse) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no display: the window.smoke CTest runs this under xvfb-run";
+    // Screen places (of 320 x 180) of wall points at height 1: x = -2 m, 0, +2 m.
+    struct Case {
+        const char* what;
+        LightType type;
+        glm::vec3 at, euler;
+        float range, spotAngle;
+        bool left, middle, right;  // lit there
+    };
+    const Case cases[] = {
+        {"a lamp near the left of the wall, out of reach of the right", LightType::Point, {-2, 1, -1}, {0, 0, 0}, 3, 45, true, false, false},
+        {"a narrow spot from the camera", LightType::Spot, {0, 1, -4}, {0, 0, 0}, 10, 20, false, true, false},
+        {"a spot turned to the right", LightType::Spot, {0, 1, -4}, {0, 26.6f, 0}, 10, 20, false, false, true},
+        {"sunlight onto the wall", LightType::Directional, {0, 5, -50}, {0, 0, 0}, 1, 45, true, true, true},
+        {"sunlight onto the wall's back", LightType::Directional, {0, 5, 50}, {0, 180, 0}, 1, 45, false, false, false},
+    };
+    const int xs[3] = {80, 160, 240};  // -2 m, 0 and +2 m at 4 m with a 60 degree view and 16:9
+    // One window for every case (a virtual display resets between clients).
+    SdlWindow::Config cfg;
+    cfg.width = 320;
+    cfg.height = 180;
+    cfg.vsync = false;
+    std::string error;
+    auto window = SdlWindow::Open(cfg, &error);
+    ASSERT_TRUE(window) << error;
+    Renderer renderer;
+    ASSERT_TRUE(renderer.Init(&SdlWindow::GetProcAddress, window->desktopGl(), &error)) << error;
+    const glm::ivec2 size = window->drawableSize();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessPlatform platform;
+        Engine engine(platform);
+        engine.scenes.Register("lit wall", [&c](Scene& scene) { BuildLitWall(scene, c.type, c.at, c.euler, c.range, c.spotAngle); });
+        engine.scenes.LoadNow(0);
+        engine.Frame(1.0 / 60.0);
+        renderer.Render(engine, size.x, size.y);
+        std::vector<uint8_t> px;
+        ASSERT_TRUE(renderer.ReadPixels(size.x, size.y, &px));
+        const bool lit[3] = {c.left, c.middle, c.right};
+        for (int i = 0; i < 3; ++i) {
+            const uint8_t green = px[(size_t(size.y / 2) * size_t(size.x) + size_t(xs[i] * size.x / 320)) * 4 + 1];
+            if (lit[i])
+                EXPECT_GT(int(green), 40) << "dark at x " << xs[i];
+            else
+                EXPECT_LT(int(green), 12) << "lit at x " << xs[i];
+        }
+        engine.Shutdown();
+    }
 }
 
 // Every label shown at the screenshot frame, as a pixel rectangle.

@@ -8,8 +8,11 @@ namespace nl {
 namespace {
 // Aim below the budget so that the frames' jitter stays inside it.
 constexpr double kHigh = 0.82 * ResolutionGovernor::kBudgetMs;  // step down above this
-constexpr double kLow = 0.55 * ResolutionGovernor::kBudgetMs;   // creep up below this...
-constexpr int kShortRun = 45;                                    // ...for this many frames
+constexpr double kLow = 0.55 * ResolutionGovernor::kBudgetMs;   // where a step down aims, with kHigh
+// Step up when the next step would still stay below this (its pixels cost the square of
+// the scale; the frame's fixed part only makes it cheaper)...
+constexpr double kUp = 0.7 * ResolutionGovernor::kBudgetMs;
+constexpr int kShortRun = 30;  // ...for this many frames in a row
 constexpr int kSettle = 4;  // frames after a change before the average means anything
 }  // namespace
 
@@ -49,9 +52,11 @@ void ResolutionGovernor::Report(double ms) {
         }
         return;
     }
-    shortRun_ = average_ < kLow ? shortRun_ + 1 : 0;
+    const float up = std::min(max_, Quantise(scale_ + kStep + 1e-4f));
+    const double predicted = average_ * double(up / scale_) * double(up / scale_);
+    shortRun_ = predicted < kUp ? shortRun_ + 1 : 0;
     if (shortRun_ >= kShortRun && scale_ < max_) {
-        scale_ = std::min(max_, Quantise(scale_ + kStep + 1e-4f));
+        scale_ = up;
         frames_ = 0;
         shortRun_ = 0;
     }

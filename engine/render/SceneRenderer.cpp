@@ -86,10 +86,12 @@ flat in int vLightCount;
 flat in uvec4 vLights0;
 flat in uvec4 vLights1;
 uniform vec3 uAmbient;
-uniform vec4 uLightPos[32];    // xyz position, w range
-uniform vec4 uLightColor[32];  // rgb colour times intensity, w type (0 point, 1 spot, 2 directional)
-uniform vec4 uLightDir[32];    // xyz direction the light shines
-uniform vec4 uLightSpot[32];   // x cos of the half cone, y 1 / (cos inner - cos outer)
+// Every light in one form, so the loop has no branches: a point, the inverse of its
+// range (0: no fall-off), a cone (a point light's takes everything) and a colour. A
+// directional light is a point far behind the camera against its direction.
+uniform vec4 uLightPos[32];    // xyz position, w 1 / range
+uniform vec4 uLightColor[32];  // rgb colour times intensity, w cos of the half cone
+uniform vec4 uLightDir[32];    // xyz direction the light shines, w 1 / (cos inner - cos outer)
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec4 uFogParams;       // x mode (0 off, 1 linear, 2 exp, 3 exp2), y density, z start, w end
@@ -105,25 +107,16 @@ void main() {
     vec3 light = uAmbient;
     for (int k = 0; k < vLightCount; ++k) {
         int i = int(k < 4 ? vLights0[k] : vLights1[k - 4]);
+        vec4 lp = uLightPos[i];
         vec4 lc = uLightColor[i];
-        vec3 L;
-        float att = 1.0;
-        if (lc.w > 1.5) {
-            L = -uLightDir[i].xyz;
-        } else {
-            vec4 lp = uLightPos[i];
-            vec3 d = lp.xyz - vWorld;
-            float dist = length(d);
-            L = d / max(dist, 0.0001);
-            float x = dist / lp.w;
-            float edge = clamp(1.0 - x * x, 0.0, 1.0);
-            att = edge * edge / (1.0 + 8.0 * x * x);
-            if (lc.w > 0.5) {
-                vec4 s = uLightSpot[i];
-                float cone = clamp((dot(-L, uLightDir[i].xyz) - s.x) * s.y, 0.0, 1.0);
-                att *= cone * cone * (3.0 - 2.0 * cone);
-            }
-        }
+        vec4 ld = uLightDir[i];
+        vec3 d = lp.xyz - vWorld;
+        float dd = max(dot(d, d), 1e-8);
+        vec3 L = d * inversesqrt(dd);
+        float x2 = dd * lp.w * lp.w;  // (distance / range) squared
+        float edge = clamp(1.0 - x2, 0.0, 1.0);
+        float cone = clamp((dot(-L, ld.xyz) - lc.w) * ld.w, 0.0, 1.0);
+        float att = edge * edge / (1.0 + 8.0 * x2) * (cone * cone * (3.0 - 2.0 * cone));
         light += lc.rgb * (att * max(dot(n, L), 0.0));
     }
     vec3 c = base * light + vEmission.rgb;
@@ -175,11 +168,21 @@ bool SphereVisible(const std::array<Plane, 6>& planes, glm::vec3 c, float r) {
 }
 
 struct SceneLight {
-    glm::vec4 pos, color, dir, spot;
+    glm::vec4 pos;  // xyz position, w range
+    glm::vec3 dir;
+    float brightest;  // the colour's largest channel times the intensity
     LightType type;
     float cosHalf;  // cone half angle
-    float sinHalf;
+    // As the lit shader reads it.
+    glm::vec4 uPos, uColor, uDir;
 };
+
+// The fall-off of a point or spot light at x = distance / range, as the lit shader has it.
+float Attenuation(float x) {
+    float x2 = x * x;
+    float edge = std::clamp(1.0f - x2, 0.0f, 1.0f);
+    return edge * edge / (1.0f + 8.0f * x2);
+}
 
 // A 64x64 greyscale tile per pattern, repeating, values near 1 with darker detail.
 uint8_t Hash(int x, int y, int seed) {
@@ -213,7 +216,7 @@ bool SceneRenderer::Init(bool desktopGl, std::string* error) {
     const std::string fragment = std::string(PostProcess::EffectsGlsl()) + kLitFragment;
     if (!lit_.Build("lit", desktopGl, kLitVertex, fragment.c_str(), error)) return false;
     auto U = [&](const char* n) { return lit_.Uniform(n); };
-    u_ = {U("uViewProj"), U("uAmbient"), U("uLightPos"), U("uLightColor"), U("uLightDir"), U("uLightSpot"),
+    u_ = {U("uViewProj"), U("uAmbient"), U("uLightPos"), U("uLightColor"), U("uLightDir"),
           U("uCameraPos"), U("uFogColor"), U("uFogParams"), U("uPatterns")};
     glGenBuffers(1, &instanceBuffer_);
     for (int i = 0; i < 5; ++i) primitives_[i] = Upload(MeshData::Shared(PrimitiveType(i)));
@@ -388,6 +391,8 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
                 if (!l->enabled || l->intensity <= 0 || l->range <= 0) continue;
                 SceneLight sl;
                 sl.type = l->type;
+                const glm::vec3 rgb = l->color * l->intensity;
+                sl.brightest = std::max({rgb.r, rgb.g, rgb.b});
                 glm::vec3 p = o->transform.position();
                 glm::vec3 f = glm::normalize(o->transform.forward());
                 if (l->type != LightType::Directional && !SphereVisible(planes, p, l->range)) continue;
@@ -395,11 +400,16 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
                 float cosOuter = std::cos(half);
                 float cosInner = std::cos(half * std::clamp(l->innerSpotFraction, 0.0f, 0.99f));
                 sl.cosHalf = cosOuter;
-                sl.sinHalf = std::sin(half);
                 sl.pos = glm::vec4(p, l->range);
-                sl.color = glm::vec4(l->color * l->intensity, l->type == LightType::Point ? 0.0f : l->type == LightType::Spot ? 1.0f : 2.0f);
-                sl.dir = glm::vec4(f, 0.0f);
-                sl.spot = glm::vec4(cosOuter, 1.0f / std::max(cosInner - cosOuter, 0.001f), 0, 0);
+                sl.dir = f;
+                const bool spot = l->type == LightType::Spot;
+                if (l->type == LightType::Directional)
+                    sl.uPos = glm::vec4(camPos - f * 1.0e5f, 0.0f);  // far enough to shine in parallel
+                else
+                    sl.uPos = glm::vec4(p, 1.0f / l->range);
+                // A cone of cos -2 with a slope of 1 lets every direction through.
+                sl.uColor = glm::vec4(rgb, spot ? cosOuter : -2.0f);
+                sl.uDir = glm::vec4(f, spot ? 1.0f / std::max(cosInner - cosOuter, 0.001f) : 1.0f);
                 lights.push_back(sl);
             }
         }
@@ -427,14 +437,13 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
     float fogMode = !env.fog ? 0.0f : env.fogMode == FogMode::Linear ? 1.0f : env.fogMode == FogMode::Exponential ? 2.0f : 3.0f;
     glUniform4f(u_.fogParams, fogMode, env.fogDensity, env.fogStart, env.fogEnd);
     {
-        std::vector<glm::vec4> pos, col, dir, spot;
-        for (auto& l : lights) pos.push_back(l.pos), col.push_back(l.color), dir.push_back(l.dir), spot.push_back(l.spot);
+        std::vector<glm::vec4> pos, col, dir;
+        for (auto& l : lights) pos.push_back(l.uPos), col.push_back(l.uColor), dir.push_back(l.uDir);
         if (!lights.empty()) {
             GLsizei n = GLsizei(lights.size());
             glUniform4fv(u_.lightPos, n, glm::value_ptr(pos[0]));
             glUniform4fv(u_.lightColor, n, glm::value_ptr(col[0]));
             glUniform4fv(u_.lightDir, n, glm::value_ptr(dir[0]));
-            glUniform4fv(u_.lightSpot, n, glm::value_ptr(spot[0]));
         }
     }
     glActiveTexture(GL_TEXTURE0);
@@ -473,8 +482,10 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
                 glm::vec3 d = it.center - glm::vec3(l.pos);
                 float dist = glm::length(d);
                 if (dist > l.pos.w + it.radius) continue;
+                // Too weak where it reaches the object to change a colour step.
+                if (l.brightest * Attenuation(std::max(0.0f, dist - it.radius) / l.pos.w) < 0.5f / 255.0f) continue;
                 if (l.type == LightType::Spot && dist > it.radius) {
-                    float c = glm::dot(d / dist, glm::vec3(l.dir));
+                    float c = glm::dot(d / dist, l.dir);
                     float sinR = std::min(it.radius / dist, 1.0f);
                     float cosR = std::sqrt(1.0f - sinR * sinR);
                     float sinC = std::sqrt(std::max(0.0f, 1.0f - c * c));

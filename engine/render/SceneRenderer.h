@@ -62,7 +62,7 @@ private:
 
     ShaderProgram lit_;
     struct {
-        int viewProj, ambient, lightPos, lightColor, lightDir, lightSpot, cameraPos, fogColor, fogParams, patterns;
+        int viewProj, ambient, lightPos, lightColor, lightDir, cameraPos, fogColor, fogParams, patterns;
     } u_{};
     unsigned instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;

@@ -125,6 +125,8 @@ void UiRenderer::Quad(glm::vec2 a, glm::vec2 b, glm::vec2 uv0, glm::vec2 uv1, gl
     uint8_t c[4];
     for (int i = 0; i < 4; ++i) c[i] = uint8_t(std::clamp(color[i], 0.0f, 1.0f) * 255.0f + 0.5f);
     glm::vec2 half = (b - a) * 0.5f;
+    glm::vec2 lo = glm::clamp(glm::min(a, b), glm::vec2(0.0f), screen_), hi = glm::clamp(glm::max(a, b), glm::vec2(0.0f), screen_);
+    stats_.pixels += double(hi.x - lo.x) * double(hi.y - lo.y);
     auto v = [&](float x, float y, float u, float w) {
         Vertex vx{x, y, u, w, {c[0], c[1], c[2], c[3]}, mode, half.x, half.y, radius};
         verts_.push_back(vx);

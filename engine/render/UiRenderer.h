@@ -26,6 +26,7 @@ struct UiStats {
     int glyphs = 0;
     int texts = 0;
     int drawCalls = 0;
+    double pixels = 0;  // the quads' area on screen: what the pass costs a software rasteriser
 };
 
 class UiRenderer {

@@ -33,42 +33,6 @@ namespace {
 
 using P = PuzzleParts;
 
-// The padlock hangs on the chest's front: its body, the shackle and four wheels turning
-// about x, each with the ten digits round its rim so that the digit it counts faces out.
-GameObject* Padlock(Scene& s, GameObject* parent, TimeBlinking* tb, std::vector<GameObject*>& wheels) {
-    GameObject* pad = s.CreateObject("PadlockGO", parent);
-    pad->transform.localPosition = {0, 0.3f, -0.32f};
-    auto brass = MakeMaterial({0.55f, 0.45f, 0.22f, 1});
-    auto steel = MakeMaterial({0.5f, 0.52f, 0.55f, 1});
-    P::Piece(s, pad, "Body", {0, 0, 0.01f}, {0.17f, 0.1f, 0.03f}, brass);
-    P::Piece(s, pad, "ShackleL", {-0.05f, 0.075f, 0.015f}, {0.014f, 0.06f, 0.014f}, steel, PrimitiveType::Cylinder);
-    P::Piece(s, pad, "ShackleR", {0.05f, 0.075f, 0.015f}, {0.014f, 0.06f, 0.014f}, steel, PrimitiveType::Cylinder);
-    P::Piece(s, pad, "ShackleTop", {0, 0.105f, 0.015f}, {0.114f, 0.014f, 0.014f}, steel);
-    for (int i = 0; i < 4; ++i) {
-        // The wheel: a core in a round rim; its digits share the core's material, so the
-        // selected wheel's digits pulse.
-        auto core = MakeMaterial({0.04f, 0.04f, 0.04f, 1});
-        GameObject* w = P::Piece(s, pad, "Ruller" + std::to_string(i + 1), {-0.054f + 0.036f * float(i), 0, -0.01f},
-                                 {0.033f, 0.04f, 0.04f}, core);
-        auto* glow = w->AddComponent<PadLockEmissionColor>();
-        glow->tb = tb;
-        glow->_myRuller = w;
-        // Children of the wheel undo its scale, so they are sized in metres.
-        GameObject* rim = s.CreateObject("Rim", w);
-        rim->transform.localScale = {1 / 0.033f, 1 / 0.04f, 1 / 0.04f};
-        GameObject* drum = P::Piece(s, rim, "Drum", {0, 0, 0}, {0.058f, 0.029f, 0.058f}, steel, PrimitiveType::Cylinder);
-        drum->transform.SetLocalEulerAngles({0, 0, 90});  // lying along x
-        drum->transform.localPosition = {0.0145f, 0, 0};
-        for (int d = 0; d < 10; ++d) {
-            GameObject* holder = s.CreateObject("Digit" + std::to_string(d), rim);
-            holder->transform.localRotation = glm::angleAxis(glm::radians(144.0f + 36.0f * float(d)), glm::vec3(1, 0, 0));
-            P::Figure(s, holder, d, -0.0305f, 0.014f, core);
-        }
-        wheels.push_back(w);
-    }
-    return pad;
-}
-
 }  // namespace
 
 ChestPrefab ChestPrefab::Build(Scene& s, const HudPrefab& hud, const PlayerRig& rig, const StoreSet& stores,
@@ -97,7 +61,8 @@ ChestPrefab ChestPrefab::Build(Scene& s, const HudPrefab& hud, const PlayerRig& 
     PoseDriver::Bool(lid, anim, "co", PoseMotion::Turn(-105.0f, {1, 0, 0}), 1.2f);
 
     std::vector<GameObject*> rullers;
-    GameObject* pad = Padlock(s, c.root, tb, rullers);
+    GameObject* pad = P::WheelPadlock(s, c.root, tb, rullers);
+    pad->transform.localPosition = {0, 0.3f, -0.32f};
     // The wheels' behaviour goes with the padlock, so its per-frame test ends when it drops.
     c.wheels = pad->AddComponent<ChestMoveRuller>();
     c.wheels->_rullers = rullers;

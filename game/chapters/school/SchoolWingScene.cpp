@@ -46,7 +46,6 @@ namespace {
 const char* LevelOf(Chapter c) {
     switch (c) {
         case Chapter::BBlock: return "school/bblock";
-        case Chapter::Basement2: return "school/basement2";
         case Chapter::Upstair: return "school/upstair";
         default: return "school";
     }
@@ -128,9 +127,6 @@ void SchoolWingScene::Build(Scene& scene, Chapter chapter) {
     ExitorFrontDoorPrefab* ef = shell.efdps;
     BasementPosition* bp = shell.bps;
     switch (chapter) {
-            break;
-        case Chapter::Basement2:
-            w.Passage("Basement2ToBasement", "5Basement", {{&bp->Basement1Position, 1}, {&bp->Basement2Position, 1}});
             break;
         default: break;
     }

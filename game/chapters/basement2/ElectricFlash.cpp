@@ -1,0 +1,44 @@
+#include "game/chapters/basement2/ElectricFlash.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Light.h"
+
+namespace nl {
+
+bool ElectricFlash::Spark(double t) {
+    // Bursts of a few quick flickers, about one a second, their gaps uneven.
+    const double period = 0.9 + 0.35 * std::sin(std::floor(t / 0.9) * 2.7);
+    const double phase = std::fmod(t, period);
+    return phase < 0.22 && std::fmod(phase, 0.07) < 0.035;
+}
+
+void ElectricFlash::Start() {
+    if (light) light->enabled = false;
+    Show(glow, false);
+}
+
+void ElectricFlash::Update() {
+    if (!anim) return;
+    const double now = time().time;
+    bool on = false;
+    float level = intensity;
+    if (anim->GetBool("flash2")) {
+        if (burstSince_ < 0) burstSince_ = now;
+        on = now - burstSince_ < burstSeconds;
+        level = burstIntensity;
+    } else if (anim->GetBool("flash")) {
+        if (sparkingSince_ < 0) sparkingSince_ = now;
+        on = Spark(now - sparkingSince_);
+    }
+    if (light) {
+        light->enabled = on;
+        light->intensity = level;
+    }
+    Show(glow, on);
+}
+
+}  // namespace nl

@@ -1,0 +1,206 @@
+// The upper floor's dial padlock and its story through the real scene and inputs: the dials,
+// their glow, the opening (once, however long the dials keep reporting it), the slammed
+// office door's zones and the cut scenes with a weapon number the HUD does not know.
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/GameScenes.h"
+#include "game/chapters/upstair/UpstairScript.h"
+#include "game/combat/GunsPrefaps.h"
+#include "game/meta/Basarimlar.h"
+#include "game/puzzles/dial/MoveRuller.h"
+#include "game/puzzles/dial/PadLockPassword.h"
+#include "tests/GameHarness.h"
+#include "tests/PadlockArrows.h"
+
+namespace nl {
+namespace {
+
+struct UpperFloor {
+    test::GameHarness g;
+
+    UpperFloor() {
+        g.Start("8SchoolUstKat 1");
+        g.Run(8.5);  // the loading screen offers its continue
+        EXPECT_TRUE(g.Press("ClicktoContineButton"));
+        g.Frames(2);
+    }
+    UpstairScript* us() { return g.Get<UpstairScript>("ActionCol"); }
+    MoveRuller* dials() { return g.Get<MoveRuller>("PadlockGO"); }
+    PadLockPassword* password() { return g.Get<PadLockPassword>("PadlockGO"); }
+    float Glow(int dial) {
+        auto* r = g.Get<MeshRenderer>("Ruller" + std::to_string(dial + 1));
+        return r ? r->material->emissionColor.r : -1.0f;
+    }
+    testing::AssertionResult Presses(const std::string& arrows) { return test::PressArrows(g, arrows); }
+    testing::AssertionResult OpenCloseUp() {
+        if (auto r = g.Stand("Door4"); !r) return r;
+        auto r = g.Press("PadlockHand");
+        g.Frames(2);
+        return r;
+    }
+    size_t Running(const std::string& routine) {
+        size_t n = 0;
+        for (const Scheduler::Info& i : g.scene().scheduler().List()) n += i.name == routine;
+        return n;
+    }
+};
+
+TEST(DialPadlock, DialsWrapTurnATenthEachAndTheSelectionWrapsBothWays) {
+    UpperFloor f;
+    ASSERT_TRUE(f.OpenCloseUp());
+    ASSERT_TRUE(f.g.Shown("PadlockPanel"));
+    ASSERT_NE(f.dials(), nullptr);
+    EXPECT_TRUE(f.dials()->enabled);
+    EXPECT_FALSE(f.g.Shown("HintButton"));
+    EXPECT_FALSE(f.g.Shown("BaseballBateFireButton"));
+    // Down on 0 shows 9, up on 9 shows 0, and each press turns the dial by 36 degrees.
+    GameObject* first = f.g.Find("Ruller1");
+    glm::quat before = first->transform.localRotation;
+    ASSERT_TRUE(f.Presses("D"));
+    EXPECT_EQ(f.dials()->_numberArray[0], 9);
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(before) * first->transform.localRotation)), 36.0f, 0.01f);
+    ASSERT_TRUE(f.Presses("U"));
+    EXPECT_EQ(f.dials()->_numberArray[0], 0);
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(before) * first->transform.localRotation)), 0.0f, 0.01f);
+    // Left from the first dial selects the fourth, right from the fourth the first; the
+    // unused counter turns with them.
+    ASSERT_TRUE(f.Presses("L"));
+    EXPECT_EQ(f.dials()->_changeRuller, 3);
+    EXPECT_EQ(f.dials()->_numberRuller, 3);
+    ASSERT_TRUE(f.Presses("U"));
+    EXPECT_EQ(f.dials()->_numberArray[3], 1);
+    ASSERT_TRUE(f.Presses("R"));
+    EXPECT_EQ(f.dials()->_changeRuller, 0);
+    EXPECT_EQ(f.dials()->_numberRuller, 0);
+    // Closed and opened again, the dials keep their digits; closed, they stop testing.
+    ASSERT_TRUE(f.g.Press("PadlockHand"));
+    f.g.Frames(1);
+    EXPECT_FALSE(f.g.Shown("PadlockPanel"));
+    EXPECT_FALSE(f.dials()->enabled);
+    EXPECT_TRUE(f.g.Shown("HintButton"));
+    EXPECT_TRUE(f.g.Shown("BaseballBateFireButton"));
+    ASSERT_TRUE(f.OpenCloseUp());
+    EXPECT_EQ(f.dials()->_numberArray, (std::array<int, 4>{0, 0, 0, 1}));
+}
+
+TEST(DialPadlock, OnlyTheSelectedDialGlowsAndOnlyAfterTheFirstPress) {
+    UpperFloor f;
+    ASSERT_TRUE(f.OpenCloseUp());
+    f.g.Run(0.5);  // the pulse is at its height half a second in
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(f.Glow(d), 0.0f) << "dial " << d;
+    ASSERT_TRUE(f.Presses("R"));
+    double t = 0;
+    float brightest = 0;
+    for (; t < 1.0; t += 0.05) {  // one period of the pulse
+        f.g.Run(0.05);
+        brightest = std::max(brightest, f.Glow(1));
+        EXPECT_EQ(f.Glow(0), 0.0f);
+        EXPECT_EQ(f.Glow(2), 0.0f);
+        EXPECT_EQ(f.Glow(3), 0.0f);
+    }
+    EXPECT_GT(brightest, 0.4f);
+    EXPECT_LE(brightest, 0.5f);
+}
+
+TEST(DialPadlock, TheNotesCombinationOpensItOnceAndTheGeniusCountsOnce) {
+    UpperFloor f;
+    ASSERT_TRUE(f.OpenCloseUp());
+    ASSERT_TRUE(f.Presses("UURDDDRUUUULLLD"));  // 2 7 4 9
+    f.g.Frames(1);
+    EXPECT_TRUE(f.us()->padlockOpening());
+    // The dials report the combination every frame until they stop 2.6 s later, but the
+    // opening runs once.
+    f.g.Run(0.5);
+    EXPECT_EQ(f.Running("PadlockTureIE"), 1u);
+    EXPECT_TRUE(f.us()->SoruPadlockTrueBool);
+    EXPECT_TRUE(f.g.Shown("CombinationPadlockOPenSound"));
+    EXPECT_FALSE(f.g.Shown("PasswordPageImage"));
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(f.Glow(d), 0.0f) << "dial " << d;
+    f.g.Run(2.3);
+    EXPECT_FALSE(f.g.Shown("PadlockGO"));
+    EXPECT_EQ(f.Running("PadlockTureIE"), 0u);
+    EXPECT_FALSE(f.dials()->enabled);
+    EXPECT_TRUE(f.g.Shown("HintButton"));
+    EXPECT_TRUE(f.g.Shown("PassLockerMark"));
+    EXPECT_FALSE(f.password()->basarimControlBool);
+    auto* bs = f.us()->bs;
+    ASSERT_NE(bs, nullptr);
+    EXPECT_EQ(bs->GeniusBasInt, 1);
+    EXPECT_EQ(bs->BasarimYuzdeInt, 1);
+}
+
+TEST(DialPadlock, AllZeroMatchesAtOnceAndWithoutTheSwitchGivesNoAchievement) {
+    UpperFloor f;
+    f.password()->_numberPassword = {0, 0, 0, 0};
+    f.password()->basarimControlBool = false;
+    ASSERT_TRUE(f.OpenCloseUp());
+    f.g.Run(0.2);
+    EXPECT_TRUE(f.us()->SoruPadlockTrueBool);
+    f.g.Run(3);
+    EXPECT_FALSE(f.g.Shown("PadlockGO"));
+    EXPECT_EQ(f.us()->bs->GeniusBasInt, 0);
+}
+
+TEST(UpperFloor, TheSlammedOfficeDoorSoundsOnceAndAdvancesOnlyOncePressed) {
+    UpperFloor f;
+    UpstairScript* us = f.us();
+    ASSERT_NE(us, nullptr);
+    us->PrincipalsRoomInt = 2;
+    us->LibrarykeyVoid();
+    f.g.Frames(1);
+    auto slams = [&] { return us->SesKaynak->PlayCount("door_close"); };
+    ASSERT_TRUE(f.g.Stand("Door21"));
+    EXPECT_EQ(slams(), 1u);
+    EXPECT_EQ(us->PrincipalsDoorSlapInt, 0);
+    ASSERT_TRUE(f.g.Stand("Door13"));
+    ASSERT_TRUE(f.g.Stand("Door21"));
+    EXPECT_EQ(slams(), 1u) << "the slam sounds on the first entry only";
+    EXPECT_EQ(us->PrincipalsDoorSlapInt, 0) << "the door advances only after it was pressed";
+    ASSERT_TRUE(f.g.Stand("Door22"));
+    ASSERT_TRUE(f.g.Press("PrincipalDoorSlapHand"));
+    EXPECT_EQ(f.g.TextOf("SubtitleText"), "locked");
+    EXPECT_EQ(us->PrincipalsDoorSlapInt, 1);
+    // Back into the room, its zones lead on one by one.
+    ASSERT_TRUE(f.g.Stand("Door21"));
+    EXPECT_GE(us->PrincipalsDoorSlapInt, 2);
+    EXPECT_FALSE(f.g.Shown("PrincipalsDoorSlapCollider"));
+    EXPECT_EQ(slams(), 1u);
+}
+
+// The cut scenes give back the held weapon's buttons; with a weapon number the HUD does not
+// know they give back none, and the general controls all the same.
+TEST(UpperFloor, CutScenesRestoreTheHeldWeaponsButtonsOrNoneForAnUnknownOne) {
+    struct Case {
+        int weapon;
+        bool bat, revolver, reload, switcher;
+    };
+    for (const Case c : {Case{0, true, false, false, true}, Case{1, false, true, true, true}, Case{7, false, false, false, false}}) {
+        UpperFloor f;
+        GunsPrefaps* gps = f.us()->gps;
+        ASSERT_NE(gps, nullptr);
+        gps->WeaponNumber = c.weapon;
+        ASSERT_TRUE(f.g.Stand("Door17"));
+        ASSERT_TRUE(f.g.Press("StairDugmHand"));
+        f.g.Run(1.3);
+        EXPECT_TRUE(f.g.Shown("StairCamera"));
+        EXPECT_FALSE(f.g.Shown("JoyStick"));
+        f.g.Run(11);
+        EXPECT_FALSE(f.g.Shown("StairCamera")) << "weapon " << c.weapon;
+        EXPECT_TRUE(f.us()->roofdoorunlockedbool);
+        EXPECT_EQ(f.g.Shown("BaseballBateFireButton"), c.bat) << "weapon " << c.weapon;
+        EXPECT_EQ(f.g.Shown("RevolverFireButton"), c.revolver) << "weapon " << c.weapon;
+        EXPECT_EQ(f.g.Shown("RevolverReloadButton"), c.reload) << "weapon " << c.weapon;
+        EXPECT_EQ(f.g.Shown("WeaponSwitchButton"), c.switcher) << "weapon " << c.weapon;
+        EXPECT_TRUE(f.g.Shown("JoyStick")) << "weapon " << c.weapon;
+    }
+}
+
+}  // namespace
+}  // namespace nl
