@@ -40,11 +40,14 @@ namespace {
 // Loads the basement five times (the load times), lets the start windows and the loading
 // screen pass, and opens the five cells with their creatures out. Null on a scene that
 // lacks them.
-GameObject* Stage(Engine& engine, const bench::FrameFn& frame, std::vector<double>* loads) {
+GameObject* Stage(Engine& engine, const bench::FrameFn& frame, std::vector<double>* loads,
+                  double* firstSoundsMs = nullptr) {
     for (int i = 0; i < 5; ++i) {
+        const double sounds = Clips::MakingMsOnCallers();
         auto t0 = Clock::now();
         engine.scenes.LoadNow(engine.scenes.BuildIndexOf("5Basement"));
         if (loads) loads->push_back(Ms(Clock::now() - t0));
+        if (i == 0 && firstSoundsMs) *firstSoundsMs = Clips::MakingMsOnCallers() - sounds;
     }
     bench::Frames(frame, 60 * 9);  // past the stores' start windows and the loading screen
     Scene& s = *engine.scene();
@@ -89,8 +92,12 @@ int main(int argc, char** argv) {
         return Ms(Clock::now() - t0);
     };
     std::vector<double> loads;
-    GameObject* player = Stage(engine, frame, &loads);
-    std::printf("RESULT load_first_ms=%.1f load_mean_ms=%.1f (of %zu loads)\n", loads[0], Mean(loads), loads.size());
+    double firstSounds = 0;
+    GameObject* player = Stage(engine, frame, &loads, &firstSounds);
+    // The first load makes the sounds the clip workers have not made yet (in the game they
+    // have had the menu and the chapters before to do it).
+    std::printf("RESULT load_first_ms=%.1f (%.1f of it making sounds) load_mean_ms=%.1f (of %zu loads)\n", loads[0],
+                firstSounds, Mean(loads), loads.size());
     if (!player) return 1;
     player->transform.localPosition = kAtComputer;
     bench::Frames(frame, 60);
