@@ -164,13 +164,7 @@ void ExitorScene::Build(Scene& scene) {
     es->BasementDoorSound = Clips::Get("iron_door");
     es->KeyTurnSound = Clips::Get("key_turn");
     es->LOadingPanelGO = LoadingPanelPrefab::BuildExit(scene, dns);
-    // The key in the basement door while it turns.
-    GameObject* keyAnim = scene.CreateObject("BasementKeyAnimGO");
-    keyAnim->transform.localPosition = {57.3f, 0.85f, 46.1f};
-    GameObject* keyPiece = level.CopyLook(scene, "BasementDoor", keyAnim, "BasementKeyLook");
-    if (keyPiece) keyPiece->transform.localScale = {1.0f, 0.04f, 0.1f};
-    keyAnim->SetActive(false);
-    es->BasementKeyAnimGO = keyAnim;
+    es->BasementKeyAnimGO = level.Get("BasementKeyAnimGO");  // the key in the lock while it turns
 
     // The key icon while the basement key or the locker-room key is carried.
     es->KeyIcon = PrefabUi::Element(scene, "KeyIcon", hud.itemIconPlace, 0.5f, 0.5f, 0, 0, 110, 110);
