@@ -138,6 +138,10 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
     InputMapper input;
     bool overlay = false;  // F3: frame figures and live routines
     double frameMs = 0, logicUs = 0, logicCpuUs = 0;
+    struct {
+        double wallUs = 0, cpuUs = 0;
+        long frames = 0;
+    } logicTotal;  // for the line the log gets at the end
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     bool background = false;
@@ -195,8 +199,11 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
         const auto l0 = Clock::now();
         const double c0 = ThreadCpuMs();
         engine.Frame(dt);
-        logicUs = logicUs * 0.9 + 100.0 * std::chrono::duration<double, std::milli>(Clock::now() - l0).count();
-        logicCpuUs = logicCpuUs * 0.9 + 100.0 * (ThreadCpuMs() - c0);
+        const double wallUs = 1000.0 * std::chrono::duration<double, std::milli>(Clock::now() - l0).count();
+        const double cpuUs = 1000.0 * (ThreadCpuMs() - c0);
+        logicUs = logicUs * 0.9 + 0.1 * wallUs;
+        logicCpuUs = logicCpuUs * 0.9 + 0.1 * cpuUs;
+        logicTotal.wallUs += wallUs, logicTotal.cpuUs += cpuUs, ++logicTotal.frames;
         if (platform.quitRequested()) return false;
         // Scripted and screenshot frames keep each level's own resolution, so that their
         // pictures do not depend on how busy the machine is.
@@ -260,6 +267,13 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
             }
             present(started);
         }
+    }
+    if (logicTotal.frames > 0) {
+        char line[160];
+        std::snprintf(line, sizeof line, "window: the game's logic took %.1f us a frame on average (%.1f us CPU) over %ld frames",
+                      logicTotal.wallUs / double(logicTotal.frames), logicTotal.cpuUs / double(logicTotal.frames),
+                      logicTotal.frames);
+        LogInfo(line);
     }
     engine.Shutdown();
     audio.Close();

@@ -7,8 +7,10 @@
 #include "game/chapters/home/HomeScene.h"
 #include "game/chapters/school/ablock/AblockScene.h"
 #include "game/chapters/menu/MenuScene.h"
+#include "game/chapters/nightmare/NightmareScene.h"
 #include "game/chapters/school/SchoolWingScene.h"
 #include "game/chapters/upstair/UpstairScene.h"
+#include "game/chapters/vent/VentScene.h"
 #include "game/progress/StoreSet.h"
 #include "game/shell/StagePref.h"
 
@@ -27,6 +29,8 @@ void BBlock(Scene& s, const ChapterRow&) { BBlockScene::Build(s); }
 void Basement(Scene& s, const ChapterRow&) { BasementScene::Build(s); }
 void Upstair(Scene& s, const ChapterRow&) { UpstairScene::Build(s); }
 void Basement2(Scene& s, const ChapterRow&) { Basement2Scene::Build(s); }
+void Vent(Scene& s, const ChapterRow&) { VentScene::Build(s); }
+void Nightmare(Scene& s, const ChapterRow&) { NightmareScene::Build(s); }
 // The chapters not built yet play in the stand-in school wing with their own shell.
 void Wing(Scene& s, const ChapterRow& row) { SchoolWingScene::Build(s, *row.chapter); }
 
@@ -47,11 +51,11 @@ const ChapterRow kRows[] = {
     {"6Basement2", Chapter::Basement2, &P::Basement2, &P::Basement2bool,
      S::kAmmo | S::kBasementPos | S::kBasement2 | S::kBBlock | S::kAblock | S::kExitor | S::kCamera, Basement2,
      kBasementPlaces | kBasement2Position},
-    {"7Nightmare", Chapter::Dream, &P::Dream, &P::DreamBool, 0, Wing},
+    {"7Nightmare", Chapter::Dream, &P::Dream, &P::DreamBool, 0, Nightmare},
     // The upper floor's hints read the story's stores of the whole school.
     {"8SchoolUstKat 1", Chapter::Upstair, &P::Upstair, &P::Upstairbool,
      S::kAmmo | S::kAblock | S::kExitor | S::kCamera | S::kBBlock | S::kBasement2, Upstair, kUpstaiePosition},
-    {"9Vent", Chapter::Vent, &P::Vent, &P::Ventbool, S::kBasementPos, Wing},
+    {"9Vent", Chapter::Vent, &P::Vent, &P::Ventbool, S::kBasementPos, Vent},
     {"10SchoolRoof", Chapter::Roof, &P::Roof, &P::Roofbool, S::kAmmo | S::kEnds | S::kNewGamePlus, Wing},
 };
 

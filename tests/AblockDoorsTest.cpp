@@ -1,6 +1,7 @@
-// Block A's doors, walked to and opened as a player does: each leaf swings to the far side
-// of its doorway from where the player stands, never into him; of a row of lockers whose
-// zones the reach spans two at a time, the one he looks at opens.
+// Block A's doors, walked to and opened as a player does: each door's leaf swings to the
+// far side of its doorway from where the player stands, never into him, and a locker's out
+// into the room (not into its own body or the wall); of a row of lockers whose zones the
+// reach spans two at a time, the one he looks at opens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +22,7 @@ struct DoorCase {
     std::vector<std::pair<const char*, int>> keys;
     bool toilets = false;  // behind the toilets' door, opened first
     const char* aim = nullptr;  // what he turns to face before pressing (a locker of the row)
+    bool outward = false;       // a locker: the leaf comes out to his side
 };
 
 // Which side of the closed leaf's line (from the hinge along `leaf`) the point lies on.
@@ -38,9 +40,9 @@ TEST(AblockDoors, EveryDoorSwingsAwayFromThePlayer) {
         {"Door1", "JanitorDoorHand", "JanitorDoor", 2, {{"jk", 1}}},
         {"Door3", "ClassDoorHand", "ClassDoor", 2, {{"ck", 1}}},
         // The reach spans two lockers of the row: the one he faces opens.
-        {"Door4", "LokerDoorHand", "LockerDoor1/Leaf", 1, inside, false, "LockerDoor1/Body"},
-        {"Door6", "LokerDoorHand", "LockerDoor3/Leaf", 1, inside, false, "LockerDoor3/Body"},
-        {"Door8", "LokerDoorHand", "LockerDoor5/Leaf", 1, inside, false, "LockerDoor5/Body"},
+        {"Door4", "LokerDoorHand", "LockerDoor1/Leaf", 1, inside, false, "LockerDoor1/Body", true},
+        {"Door6", "LokerDoorHand", "LockerDoor3/Leaf", 1, inside, false, "LockerDoor3/Body", true},
+        {"Door8", "LokerDoorHand", "LockerDoor5/Leaf", 1, inside, false, "LockerDoor5/Body", true},
     };
     for (const DoorCase& c : kDoors) {
         SCOPED_TRACE(c.door);
@@ -73,8 +75,14 @@ TEST(AblockDoors, EveryDoorSwingsAwayFromThePlayer) {
         }
         const glm::vec3 open = leaf->position();
         EXPECT_GT(glm::distance(open, closed), 0.3f) << "the leaf moved";
-        EXPECT_LT(Side(hinge, closed, body) * Side(hinge, closed, open), 0.0f)
-            << "the player stands on the side the leaf swings to";
+        const float sides = Side(hinge, closed, body) * Side(hinge, closed, open);
+        if (c.outward) {
+            EXPECT_GT(sides, 0.0f) << "the locker's leaf swings out to the room";
+            const glm::vec3 locker = g.Find(c.aim)->transform.position();
+            auto flat = [](glm::vec3 a, glm::vec3 b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); };
+            EXPECT_LT(flat(open, body), flat(locker, body)) << "the open leaf stands before the locker, not behind it";
+        } else
+            EXPECT_LT(sides, 0.0f) << "the player stands on the side the leaf swings to";
     }
 }
 

@@ -340,4 +340,10 @@ GameObject* LevelBuilder::Built::Zone(std::string_view tag) const {
     return nullptr;
 }
 
+glm::vec3 LevelBuilder::Built::SpotFeet(std::string_view name, float* yaw) const {
+    GameObject* s = Get(name);
+    if (yaw) *yaw = s ? s->transform.localEulerAngles().y : 0.0f;
+    return s ? s->transform.position() : glm::vec3(0.0f);
+}
+
 }  // namespace nl

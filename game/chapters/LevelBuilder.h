@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "game/chapters/LevelData.h"
 
 namespace nl {
@@ -39,6 +41,9 @@ public:
         Animator* Door(std::string_view path) const;
         // The first trigger zone with the tag (as Get).
         GameObject* Zone(std::string_view tag) const;
+        // Where the named spot stands (the feet) and, in `yaw`, its heading (as Get; the
+        // origin and no turn without it).
+        glm::vec3 SpotFeet(std::string_view name, float* yaw) const;
 
         // A copy of how the model at `path` looks (its shapes, without colliders) as a new
         // object `name` under `parent`: a prop carried in the hand. Null (a miss) without it.

@@ -22,6 +22,15 @@ Animator* CutSceneRig::Path(GameObject* rig, const char* param, const TransformT
 
 Camera* CutSceneRig::CameraOf(GameObject* rig) { return rig ? rig->GetComponentInChildren<Camera>() : nullptr; }
 
+GameObject* CutSceneRig::ReadyCamera(GameObject* rig) {
+    if (Camera* c = CameraOf(rig)) {
+        c->enabled = true;
+        c->depth = 2.0f;
+    }
+    Show(rig, false);
+    return rig;
+}
+
 Animator* CutSceneRig::Letterbox(Scene& scene, GameObject* parent, const std::string& name) {
     GameObject* panel = PrefabUi::Fill(scene, name, parent);
     GameObject* top = PrefabUi::Element(scene, "BarTop", panel, {0.5f, 0.0f, 0, 70, 1920, 140});

@@ -17,6 +17,9 @@ struct CutSceneRig {
     static Animator* Path(GameObject* rig, const char* param, const TransformTrack& path);
     // The camera on the rig or inside it; null when there is none.
     static Camera* CameraOf(GameObject* rig);
+    // Makes the rig's camera the one that renders while the rig is shown (over the
+    // player's), and hides the rig until its scene; returns the rig.
+    static GameObject* ReadyCamera(GameObject* rig);
     // A hidden panel named `name` filling `parent`, with black bars "BarTop" and
     // "BarBottom" that let touches through; returns the panel's animator (the chapter
     // drives the bars with it).

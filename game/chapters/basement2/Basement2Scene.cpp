@@ -40,25 +40,6 @@ namespace nl {
 
 namespace {
 
-// A cut scene's camera rig of the level: its camera over the player's, the rig off until
-// its scene.
-GameObject* CutRig(const LevelBuilder::Built& level, const char* name) {
-    GameObject* o = level.Get(name);
-    if (Camera* c = CutSceneRig::CameraOf(o)) {
-        c->enabled = true;
-        c->depth = 2.0f;
-    }
-    Show(o, false);
-    return o;
-}
-
-glm::vec3 SpotFeet(const LevelBuilder::Built& level, const std::string& name, float* yaw) {
-    GameObject* s = level.Get(name);
-    if (!s) return glm::vec3(0.0f);
-    *yaw = s->transform.localEulerAngles().y;
-    return s->transform.position();
-}
-
 // Waking on the floor: lying on his side, rolling onto his back, sitting up, standing,
 // turned to the door.
 TransformTrack StandUp(glm::vec3 start) {
@@ -137,7 +118,7 @@ void Basement2Scene::Build(Scene& scene) {
     Enable(b2->GasCanCollider, false);
     b2->FullOilCanMark = level.Get("FullOilCanMark");
     // The wake-up: the camera rises from the floor while the body waits.
-    b2->PlayerStandUpGO = CutRig(level, "PlayerStandUpGO");
+    b2->PlayerStandUpGO = CutSceneRig::ReadyCamera(level.Get("PlayerStandUpGO"));
     if (b2->PlayerStandUpGO)
         b2->PlayerStandUpAnim = CutSceneRig::Path(b2->PlayerStandUpGO, "su", StandUp(b2->PlayerStandUpGO->transform.localPosition));
     b2->StandUpSound = level.Get("StandUpSound");
@@ -153,12 +134,12 @@ void Basement2Scene::Build(Scene& scene) {
     b2->Ammo0GO = level.Get("Ammo0");
     {
         float yaw = 0.0f;
-        glm::vec3 feet = SpotFeet(level, "CarlSpot", &yaw);
+        glm::vec3 feet = level.SpotFeet("CarlSpot", &yaw);
         StoryFigure carl = StoryFigure::Build(scene, "Carl", StoryFigure::Look::Carl, feet, yaw, 1.6f);
         carl.root->SetActive(false);
         b2->Carl = carl.root;
     }
-    b2->PlayerAnim = CutRig(level, "PlayerAnim");
+    b2->PlayerAnim = CutSceneRig::ReadyCamera(level.Get("PlayerAnim"));
     if (Animator* climb = CutSceneRig::Path(b2->PlayerAnim, "climb", Crawl())) climb->SetBool("climb", true);
     b2->PLayerCam = rig.camera;
     b2->b2ps = shell.b2ps;
@@ -202,7 +183,7 @@ void Basement2Scene::Build(Scene& scene) {
     for (size_t i = 0; i < b2->Ghosts.size(); ++i) {
         const std::string n = "Ghost" + std::to_string(i);
         float yaw = 0.0f;
-        glm::vec3 feet = SpotFeet(level, n + "Spot", &yaw);
+        glm::vec3 feet = level.SpotFeet(n + "Spot", &yaw);
         StoryFigure ghost = StoryFigure::Build(scene, n.c_str(), StoryFigure::Look::BlackGhost, feet, yaw, 1.0f);
         ghost.root->SetActive(false);
         b2->Ghosts[i] = ghost.root;

@@ -47,16 +47,6 @@ constexpr glm::vec4 kCameraman{0.72f, 0.86f, 1.0f, 1.0f};  // pale blue: the tap
 
 Collider* ColliderOf(GameObject* o) { return o ? o->GetComponent<Collider>() : nullptr; }
 
-// A cut-scene camera of the level: its camera ready, the object off until the scene.
-GameObject* CutCamera(const LevelBuilder::Built& level, const char* name) {
-    GameObject* o = level.Get(name);
-    if (Camera* c = CutSceneRig::CameraOf(o)) {
-        c->enabled = true;
-        c->depth = 2.0f;
-    }
-    Show(o, false);
-    return o;
-}
 
 // The creature lunges at the cameraman, and he falls backwards.
 TransformTrack Lunge(GameObject* o) {
@@ -87,12 +77,6 @@ GameObject* Icon(Scene& scene, const char* name, GameObject* parent, float y, gl
     return o;
 }
 
-glm::vec3 SpotFeet(const LevelBuilder::Built& level, const char* name, float* yaw) {
-    GameObject* s = level.Get(name);
-    if (!s) return glm::vec3(0.0f);
-    *yaw = s->transform.localEulerAngles().y;
-    return s->transform.position();
-}
 
 }  // namespace
 
@@ -157,7 +141,7 @@ void BBlockScene::Build(Scene& scene) {
     // The creature the toilets' door lets out in the footage: it steps out of the stalls,
     // growls, then follows the cameraman.
     float cutYaw = 0.0f;
-    glm::vec3 cutFeet = SpotFeet(level, "creautureCutSceneGO", &cutYaw);
+    glm::vec3 cutFeet = level.SpotFeet("creautureCutSceneGO", &cutYaw);
     StoryFigure cutFigure = StoryFigure::Build(scene, "CreautureCutFigure", StoryFigure::Look::Creature, cutFeet, cutYaw, 1.0f);
     auto* cutCreature = cutFigure.root->AddComponent<CreautureCut>();
     cutCreature->agent = cutFigure.agent;
@@ -257,7 +241,7 @@ void BBlockScene::Build(Scene& scene) {
     camera->ReloadButton = {hud.revolverReloadButton, hud.sawoffReloadButton, hud.weaponSwitchButton};
     // Carl in the footage: from the door to Block A to the court's door, then the toilets'.
     float carlYaw = 0.0f;
-    glm::vec3 carlFeet = SpotFeet(level, "CarlStart", &carlYaw);
+    glm::vec3 carlFeet = level.SpotFeet("CarlStart", &carlYaw);
     StoryFigure carlFigure = StoryFigure::Build(scene, "CarlGO", StoryFigure::Look::Carl, carlFeet, carlYaw, 1.6f);
     auto* carlReach = carlFigure.root->AddComponent<BoxCollider>();
     carlReach->isTrigger = true;
@@ -283,7 +267,7 @@ void BBlockScene::Build(Scene& scene) {
     CreaturePrefab::Wiring wiring{&rig.player->transform, rig.gps, shell.zss, bs, stage.weapons.bat};
     auto creature = [&](const char* name, const char* spot) {
         float yaw = 0.0f;
-        glm::vec3 feet = SpotFeet(level, spot, &yaw);
+        glm::vec3 feet = level.SpotFeet(spot, &yaw);
         CreaturePrefab c = CreaturePrefab::Build(scene, name, CreaturePrefab::Kind::Lumbering, feet, yaw, wiring);
         Show(c.root, false);
         return c.root;
@@ -298,8 +282,8 @@ void BBlockScene::Build(Scene& scene) {
     cut->CutSceneLight = level.Get("CutSceneLight");
     cut->ccs = rig.cc;
     cut->playerCam = rig.camera;
-    cut->CutSceneCam = CutCamera(level, "CutSceneCam");
-    cut->CutSceneDeadCam = CutCamera(level, "CutSceneDeadCam");
+    cut->CutSceneCam = CutSceneRig::ReadyCamera(level.Get("CutSceneCam"));
+    cut->CutSceneDeadCam = CutSceneRig::ReadyCamera(level.Get("CutSceneDeadCam"));
     cut->CreatureCutDead = level.Get("CreatureCutDead");
     cut->Cameraman = level.Get("Cameraman");
     cut->CreatureCutDeadAnim = CutSceneRig::Path(cut->CreatureCutDead, "cac", Lunge(cut->CreatureCutDead));

@@ -133,7 +133,7 @@ void UpstairScene::Build(Scene& scene) {
     note->AddComponent<Button>();
     note->SetActive(false);
     us->PasswordPageButton = note;
-    us->MasaPageIcon = PrefabUi::Element(scene, "MasaPageIcon", hud.canvas, 0.0f, 0.0f, 90, 400, 100, 120);
+    us->MasaPageIcon = PrefabUi::Element(scene, "MasaPageIcon", hud.canvas, 0.0f, 0.0f, 640, 90, 100, 120);
     PrefabUi::AddImage(us->MasaPageIcon, glm::vec4(0.9f, 0.86f, 0.74f, 1.0f));
     PrefabUi::Label(scene, "MasaPageIconGlyph", us->MasaPageIcon, {0.5f, 0.5f, 0, 0, 100, 120}, "2749", 26,
                     glm::vec4(0.25f, 0.08f, 0.06f, 1.0f));
@@ -252,9 +252,12 @@ void UpstairScene::Build(Scene& scene) {
     PrefabUi::AddImage(us->KeyIcon, glm::vec4(0.85f, 0.7f, 0.3f, 1.0f), "round", false);
     PrefabUi::Label(scene, "KeyIconGlyph", us->KeyIcon, {0.5f, 0.5f, 0, 0, 100, 100}, "K", 40,
                     glm::vec4(0.1f, 0.08f, 0.05f, 1.0f));
+    // The key's caption goes with its icon: once the key has turned in its door, neither stays.
+    Text* keyCaption = PrefabUi::Label(scene, "KeyIconText", us->KeyIcon, {0.0f, 0.5f, 310, 0, 480, 100}, "", 36);
+    keyCaption->alignment = TextAlign::MiddleLeft;
     us->KeyIcon->SetActive(false);
     us->SublitleText = hud.subtitle;
-    us->KeyIconText = hud.iconText;
+    us->KeyIconText = keyCaption;
     us->ActionText = hud.actionLabel;
     us->gps = shell.gpp, us->ccs = rig.cc, us->dns = dns, us->pphs = shell.php, us->aps = shell.apps;
     us->ms = shell.ms, us->mss = stage.pause.mouseSensivity, us->bs = bs, us->apfs = shell.aps;

@@ -55,8 +55,9 @@ DialPadlockPrefab DialPadlockPrefab::Build(Scene& s, const HudPrefab& hud, DilNu
 
     // The close-up: a camera a little in front of the padlock and a light on it.
     GameObject* cam = s.CreateObject("PadlockCamera", parent);
-    cam->transform.localPosition = {0.06f, 0.06f, -0.75f};
-    cam->transform.SetLocalEulerAngles({4, -4, 0});
+    // The padlock a little left of the middle, clear of the action button on the right.
+    cam->transform.localPosition = {0.13f, 0.08f, -1.05f};
+    cam->transform.SetLocalEulerAngles({4, 0, 0});
     d.camera = cam->AddComponent<Camera>();
     d.camera->fieldOfView = 30.0f;
     d.camera->nearClipPlane = 0.02f;

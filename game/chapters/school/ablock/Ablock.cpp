@@ -292,7 +292,7 @@ void Ablock::LokerDoorVoid() {
     Show(LokerDoorHand, false);
     if (LokerInt < 1 || LokerInt > int(LockerDoors.size())) return;
     size_t k = size_t(LokerInt - 1);
-    OpenDoor(LockerDoors[k], "lcd");
+    Set(LockerDoors[k], "lcd", true);  // a locker's door opens out, towards him
     Show(At(LockerColliders, k), false);
     Show(At(LockerMark, k), false);
 }

@@ -51,13 +51,22 @@ struct ItemIconMade {
     GameObject* icon;
     Text* caption;
 };
-ItemIconMade ItemIcon(Scene& scene, const HudPrefab& hud, const char* name, const char* captionName, bool key, int row) {
+enum class ItemLook { Key, Tape, Card };
+ItemIconMade ItemIcon(Scene& scene, const HudPrefab& hud, const char* name, const char* captionName, ItemLook look,
+                      int row) {
     GameObject* icon = PrefabUi::Element(scene, name, hud.itemIconPlace, 0.5f, 0.5f, 0, 130.0f * row, 110, 110);
     PrefabUi::AddImage(icon, glm::vec4(0.05f, 0.05f, 0.05f, 0.6f), "rounded", false);
-    if (key) {
+    if (look == ItemLook::Key) {
         PrefabUi::AddImage(PrefabUi::Element(scene, "Bow", icon, 0.5f, 0.5f, -22, 0, 40, 40), kBrass, "ring", false);
         PrefabUi::AddImage(PrefabUi::Element(scene, "Shank", icon, 0.5f, 0.5f, 14, 0, 48, 10), kBrass, {}, false);
         PrefabUi::AddImage(PrefabUi::Element(scene, "Bit", icon, 0.5f, 0.5f, 30, 10, 10, 16), kBrass, {}, false);
+    } else if (look == ItemLook::Card) {
+        // A white card with its magnetic stripe and chip.
+        PrefabUi::AddImage(PrefabUi::Element(scene, "Card", icon, 0.5f, 0.5f, 0, 0, 84, 54), glm::vec4(0.88f, 0.88f, 0.86f, 1),
+                           "rounded", false);
+        PrefabUi::AddImage(PrefabUi::Element(scene, "Stripe", icon, 0.5f, 0.5f, 0, -12, 84, 12), glm::vec4(0.1f, 0.1f, 0.1f, 1),
+                           {}, false);
+        PrefabUi::AddImage(PrefabUi::Element(scene, "Chip", icon, 0.5f, 0.5f, -24, 12, 18, 14), kBrass, {}, false);
     } else {
         PrefabUi::AddImage(PrefabUi::Element(scene, "Shell", icon, 0.5f, 0.5f, 0, 0, 84, 52), glm::vec4(0.12f, 0.12f, 0.12f, 1),
                            {}, false);
@@ -166,9 +175,11 @@ void AblockScene::Build(Scene& scene) {
     Show(ab->PadlockNull, true);
 
     // ------------------------------------------------------------ the HUD's icons
-    ItemIconMade key = ItemIcon(scene, hud, "KeyIcon", "IconText", true, 0);
-    ItemIconMade tape = ItemIcon(scene, hud, "TapeIcon", "TapeText", false, 1);
-    ItemIconMade card = ItemIcon(scene, hud, "UpstairKeyCardImage", "UpstairKeyIconText", true, 2);
+    ItemIconMade key = ItemIcon(scene, hud, "KeyIcon", "IconText", ItemLook::Key, 0);
+    ItemIconMade tape = ItemIcon(scene, hud, "TapeIcon", "TapeText", ItemLook::Tape, 1);
+    // The card comes from Block B, long after the tape was played: it takes the tape's row,
+    // clear of the stick below.
+    ItemIconMade card = ItemIcon(scene, hud, "UpstairKeyCardImage", "UpstairKeyIconText", ItemLook::Card, 1);
     ab->KeyIcon = key.icon;
     ab->IconText = key.caption;
     ab->TapeIcon = tape.icon;

@@ -1,0 +1,102 @@
+// The vent and the nightmare, played headless: what the plays can't see from outside — the
+// ghost's sound fading in, the torch failing, and the ways a stale or second press could
+// replay a scene or leave twice.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Light.h"
+#include "game/chapters/nightmare/Dream.h"
+#include "game/chapters/vent/VentScript.h"
+#include "tests/GameHarness.h"
+
+namespace nl {
+namespace {
+
+using test::GameHarness;
+
+// Into the scene, past its loading screen.
+void Arrive(GameHarness& g, const char* scene) {
+    g.Start(scene);
+    g.Run(8.2);
+    ASSERT_TRUE(g.Press("ClicktoContineButton"));
+}
+
+TEST(Vent, TheGhostsSoundFadesInAndTheTorchFailsOnlyOnceTheShaftTurnsStrange) {
+    GameHarness g;
+    Arrive(g, "9Vent");
+    auto* fade = g.Get<AudioSource>("GhostFadeSound");
+    Light* torch = g.Get<Light>("Flashlight");
+    ASSERT_TRUE(fade && torch);
+    const float steady = torch->intensity;
+    float low = steady;
+    for (int i = 0; i < 60; ++i) g.Frames(1), low = std::min(low, torch->intensity);
+    EXPECT_FLOAT_EQ(low, steady) << "the torch flickers before anything has happened";
+    EXPECT_FLOAT_EQ(fade->volume, 0.0f);
+
+    ASSERT_TRUE(g.Walk("Door12"));
+    // 0.3 s in the first step, then a step every 0.3 s: 0.1 .. 0.4, and 0.5 to stay.
+    g.Run(0.45);
+    EXPECT_NEAR(fade->volume, 0.1f, 1e-4f);
+    g.Run(0.6);
+    EXPECT_NEAR(fade->volume, 0.3f, 1e-4f);
+    g.Run(0.6);
+    EXPECT_NEAR(fade->volume, 0.5f, 1e-4f);
+    low = steady;
+    for (int i = 0; i < 180; ++i) g.Frames(1), low = std::min(low, torch->intensity);
+    EXPECT_LT(low, steady * 0.7f) << "the torch never dipped after the ghost's sound began";
+    g.Run(3);
+    EXPECT_NEAR(fade->volume, 0.5f, 1e-4f);
+}
+
+TEST(Vent, OnceTheGirlHasShownUpNoPressLeadsBackAndTheFallLoadsTheDreamOnce) {
+    GameHarness g;
+    Arrive(g, "9Vent");
+    auto* vent = g.Get<VentScript>("ActionCol");
+    ASSERT_TRUE(vent);
+    ASSERT_TRUE(g.Walk("Door14"));
+    EXPECT_EQ(vent->ghostgirlint, 1);
+    vent->VentExitVoid();  // a press that was already on its way
+    g.Run(2);
+    EXPECT_EQ(g.sceneName(), "9Vent");
+    EXPECT_FALSE(g.Shown("LOadingPanelGO"));
+
+    ASSERT_TRUE(g.Walk("Door16"));
+    EXPECT_TRUE(vent->leaving());
+    vent->VentExitVoid();  // nor while falling
+    g.Run(1.7);
+    EXPECT_EQ(g.sceneName(), "9Vent") << "the way back was taken in the middle of the fall";
+    g.Run(6.5);
+    EXPECT_EQ(g.sceneName(), "7Nightmare");
+}
+
+TEST(Dream, JanesCloseUpPlaysOnceAndNotAgainForAnEmptyHut) {
+    GameHarness g;
+    Arrive(g, "7Nightmare");
+    g.Run(12.2);
+    ASSERT_TRUE(g.Walk("Door1"));
+    ASSERT_TRUE(g.Press("FanceDoorHand"));
+    ASSERT_TRUE(g.Walk("Door2"));
+    ASSERT_TRUE(g.Press("KulubeDoorHand"));
+    ASSERT_TRUE(g.Walk("Door24"));
+    auto* dream = g.Get<Dream>("ActionCol");
+    ASSERT_TRUE(dream);
+    ASSERT_TRUE(g.Press("JaneHand"));
+    dream->JaneVoid();  // a second finger in the same moment
+    g.Run(6.2);
+    EXPECT_FALSE(g.Shown("Jane1"));
+    g.Run(7.2);  // the close-up is over, Milena and the second Jane are there
+    EXPECT_TRUE(g.Shown("Milena1"));
+    EXPECT_FALSE(g.Shown("JaneCheckCAM"));
+    EXPECT_FALSE(g.Shown("JaneHand"));
+    dream->JaneVoid();
+    g.Run(0.5);
+    EXPECT_FALSE(g.Shown("JaneCheckCAM")) << "the close-up replays for a Jane who is gone";
+    EXPECT_TRUE(g.Shown("ZoneDoor3"));
+    EXPECT_TRUE(g.Shown("JoyStick"));
+}
+
+}  // namespace
+}  // namespace nl
