@@ -157,8 +157,9 @@ int main(int argc, char** argv) {
         std::printf("RESULT creatures_out=%d\n", out);
         for (const Stand& st : kStands) {
             Place(s, st);
-            // The one frame that carries him across the floor at once (no walk does that)
-            // is timed apart, then the stay.
+            // The frame that carries him across the floor at once, through the geometry
+            // zones between (which must not cost a nav-mesh rebuild), is timed apart; then
+            // the stay.
             std::vector<double> jump = bench::TimeFrames(engine, 30);
             std::printf("RESULT %s placing_frame_ms=%.3f\n", st.name, jump.front());
             bench::PrintFrames(st.name, bench::TimeFrames(engine, 600));
