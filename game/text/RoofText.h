@@ -11,7 +11,6 @@ inline constexpr Msg kHutDoor{{"Hut door", "Kulübe kapısı", "Дверь бу�
                                "Porte de la cabane", "小屋门"}};
 inline constexpr Msg kFenceDoor{{"Fence door", "Çit kapısı", "Калитка в заборе", "Puerta de la valla", "Zauntür",
                                  "Porte du grillage", "铁丝网门"}};
-inline constexpr Msg kSwitch{{"Switch", "Şalter", "Рубильник", "Interruptor", "Schalter", "Interrupteur", "开关"}};
 inline constexpr Msg kJane{{"Jane", "Jane", "Джейн", "Jane", "Jane", "Jane", "简"}};
 inline constexpr Msg kShoot{{"SHOOT", "ATEŞ ET", "СТРЕЛЯТЬ", "DISPARAR", "SCHIESSEN", "TIRER", "开枪"}};
 inline constexpr Msg kDontShoot{{"DON'T SHOOT", "ATEŞ ETME", "НЕ СТРЕЛЯТЬ", "NO DISPARAR", "NICHT SCHIESSEN",

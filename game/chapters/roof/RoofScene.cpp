@@ -246,7 +246,7 @@ void RoofScene::Build(Scene& scene) {
                hud.baseballFireButton,  hud.revolverFireButton, hud.sawoffFireButton,     hud.revolverReloadButton,
                hud.sawoffReloadButton,  Of(hud.joyStick),       Of(hud.lookArea),         Of(hud.crouchButton),
                subtitlePlate,           hud.actionPlace,        hud.medkitUseButton,      hud.mermiPanel,
-               hud.pausePlace};
+               stage.pause.pauseButton};
 
     // The choice, the dark panels, the end screen.
     GameObject* story = PrefabUi::MakeCanvas(scene, "RoofStoryCanvas", PrefabUi::kStoryLayer);
