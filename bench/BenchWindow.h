@@ -1,21 +1,30 @@
 #pragma once
 // What the benches that render share: the 1280x720 window without vsync and its renderer,
-// and running the two rendered cases each in a child process of its own (high on Mesa's
-// default threads, low on 2), as `argv0 --preset NAME [--fixed]`.
+// running the two rendered cases each in a child process of its own (high on Mesa's
+// default threads, low on 2), as `argv0 --preset NAME [--fixed]`, and a chapter's rendered
+// case: the game drawn while the player stands at a few spots.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "bench/BenchStats.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/InputMapper.h"
+#include "engine/platform/SdlPlatform.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
@@ -79,6 +88,58 @@ inline int RunRenderedPresets(const char* argv0, bool fixed) {
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
     }
     return failures;
+}
+
+// Runs a frame of the game (and, rendering, draws it); the time of what is measured.
+using FrameFn = std::function<double()>;
+
+inline std::vector<double> Frames(const FrameFn& frame, int n) {
+    std::vector<double> ms;
+    for (int i = 0; i < n; ++i) ms.push_back(frame());
+    return ms;
+}
+
+struct RenderedSpot {
+    const char* name;
+    glm::vec3 at;  // the player's body
+};
+// Stores what the case needs, loads the chapter and runs it up to the moment measured,
+// with `frame`; returns the player (null, said on stderr, when the scene lacks what the case needs).
+using StageFn = std::function<GameObject*(Engine&, const FrameFn& frame)>;
+
+// A chapter's rendered case at `preset` ("high" or "low"): staged, then at each spot 60
+// frames for the renderer's governor to settle and 8 s of frames timed, printed with what
+// was drawn. Nonzero when it could not run.
+inline int RenderChapter(const char* preset, const char* bench, const StageFn& stage,
+                         std::initializer_list<RenderedSpot> spots) {
+    Renderer renderer;
+    auto window = OpenWindow(renderer, bench);
+    if (!window) return 1;
+    SdlPlatform platform;
+    Engine engine(platform);
+    PrepareGame(engine, (std::string(bench) + "-render").c_str(), !std::strcmp(preset, "high"));
+    FrameFn frame = [&] {
+        engine.Frame(1.0 / 60.0);
+        return RenderFrame(engine, renderer, *window);
+    };
+    GameObject* player = stage(engine, frame);
+    if (!player) return 1;
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    for (const RenderedSpot& spot : spots) {
+        player->transform.localPosition = spot.at;
+        Frames(frame, 60);
+        std::vector<double> ms = Frames(frame, 60 * 8);
+        std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n",
+                    spot.name, preset, threads ? threads : "default", Percentile(ms, 0.5), Mean(ms),
+                    Percentile(ms, 0.95), renderer.stats().scale);
+        const RenderStats& st = renderer.stats();
+        std::printf("RESULT rendered %s visible=%d culled=%d draws=%d lights=%d internal=%dx%d\n", spot.name,
+                    st.scene.visibleObjects, st.scene.culledObjects, st.scene.drawCalls, st.scene.lights,
+                    st.renderWidth, st.renderHeight);
+    }
+    engine.Shutdown();
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("nightlatch-" + std::string(bench) + "-render"));
+    return 0;
 }
 
 }  // namespace nl::bench

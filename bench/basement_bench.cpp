@@ -11,10 +11,8 @@
 // 16.7 ms and low within 33 ms (p95).
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,11 +27,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/InputMapper.h"
-#include "engine/platform/SdlPlatform.h"
-#include "engine/platform/SdlWindow.h"
-#include "engine/render/Gl.h"
-#include "engine/render/Renderer.h"
 #include "game/GameScenes.h"
 
 using namespace nl;
@@ -44,25 +37,19 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Runs a frame of the game (and, rendering, draws it); the time of what is measured.
-using FrameFn = std::function<double()>;
-
-std::vector<double> Frames(const FrameFn& frame, int n) {
-    std::vector<double> ms;
-    for (int i = 0; i < n; ++i) ms.push_back(frame());
-    return ms;
-}
-
 // Loads the basement five times (the load times), lets the start windows and the loading
 // screen pass, and opens the five cells with their creatures out. Null on a scene that
 // lacks them.
-GameObject* Stage(Engine& engine, const FrameFn& frame, std::vector<double>* loads) {
+GameObject* Stage(Engine& engine, const bench::FrameFn& frame, std::vector<double>* loads,
+                  double* firstSoundsMs = nullptr) {
     for (int i = 0; i < 5; ++i) {
+        const double sounds = Clips::MakingMsOnCallers();
         auto t0 = Clock::now();
         engine.scenes.LoadNow(engine.scenes.BuildIndexOf("5Basement"));
         if (loads) loads->push_back(Ms(Clock::now() - t0));
+        if (i == 0 && firstSoundsMs) *firstSoundsMs = Clips::MakingMsOnCallers() - sounds;
     }
-    Frames(frame, 60 * 9);  // past the stores' start windows and the loading screen
+    bench::Frames(frame, 60 * 9);  // past the stores' start windows and the loading screen
     Scene& s = *engine.scene();
     int released = 0;
     // As the five codes leave them: every cell door open, every cell's creature out.
@@ -81,56 +68,16 @@ GameObject* Stage(Engine& engine, const FrameFn& frame, std::vector<double>* loa
 constexpr glm::vec3 kAtComputer{-875.57f, 0.364f, -17.5f};
 constexpr glm::vec3 kAmongThem{-857.0f, 0.364f, -5.5f};  // in the middle cell
 
-int Rendered(const char* preset) {
-    const bool high = !std::strcmp(preset, "high");
-    Renderer renderer;
-    auto window = nl::bench::OpenWindow(renderer, "basement_bench");
-    if (!window) return 1;
-    SdlPlatform platform;
-    Engine engine(platform);
-    auto dir = std::filesystem::temp_directory_path() / "nightlatch-basement-bench-render";
-    engine.settings.OpenFresh(dir.string());
-    engine.settings.SetInt("h", 0);
-    engine.settings.SetInt("gl", high ? 2 : 0);
-    RegisterGameScenes(engine.scenes);
-    engine.input.screenSize = glm::vec2(1280, 720);
-    InputMapper input;
-    FrameFn frame = [&] {
-        engine.Frame(1.0 / 60.0);
-        window->Poll(input);
-        glm::ivec2 size = window->drawableSize();
-        auto t0 = Clock::now();
-        renderer.Render(engine, size.x, size.y);
-        window->Swap();
-        glFinish();
-        const double ms = Ms(Clock::now() - t0);
-        renderer.governor().Report(ms);
-        return ms;
-    };
-    GameObject* player = Stage(engine, frame, nullptr);
-    if (!player) return 1;
-    const char* threads = std::getenv("LP_NUM_THREADS");
-    for (auto [name, at] : {std::pair{"at_computer", kAtComputer}, std::pair{"among_them", kAmongThem}}) {
-        player->transform.localPosition = at;
-        Frames(frame, 60);  // the governor settles
-        std::vector<double> ms = Frames(frame, 60 * 8);
-        std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n", name,
-                    preset, threads ? threads : "default", Percentile(ms, 0.5), Mean(ms), Percentile(ms, 0.95),
-                    renderer.stats().scale);
-        const RenderStats& st = renderer.stats();
-        std::printf("RESULT rendered %s visible=%d culled=%d draws=%d lights=%d internal=%dx%d\n", name,
-                    st.scene.visibleObjects, st.scene.culledObjects, st.scene.drawCalls, st.scene.lights, st.renderWidth,
-                    st.renderHeight);
-    }
-    engine.Shutdown();
-    std::filesystem::remove_all(dir);
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2 && !std::strcmp(argv[1], "--preset")) return Rendered(argv[2]);
+    if (argc > 2 && !std::strcmp(argv[1], "--preset"))
+        return bench::RenderChapter(argv[2], "basement_bench",
+                                    [](Engine& e, const bench::FrameFn& f) {
+                                        e.settings.SetInt("h", 0);
+                                        return Stage(e, f, nullptr);
+                                    },
+                                    {{"at_computer", kAtComputer}, {"among_them", kAmongThem}});
     const bool render = argc > 1 && !std::strcmp(argv[1], "--render");
     HeadlessPlatform platform;
     Engine engine(platform);
@@ -139,23 +86,27 @@ int main(int argc, char** argv) {
     engine.settings.SetInt("h", 0);
     RegisterGameScenes(engine.scenes);
     Clips::MakeInBackground();
-    FrameFn frame = [&] {
+    bench::FrameFn frame = [&] {
         auto t0 = Clock::now();
         engine.Frame(1.0 / 60.0);
         return Ms(Clock::now() - t0);
     };
     std::vector<double> loads;
-    GameObject* player = Stage(engine, frame, &loads);
-    std::printf("RESULT load_first_ms=%.1f load_mean_ms=%.1f (of %zu loads)\n", loads[0], Mean(loads), loads.size());
+    double firstSounds = 0;
+    GameObject* player = Stage(engine, frame, &loads, &firstSounds);
+    // The first load makes the sounds the clip workers have not made yet (in the game they
+    // have had the menu and the chapters before to do it).
+    std::printf("RESULT load_first_ms=%.1f (%.1f of it making sounds) load_mean_ms=%.1f (of %zu loads)\n", loads[0],
+                firstSounds, Mean(loads), loads.size());
     if (!player) return 1;
     player->transform.localPosition = kAtComputer;
-    Frames(frame, 60);
-    bench::PrintFrames("at_computer", Frames(frame, 60 * 10));
+    bench::Frames(frame, 60);
+    bench::PrintFrames("at_computer", bench::Frames(frame, 60 * 10));
     player->transform.localPosition = kAmongThem;
-    Frames(frame, 30);
+    bench::Frames(frame, 30);
     GameObject* one = engine.scene()->Find("Cell303Creature");
     const glm::vec3 before = one->transform.position();
-    bench::PrintFrames("among_them", Frames(frame, 60 * 5));
+    bench::PrintFrames("among_them", bench::Frames(frame, 60 * 5));
     std::printf("RESULT creature_moved_m=%.2f player_at=(%.1f, %.1f)\n", glm::distance(before, one->transform.position()),
                 player->transform.position().x, player->transform.position().z);
     engine.Shutdown();

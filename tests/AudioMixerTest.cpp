@@ -92,6 +92,40 @@ TEST(AudioMixer, LoopKeepsPlayingUntilStoppedAndStopFadesWithinOneBlock) {
     EXPECT_EQ(m.voiceCount(), 0u);
 }
 
+// With no device the frame clock moves the voices on without mixing them: they end, loop
+// and go after a stop exactly when mixing would have ended them, and stand where mixing
+// would have left them.
+TEST(AudioMixer, TheFrameClockMovesVoicesOnAsMixingWould) {
+    AudioClip ramp;
+    ramp.name = "ramp";
+    ramp.sampleRate = kRate / 2;
+    for (int i = 0; i < 3000; ++i) ramp.samples.push_back(float(i) / 3000.0f);
+    AudioClip flat = Constant(0.3f, 1500);
+    struct Voice {
+        const AudioClip* clip;
+        float pitch;
+        bool loop;
+    } voices[] = {{&ramp, 1.0f, false}, {&ramp, 1.5f, true}, {&flat, 0.7f, false}, {&ramp, 2.0f, false}, {&flat, 1.0f, true}};
+    AudioMixer heard(kRate), silent(kRate);
+    std::vector<unsigned> ids;
+    for (const Voice& v : voices) {
+        ids.push_back(heard.Start(*v.clip, 1.0f, v.pitch, v.loop, nullptr));
+        ASSERT_EQ(silent.Start(*v.clip, 1.0f, v.pitch, v.loop, nullptr), ids.back());
+    }
+    for (int frame = 0; frame < 20; ++frame) {
+        if (frame == 6) heard.StopVoice(ids[4]), silent.StopVoice(ids[4]);
+        Render(heard, kRate / 60);
+        silent.Advance(1.0 / 60.0);
+        for (unsigned id : ids) EXPECT_EQ(silent.VoicePlaying(id), heard.VoicePlaying(id)) << "voice " << id << ", frame " << frame;
+        EXPECT_EQ(silent.voiceCount(), heard.voiceCount()) << "frame " << frame;
+        EXPECT_EQ(silent.framesRendered(), heard.framesRendered());
+    }
+    EXPECT_TRUE(heard.VoicePlaying(ids[1]));
+    EXPECT_EQ(heard.voiceCount(), 1u);
+    Block a = Render(heard, 512), b = Render(silent, 512);
+    for (size_t i = 0; i < a.s.size(); ++i) ASSERT_NEAR(b.s[i], a.s[i], 1e-4f) << "sample " << i;
+}
+
 TEST(AudioMixer, LevelsScaleAndSumAndTheMixNeverLeavesFullScale) {
     AudioMixer m(kRate);
     AudioClip clip = Constant(0.5f, 10000);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
 #include "game/prefabs/HudPrefab.h"
+#include "game/shell/MouseSensivity.h"
 #include "tests/PlayerRoom.h"
 
 namespace nl {
@@ -294,6 +296,15 @@ TEST(Controls, SensitivityIsShownAndStoresGoQuietAfterHalfASecond) {
     EXPECT_FALSE(r.Shown("PauseGamePanel"));
     EXPECT_EQ(r.TextOf("SensivityText"), "0.3");
     EXPECT_EQ(r.engine().time.targetFrameRate, 60);
+    // The label follows a new sensitivity, and takes the value back from anything that
+    // wrote over it.
+    ASSERT_NE(r.cc().mss, nullptr);
+    r.cc().mss->SensivityPref = 0.45f;
+    r.Frames(1);
+    EXPECT_EQ(r.TextOf("SensivityText"), "0.45");
+    r.cc().SensivityText->text = "?";
+    r.Frames(1);
+    EXPECT_EQ(r.TextOf("SensivityText"), "0.45");
 }
 
 }  // namespace

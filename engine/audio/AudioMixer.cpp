@@ -197,11 +197,24 @@ void AudioMixer::Advance(double seconds) {
     advanceCarry_ += seconds * sampleRate();
     long frames = long(advanceCarry_);
     advanceCarry_ -= double(frames);
+    // Nobody hears this mix: each voice is moved on as Render's blocks would move it
+    // (ending, looping, a stopping voice gone after its block) without making samples.
     constexpr long kBlock = 1024;
-    scratch_.resize(size_t(kBlock) * 2);
+    std::lock_guard lock(mutex_);
     while (frames > 0) {
-        long n = std::min(frames, kBlock);
-        Render(scratch_.data(), int(n));
+        const long n = std::min(frames, kBlock);
+        for (auto& v : voices_) {
+            const double length = double(v.clip->samples.size());
+            const double step = double(v.clip->sampleRate) * v.livePitch / rate_;
+            const double end = v.position + double(n) * step;
+            if (end >= length && !v.loop) v.clip = nullptr;
+            else v.position = end >= length ? std::fmod(end, length) : end;
+            v.gainL = v.stopping ? 0.0f : v.targetL;
+            v.gainR = v.stopping ? 0.0f : v.targetR;
+            if (v.stopping) v.clip = nullptr;
+        }
+        voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.clip; }), voices_.end());
+        rendered_ += uint64_t(n);
         frames -= n;
     }
 }

@@ -50,8 +50,9 @@ public:
     // advances every voice. Voices that reach their end are dropped.
     void Render(float* out, int frames);
 
-    // With no device the engine's frames drive the mix: Advance renders the given seconds
-    // and drops the result, so voices end when they would have been heard ending.
+    // With no device the engine's frames drive the mix: Advance moves the voices on by the
+    // given seconds as Render would, without mixing, so voices end when they would have
+    // been heard ending.
     void SetFrameClock(bool on) { frameClock_ = on; }
     bool frameClock() const { return frameClock_; }
     void Advance(double seconds);
@@ -93,7 +94,6 @@ private:
     glm::quat listenerRot_{1.0f, 0.0f, 0.0f, 0.0f};
     bool frameClock_ = false;
     double advanceCarry_ = 0;
-    std::vector<float> scratch_;
     uint64_t rendered_ = 0;
 };
 

@@ -37,10 +37,15 @@ float CharacterControl::Sensitivity() const { return mss ? mss->SensivityPref : 
 
 void CharacterControl::Update() {
     const float sens = Sensitivity();
-    if (SensivityText) {
+    // The label is formatted again only when the value changed (or something else wrote
+    // it): formatting a number every frame is most of a frame's logic once the drawing has
+    // pushed the formatting code out of the caches.
+    if (SensivityText && (sens != shownSens_ || SensivityText->text != shownText_)) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.7g", double(sens));
         SensivityText->text = buf;
+        shownSens_ = sens;
+        shownText_ = SensivityText->text;
     }
 
     Transform& body = gameObject->transform;

@@ -79,6 +79,9 @@ public:
 
 private:
     void Footsteps(float forwardAmount);
+
+    float shownSens_ = -1.0f;  // the value the sensitivity label was last formatted from
+    std::string shownText_;
 };
 
 }  // namespace nl

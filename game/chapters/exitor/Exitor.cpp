@@ -355,9 +355,10 @@ Routine Exitor::BasementKeyIE() {
     co_await Wait(0.35);
     Play(KeyTurnSound);
     co_await Wait(2);
+    // The door's zone shows its button again while the player stands in it: one who walked
+    // off while the key turned finds no button left on screen far from the door.
     if (BasementDoorCollider) BasementDoorCollider->enabled = true;
     Show(BasementKeyAnimGO, false);
-    Show(BasementDoorHand, true);
     if (efdp) efdp->BasementDoorPref = 1;
     keyTurning_ = false;
 }

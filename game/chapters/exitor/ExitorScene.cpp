@@ -77,7 +77,7 @@ GameObject* Viewfinder(Scene& scene, GameObject* canvas, const char* name) {
     PrefabUi::AddImage(PrefabUi::Element(scene, "RecDot", v, 0, 0, 110, 110, 34, 34), kRec, "round", false);
     Text* rec = PrefabUi::Label(scene, "RecText", v, {0, 0, 200, 110, 160, 60}, "REC", 46, kRec);
     rec->bold = true;
-    PrefabUi::Label(scene, "TapeCounter", v, {1, 0, -250, 110, 360, 60}, "00:13:07  SP", 40, ink);
+    PrefabUi::Label(scene, "TapeCounter", v, {1, 0, -420, 110, 360, 60}, "00:13:07  SP", 40, ink);  // left of the pause button
     PrefabUi::Label(scene, "TapeDate", v, {1, 1, -250, -110, 360, 60}, "OCT 13  23:48", 40, ink);
     return v;
 }
@@ -164,13 +164,7 @@ void ExitorScene::Build(Scene& scene) {
     es->BasementDoorSound = Clips::Get("iron_door");
     es->KeyTurnSound = Clips::Get("key_turn");
     es->LOadingPanelGO = LoadingPanelPrefab::BuildExit(scene, dns);
-    // The key in the basement door while it turns.
-    GameObject* keyAnim = scene.CreateObject("BasementKeyAnimGO");
-    keyAnim->transform.localPosition = {57.3f, 0.85f, 46.1f};
-    GameObject* keyPiece = level.CopyLook(scene, "BasementDoor", keyAnim, "BasementKeyLook");
-    if (keyPiece) keyPiece->transform.localScale = {1.0f, 0.04f, 0.1f};
-    keyAnim->SetActive(false);
-    es->BasementKeyAnimGO = keyAnim;
+    es->BasementKeyAnimGO = level.Get("BasementKeyAnimGO");  // the key in the lock while it turns
 
     // The key icon while the basement key or the locker-room key is carried.
     es->KeyIcon = PrefabUi::Element(scene, "KeyIcon", hud.itemIconPlace, 0.5f, 0.5f, 0, 0, 110, 110);
@@ -349,7 +343,9 @@ void ExitorScene::Build(Scene& scene) {
     ec->SublitleColorCARL = kCarl;
     ec->UiGO = {controls, hud.actionPlace, labelPlace};
     // The recording look: the viewfinder, the worn tape's glitches, its grading and grain.
-    GameObject* footage = PrefabUi::MakeCanvas(scene, "FootageCanvas", PrefabUi::kStoryLayer);
+    // Under the controls, as Block B's footage: the viewfinder's corner never covers the
+    // pause button.
+    GameObject* footage = PrefabUi::MakeCanvas(scene, "FootageCanvas", PrefabUi::kStandInLayer);
     ec->CameraImage = Viewfinder(scene, footage, "CameraImage");
     ec->CameraImage->SetActive(false);
     ec->TvGlichGO = PrefabUi::Fill(scene, "TvGlichGO", footage);

@@ -177,7 +177,9 @@ void AblockScene::Build(Scene& scene) {
     // ------------------------------------------------------------ the HUD's icons
     ItemIconMade key = ItemIcon(scene, hud, "KeyIcon", "IconText", ItemLook::Key, 0);
     ItemIconMade tape = ItemIcon(scene, hud, "TapeIcon", "TapeText", ItemLook::Tape, 1);
-    ItemIconMade card = ItemIcon(scene, hud, "UpstairKeyCardImage", "UpstairKeyIconText", ItemLook::Card, 2);
+    // The card comes from Block B, long after the tape was played: it takes the tape's row,
+    // clear of the stick below.
+    ItemIconMade card = ItemIcon(scene, hud, "UpstairKeyCardImage", "UpstairKeyIconText", ItemLook::Card, 1);
     ab->KeyIcon = key.icon;
     ab->IconText = key.caption;
     ab->TapeIcon = tape.icon;
@@ -261,6 +263,7 @@ void AblockScene::Build(Scene& scene) {
     mesh->mesh5 = level.Get("mesh5");
     mesh->PlayerLight = rig.flashlight ? rig.flashlight->gameObject : nullptr;
     mesh->AuthorRows();
+    mesh->viewOnly = true;  // furniture, all in place at the bake
     for (const MeshZones::Row& r : mesh->rows) level.Zone(r.tag);
     mesh->Milena = level.Get("Milena");
     mesh->MilenaGiggleSound = level.Get("MilenaGiggleSound");
