@@ -230,7 +230,12 @@ void RoofScene::Build(Scene& scene) {
     // The dialogue line on the HUD's subtitle plate.
     fin->SublitleText = hud.subtitle;
     GameObject* subtitlePlate = hud.subtitle ? hud.subtitle->gameObject->parent() : nullptr;
-    fin->SublitlesImage = subtitlePlate ? subtitlePlate->GetComponent<Image>() : nullptr;
+    // The finale's dialogue box: a plate the routines colour in and out, in place of the
+    // line's own backdrop.
+    if (subtitlePlate) {
+        fin->SublitlesImage = PrefabUi::AddImage(subtitlePlate, kNoBacking, {}, false);
+        hud.subtitle->backdrop = glm::vec4(0.0f);
+    }
     fin->SublitleImageColorTRUE = kBacking;
     fin->SublitleImageColorFalse = kNoBacking;
     fin->SublitleColorSAUL = kSaul;
