@@ -2,6 +2,7 @@
 
 #include "app/PlayScript.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -140,10 +141,10 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
     InputMapper input;
     bool overlay = false;  // F3: frame figures and live routines
     double frameMs = 0, logicUs = 0, logicCpuUs = 0;
-    struct {
-        double wallUs = 0, cpuUs = 0;
-        long frames = 0;
-    } logicTotal;  // for the line the log gets at the end
+    // Each frame's logic, wall and CPU microseconds, for the line the log gets at the end
+    // (an hour's frames at most).
+    std::vector<float> logicWall, logicCpu;
+    constexpr size_t kLogicSamples = 216000;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     bool background = false;
@@ -205,7 +206,7 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
         const double cpuUs = 1000.0 * (ThreadCpuMs() - c0);
         logicUs = logicUs * 0.9 + 0.1 * wallUs;
         logicCpuUs = logicCpuUs * 0.9 + 0.1 * cpuUs;
-        logicTotal.wallUs += wallUs, logicTotal.cpuUs += cpuUs, ++logicTotal.frames;
+        if (logicWall.size() < kLogicSamples) logicWall.push_back(float(wallUs)), logicCpu.push_back(float(cpuUs));
         if (platform.quitRequested()) return false;
         // Scripted and screenshot frames keep each level's own resolution, so that their
         // pictures do not depend on how busy the machine is.
@@ -270,11 +271,15 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
             present(started);
         }
     }
-    if (logicTotal.frames > 0) {
-        char line[160];
-        std::snprintf(line, sizeof line, "window: the game's logic took %.1f us a frame on average (%.1f us CPU) over %ld frames",
-                      logicTotal.wallUs / double(logicTotal.frames), logicTotal.cpuUs / double(logicTotal.frames),
-                      logicTotal.frames);
+    if (!logicWall.empty()) {
+        // The median and the 95th percentile: the frames that load a scene do not move them.
+        auto at = [](std::vector<float> v, double q) {
+            std::sort(v.begin(), v.end());
+            return double(v[std::min(v.size() - 1, size_t(q * double(v.size())))]);
+        };
+        char line[200];
+        std::snprintf(line, sizeof line, "window: the game's logic took %.1f us a frame (median; %.1f us CPU), %.1f us at the 95th percentile, over %zu frames",
+                      at(logicWall, 0.5), at(logicCpu, 0.5), at(logicWall, 0.95), logicWall.size());
         LogInfo(line);
     }
     engine.Shutdown();

@@ -3,6 +3,7 @@
 // timed, and the line that prints their mean, p95 and max.
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "bench/BenchStats.h"
@@ -10,9 +11,11 @@
 
 namespace nl::bench {
 
-inline std::vector<double> TimeFrames(Engine& engine, int n) {
+// `before`, when given, runs ahead of each frame, untimed.
+inline std::vector<double> TimeFrames(Engine& engine, int n, const std::function<void()>& before = {}) {
     std::vector<double> ms;
     for (int i = 0; i < n; ++i) {
+        if (before) before();
         auto t0 = std::chrono::steady_clock::now();
         engine.Frame(1.0 / 60.0);
         ms.push_back(Ms(std::chrono::steady_clock::now() - t0));

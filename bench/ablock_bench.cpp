@@ -30,6 +30,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "game/GameScenes.h"
+#include "game/player/PlayerHealth.h"
 #include "game/sounds/SoundRecipes.h"
 
 using namespace nl;
@@ -86,6 +87,13 @@ void Place(Scene& s, const Stand& st) {
     }
 }
 
+// One frame with the creatures' blows doing no harm, so that every measured frame is one of
+// the fight (not of the game-over panel it would end in).
+void Unharmed(Scene& s) {
+    if (GameObject* p = s.Find("Player"))
+        if (auto* h = p->GetComponent<PlayerHealth>()) h->resurectBool = true;
+}
+
 int Rendered(const char* preset) {
     const bool high = !std::strcmp(preset, "high");
     Renderer renderer;
@@ -107,15 +115,28 @@ int Rendered(const char* preset) {
     const char* threads = std::getenv("LP_NUM_THREADS");
     for (const Stand& st : kStands) {
         Place(*engine.scene(), st);
-        std::vector<double> ms;
-        for (int f = 0; f < 60 * 12; ++f) {
+        std::vector<double> ms, scene, post, ui;
+        constexpr int kSettle = 60 * 2, kTimed = 60 * 10, kProfiled = 60;
+        for (int f = 0; f < kSettle + kTimed + kProfiled; ++f) {
+            Unharmed(*engine.scene());
             engine.Frame(1.0 / 60.0);
+            // The last frames split into passes (with a finish between them, so not timed).
+            renderer.profile = f >= kSettle + kTimed;
             const double t = nl::bench::RenderFrame(engine, renderer, *window);
-            if (f >= 60 * 2) ms.push_back(t);  // after the governor has settled
+            if (renderer.profile) {
+                scene.push_back(renderer.stats().sceneMs);
+                post.push_back(renderer.stats().postMs);
+                ui.push_back(renderer.stats().uiMs);
+            } else if (f >= kSettle) {
+                ms.push_back(t);  // after the governor has settled
+            }
         }
-        std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n",
+        renderer.profile = false;
+        std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f "
+                    "lights=%d draws=%d passes scene_ms=%.2f post_ms=%.2f ui_ms=%.2f\n",
                     st.name, preset, threads ? threads : "default", Percentile(ms, 0.5), Mean(ms), Percentile(ms, 0.95),
-                    renderer.stats().scale);
+                    renderer.stats().scale, renderer.stats().scene.lights, renderer.stats().scene.drawCalls, Mean(scene),
+                    Mean(post), Mean(ui));
     }
     engine.Shutdown();
     std::filesystem::remove_all(dir);
@@ -157,11 +178,13 @@ int main(int argc, char** argv) {
         std::printf("RESULT creatures_out=%d\n", out);
         for (const Stand& st : kStands) {
             Place(s, st);
-            // The one frame that carries him across the floor at once (no walk does that)
-            // is timed apart, then the stay.
-            std::vector<double> jump = bench::TimeFrames(engine, 30);
+            // The frame that carries him across the floor at once, through the geometry
+            // zones between (which must not cost a nav-mesh rebuild), is timed apart; then
+            // the stay.
+            auto unharmed = [&s] { Unharmed(s); };
+            std::vector<double> jump = bench::TimeFrames(engine, 30, unharmed);
             std::printf("RESULT %s placing_frame_ms=%.3f\n", st.name, jump.front());
-            bench::PrintFrames(st.name, bench::TimeFrames(engine, 600));
+            bench::PrintFrames(st.name, bench::TimeFrames(engine, 600, unharmed));
         }
         engine.Shutdown();
         std::filesystem::remove_all(dir);

@@ -45,6 +45,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameScenes.h"
+#include "game/player/PlayerHealth.h"
 
 using namespace nl;
 using nl::bench::Mean;
@@ -224,10 +225,16 @@ int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot, fl
     }
     engine.scenes.LoadNow(p.home ? engine.scenes.BuildIndexOf(p.chapter) : 0);
     engine.input.screenSize = glm::vec2(float(w), float(h));
+    // The creatures' blows do no harm: the bench measures the chapter's view, not the
+    // game-over panel.
+    auto unharmed = [&] {
+        for (GameObject* o : engine.scene()->Objects())
+            if (auto* h = o->GetComponent<PlayerHealth>()) h->resurectBool = true;
+    };
     if (p.home) {
         // Through the loading panel and the opening, up to the player's first steps.
         auto seconds = [&](double s) {
-            for (int i = 0; i < int(s * 60); ++i) engine.Frame(1.0 / 60.0);
+            for (int i = 0; i < int(s * 60); ++i) unharmed(), engine.Frame(1.0 / 60.0);
         };
         seconds(8.1);
         GameObject* go = engine.scene()->Find("ClicktoContineButton");
@@ -258,6 +265,7 @@ int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot, fl
             player->transform.localPosition = {std::sin(t * 0.3f) * 6.0f, 1.6f, -27.0f + std::fmod(t, 10.0f) * 0.8f};
             player->transform.SetLocalEulerAngles({8.0f, std::sin(t * 0.5f) * 35.0f, 0});
         }
+        unharmed();
         engine.Frame(1.0 / 60.0);
         renderer.profile = f >= warmup + frames;
         auto t0 = Clock::now();

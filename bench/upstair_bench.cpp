@@ -82,6 +82,9 @@ int Rendered(const char* preset) {
     std::printf("RESULT rendered corridor preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n",
                 preset, threads ? threads : "default", Percentile(ms, 0.5), Mean(ms), Percentile(ms, 0.95),
                 renderer.stats().scale);
+    const RenderStats& st = renderer.stats();
+    std::printf("RESULT rendered corridor visible=%d culled=%d draws=%d lights=%d internal=%dx%d\n", st.scene.visibleObjects,
+                st.scene.culledObjects, st.scene.drawCalls, st.scene.lights, st.renderWidth, st.renderHeight);
     engine.Shutdown();
     return 0;
 }

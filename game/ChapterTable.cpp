@@ -8,7 +8,7 @@
 #include "game/chapters/school/ablock/AblockScene.h"
 #include "game/chapters/menu/MenuScene.h"
 #include "game/chapters/nightmare/NightmareScene.h"
-#include "game/chapters/school/SchoolWingScene.h"
+#include "game/chapters/roof/RoofScene.h"
 #include "game/chapters/upstair/UpstairScene.h"
 #include "game/chapters/vent/VentScene.h"
 #include "game/progress/StoreSet.h"
@@ -31,8 +31,7 @@ void Upstair(Scene& s, const ChapterRow&) { UpstairScene::Build(s); }
 void Basement2(Scene& s, const ChapterRow&) { Basement2Scene::Build(s); }
 void Vent(Scene& s, const ChapterRow&) { VentScene::Build(s); }
 void Nightmare(Scene& s, const ChapterRow&) { NightmareScene::Build(s); }
-// The chapters not built yet play in the stand-in school wing with their own shell.
-void Wing(Scene& s, const ChapterRow& row) { SchoolWingScene::Build(s, *row.chapter); }
+void Roof(Scene& s, const ChapterRow&) { RoofScene::Build(s); }
 
 // Build order: the scene numbers, not the chapter order (the upper floor comes before the
 // vent). Continue tests the flags in this order too.
@@ -56,7 +55,7 @@ const ChapterRow kRows[] = {
     {"8SchoolUstKat 1", Chapter::Upstair, &P::Upstair, &P::Upstairbool,
      S::kAmmo | S::kAblock | S::kExitor | S::kCamera | S::kBBlock | S::kBasement2, Upstair, kUpstaiePosition},
     {"9Vent", Chapter::Vent, &P::Vent, &P::Ventbool, S::kBasementPos, Vent},
-    {"10SchoolRoof", Chapter::Roof, &P::Roof, &P::Roofbool, S::kAmmo | S::kEnds | S::kNewGamePlus, Wing},
+    {"10SchoolRoof", Chapter::Roof, &P::Roof, &P::Roofbool, S::kAmmo | S::kEnds | S::kNewGamePlus, Roof},
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Block A's doors, walked to and opened as a player does: each door's leaf swings to the
 // far side of its doorway from where the player stands, never into him, and a locker's out
 // into the room (not into its own body or the wall); of a row of lockers whose zones the
-// reach spans two at a time, the one he looks at opens.
+// reach spans two at a time, the one he looks at opens. And the geometry zones that hide the
+// rooms' furniture leave the nav mesh as it was baked.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/NavSystem.h"
 #include "tests/GameHarness.h"
 
 namespace nl {
@@ -84,6 +87,32 @@ TEST(AblockDoors, EveryDoorSwingsAwayFromThePlayer) {
         } else
             EXPECT_LT(sides, 0.0f) << "the player stands on the side the leaf swings to";
     }
+}
+
+// The geometry zones hide and show the rooms' furniture as he walks; the nav mesh, baked
+// with all of it in place, is kept: a rebuild would cost tens of milliseconds at every
+// zone, while Carl or a creature asks for paths.
+TEST(AblockStreaming, WalkingThroughTheGeometryZonesKeepsTheNavMesh) {
+    test::GameHarness g;
+    g.settings().SetInt("h", 0);
+    g.settings().SetInt("bbep", 1);
+    g.Start("3SchoolAblock");
+    g.Run(8.2);
+    ASSERT_TRUE(g.Press("ClicktoContineButton"));
+    NavSystem& nav = g.scene().System<NavSystem>();
+    ASSERT_TRUE(nav.built());
+    const long builds = nav.stats().builds;
+    GameObject* storage = g.Find("mesh0");
+    GameObject* janitors = g.Find("mesh5");
+    ASSERT_TRUE(storage && janitors);
+    // East past class 3's zone, which sends the storage room's furniture away; back west
+    // past the zones that bring it back and send the janitor's furniture away.
+    ASSERT_EQ(g.driver().WalkTo({51.0f, 1.158f, 42.0f}), "");
+    EXPECT_FALSE(storage->activeSelf());
+    ASSERT_EQ(g.driver().WalkTo({24.0f, 1.158f, 42.0f}), "");
+    EXPECT_TRUE(storage->activeSelf());
+    EXPECT_FALSE(janitors->activeSelf());
+    EXPECT_EQ(nav.stats().builds, builds);
 }
 
 }  // namespace

@@ -246,6 +246,11 @@ bool NavSystem::BuildFromTriangles(const std::vector<glm::vec3>& vertices, const
     return true;
 }
 
+void NavSystem::KeepMesh() {
+    if (!mesh_ || fromTriangles_) return;
+    if (PhysicsWorld* world = scene_.FindSystem<PhysicsWorld>()) builtVersion_ = world->staticVersion();
+}
+
 bool NavSystem::EnsureBuilt() {
     if (!fromTriangles_ && autoRebuild) {
         PhysicsWorld* world = scene_.FindSystem<PhysicsWorld>();

@@ -47,6 +47,11 @@ public:
     // Bakes from triangles (three indices each, any winding).
     bool BuildFromTriangles(const std::vector<glm::vec3>& vertices, const std::vector<int>& indices);
     bool built() const { return mesh_ != nullptr; }
+    // Takes the static colliders as they stand now for the ones the mesh was baked from, so
+    // that a change the mesh already accounts for costs no rebuild: a chapter hiding and
+    // showing its furniture as the player walks (they were all there at the bake). Call it
+    // right after such a switch only.
+    void KeepMesh();
     // The walkable surface as triangles (three corners each), baking first if needed; for
     // views of the mesh.
     std::vector<glm::vec3> Triangles();

@@ -11,7 +11,8 @@ RenderQuality RenderQuality::For(int qualityLevel, bool ao) {
         q.ditherLevels = 32.0f;
         q.grainScale = 1.4f;
     } else {
-        q.minScale = ao ? 0.6f : 0.5f;
+        // High's occlusion costs a few ms on two cores: it may go as low as medium.
+        q.minScale = 0.5f;
     }
     q.ambientOcclusion = ao;
     q.aoSamples = ao ? 4 : 0;

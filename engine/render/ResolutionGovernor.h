@@ -3,8 +3,9 @@
 // frame costs about the number of pixels it shades, so when frames run long the scale
 // steps down (at once, by what the measured time asks for) and when the next step up
 // would still fit well inside the budget for a while, it takes it; the preset's bounds
-// keep its look (high never drops below 0.6 of the window). Scales move in steps of 0.05 so the render targets are not
-// made again every frame. The UI is not scaled: only the scene's picture is.
+// keep its look (medium and high never drop below half the window). Scales move in
+// steps of 0.05 so the render targets are not made again every frame. The UI is not
+// scaled: only the scene's picture is.
 //
 // Fed the work time of each frame (logic, render and swap, not the wait for the next
 // frame); with the governor off the scale stays at the preset's top.

@@ -26,6 +26,11 @@ public:
         std::vector<GameObject*> off;
     };
     std::vector<Row> rows;
+    // The groups only furnish the view and all stand in place when the scene loads: their
+    // switch keeps the nav mesh baked then, instead of a rebuild (tens of milliseconds) at
+    // every zone he walks through. Leave it off where a group holds ground that comes and
+    // goes.
+    bool viewOnly = false;
 
     void OnTriggerStay(Collider& other) override;
 

@@ -49,12 +49,13 @@ GameObject* CutCamera(const LevelBuilder::Built& level, const char* name) {
     return o;
 }
 
-// Milena at one of her spots, hidden until she shows herself.
-GameObject* Milena(Scene& scene, const LevelBuilder::Built& level, const char* name, const char* spot) {
+// Milena or a ghost at its spot of the level, hidden until it shows itself.
+GameObject* Figure(Scene& scene, const LevelBuilder::Built& level, const std::string& name, const std::string& spot,
+                   StoryFigure::Look look) {
     GameObject* s = level.Get(spot);
     glm::vec3 feet = s ? s->transform.position() : glm::vec3(0.0f);
     float yaw = s ? s->transform.localEulerAngles().y : 0.0f;
-    StoryFigure f = StoryFigure::Build(scene, name, StoryFigure::Look::Milena, feet, yaw, 1.0f);
+    StoryFigure f = StoryFigure::Build(scene, name.c_str(), look, feet, yaw, 1.0f);
     f.root->SetActive(false);
     return f.root;
 }
@@ -106,9 +107,10 @@ void UpstairScene::Build(Scene& scene) {
     for (const char* tag : {"Door1", "Door3", "Door6", "Door7", "Door8", "Door21"}) level.Zone(tag);
 
     // ------------------------------------------------------------ the corridor and Milena
-    us->milenaGO = Milena(scene, level, "milenaGO", "MilenaSpot");
-    us->milenaGO2 = Milena(scene, level, "milenaGO2", "Milena2Spot");
-    us->milenaGO3 = Milena(scene, level, "milenaGO3", "Milena3Spot");
+    using Look = StoryFigure::Look;
+    us->milenaGO = Figure(scene, level, "milenaGO", "MilenaSpot", Look::Milena);
+    us->milenaGO2 = Figure(scene, level, "milenaGO2", "Milena2Spot", Look::Milena);
+    us->milenaGO3 = Figure(scene, level, "milenaGO3", "Milena3Spot", Look::Milena);
     us->Milena3Anim = us->milenaGO3 ? us->milenaGO3->GetComponentInChildren<Animator>() : nullptr;
     us->MilenaCollider = level.Zone("Door1");
     us->MilenaCollider2 = level.Get("MilenaCollider2");
@@ -117,7 +119,10 @@ void UpstairScene::Build(Scene& scene) {
     us->LibraryDoorGO = {level.Get("LibrarySideOpen"), level.Get("LibrarySideShut")};
     us->DoorLibrary0Anim = level.Door("LibrarySideOpen/Door");
     us->FootStepSound = rig.footStepAsphalt ? rig.footStepAsphalt->GetComponent<AudioSource>() : nullptr;
-    for (int i = 0; i < 5; ++i) us->Ghost[size_t(i)] = level.Get("Ghost" + std::to_string(i));
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "Ghost" + std::to_string(i);
+        us->Ghost[size_t(i)] = Figure(scene, level, name, name + "Spot", Look::BlackGhost);
+    }
     us->GhostPasColliderChild = level.Get("GhostPasColliderChild");
 
     // ------------------------------------------------------------ the note and the padlock
@@ -133,9 +138,10 @@ void UpstairScene::Build(Scene& scene) {
     note->AddComponent<Button>();
     note->SetActive(false);
     us->PasswordPageButton = note;
-    us->MasaPageIcon = PrefabUi::Element(scene, "MasaPageIcon", hud.canvas, 0.0f, 0.0f, 640, 90, 100, 120);
+    // The note's icon under the pause button, clear of the pop-ups and the close-up's arrows.
+    us->MasaPageIcon = PrefabUi::Element(scene, "MasaPageIcon", hud.canvas, 1.0f, 0.0f, -55, 260, 90, 110);
     PrefabUi::AddImage(us->MasaPageIcon, glm::vec4(0.9f, 0.86f, 0.74f, 1.0f));
-    PrefabUi::Label(scene, "MasaPageIconGlyph", us->MasaPageIcon, {0.5f, 0.5f, 0, 0, 100, 120}, "2749", 26,
+    PrefabUi::Label(scene, "MasaPageIconGlyph", us->MasaPageIcon, {0.5f, 0.5f, 0, 0, 90, 110}, "2749", 24,
                     glm::vec4(0.25f, 0.08f, 0.06f, 1.0f));
     us->MasaPageIcon->AddComponent<Button>()->Bind(us, &U::PasswordPageVoid, "PasswordPageVoid");
     us->MasaPageIcon->SetActive(false);
@@ -176,7 +182,7 @@ void UpstairScene::Build(Scene& scene) {
     us->DoorLibrary1Anim = level.Door("LibraryMainDoor/Door");
     us->LibraryDoorCollider = level.Get("LibraryDoorCollider");
     us->LibraryKeyAnimGO = level.Get("LibraryKeyAnimGO");
-    us->LibraryDoorGhost = level.Get("LibraryDoorGhost");
+    us->LibraryDoorGhost = Figure(scene, level, "LibraryDoorGhost", "LibraryDoorGhostSpot", Look::BlackGhost);
     us->GhostFalseColliders = level.Get("GhostFalseColliders");
     us->GizliDugmeAnim = level.Door("GizliDugme/Press");
     us->GizliDugmeCollider = level.Get("GizliDugmeCollider");

@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/prefabs/HudPrefab.h"
@@ -53,21 +52,16 @@ DialPadlockPrefab DialPadlockPrefab::Build(Scene& s, const HudPrefab& hud, DilNu
     d.password->basarimControlBool = true;
     d.dials->_lockPassword = d.password;
 
-    // The close-up: a camera a little in front of the padlock and a light on it.
+    // The close-up: a camera a little in front of the padlock (the player's torch lights it).
     GameObject* cam = s.CreateObject("PadlockCamera", parent);
     // The padlock a little left of the middle, clear of the action button on the right.
-    cam->transform.localPosition = {0.13f, 0.08f, -1.05f};
+    cam->transform.localPosition = {0.07f, 0.08f, -1.05f};
     cam->transform.SetLocalEulerAngles({4, 0, 0});
     d.camera = cam->AddComponent<Camera>();
     d.camera->fieldOfView = 30.0f;
     d.camera->nearClipPlane = 0.02f;
     d.camera->depth = 5.0f;
     d.camera->enabled = false;
-    auto* light = s.CreateObject("PadlockLight", cam)->AddComponent<Light>();
-    light->type = LightType::Point;
-    light->color = {1.0f, 0.92f, 0.75f};
-    light->range = 2.0f;
-    light->intensity = 1.2f;
 
     // The panel: up and down on the right, left and right on the left, the note's picture
     // above them.

@@ -1,7 +1,7 @@
 #pragma once
 // The upper floor's dial padlock as a scene piece: the padlock "PadlockGO" with its four
 // dials "Ruller1".."Ruller4" (MoveRuller and PadLockPassword on it, its shackle springing
-// on "plo"), the close-up camera "PadlockCamera" with its light, and the close-up's panel
+// on "plo"), the close-up camera "PadlockCamera", and the close-up's panel
 // "PadlockPanel" with the arrow buttons "PadlockUpButton", "PadlockDownButton",
 // "PadlockLeftButton", "PadlockRightButton" and the note's picture "PasswordPageImage".
 //

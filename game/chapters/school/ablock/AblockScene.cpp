@@ -263,6 +263,7 @@ void AblockScene::Build(Scene& scene) {
     mesh->mesh5 = level.Get("mesh5");
     mesh->PlayerLight = rig.flashlight ? rig.flashlight->gameObject : nullptr;
     mesh->AuthorRows();
+    mesh->viewOnly = true;  // furniture, all in place at the bake
     for (const MeshZones::Row& r : mesh->rows) level.Zone(r.tag);
     mesh->Milena = level.Get("Milena");
     mesh->MilenaGiggleSound = level.Get("MilenaGiggleSound");
