@@ -25,7 +25,7 @@ using Script = HouseAdProvider::Script;
 struct Arena : PlayerRoom {
     explicit Arena(std::function<void(Settings&)> preset) : PlayerRoom(TempDir("ads"), nullptr, std::move(preset), BuildArena, "Arena") {}
     HouseAdProvider& house() { return *dynamic_cast<HouseAdProvider*>(platform().rewardedAds.get()); }
-    AdController& ads() { return *Get<AdController>("GameManager"); }
+    AdController& ads() { return *Get<AdController>("AdController"); }
 };
 
 // Both firearms owned, the one `inHand` empty in clip and reserve (the other full).

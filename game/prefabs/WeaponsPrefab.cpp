@@ -294,8 +294,8 @@ WeaponsPrefab WeaponsPrefab::Build(Scene& s, ChapterShell& shell, const HudPrefa
         }
         b->Bind(p.revolver, &WeaponSystem::MermiReklamPanelVoid, "MermiReklamPanelVoid");
         close->Bind(p.revolver, &WeaponSystem::MermiReklamPanelOffVoid, "MermiReklamPanelOffVoid");
-        if (shell.manager) {
-            p.ads = shell.manager->AddComponent<AdController>();
+        {
+            p.ads = s.CreateObject("AdController")->AddComponent<AdController>();
             p.ads->gps = gps;
             p.ads->aps = rig.apps;
             p.ads->dns = shell.dns;

@@ -25,7 +25,7 @@ struct WeaponsPrefab {
     BurstEffect* batBlood = nullptr;
     GameObject* mermiReklamButton = nullptr;  // "MermiReklamButton", hidden
     GameObject* mermiReklamPanel = nullptr;   // "MermiReklamPanel", hidden
-    AdController* ads = nullptr;              // on "GameManager": the offer's rewarded video
+    AdController* ads = nullptr;              // on "AdController": the offer's rewarded video
 
     static WeaponsPrefab Build(Scene& scene, ChapterShell& shell, const HudPrefab& hud, const PlayerRig& rig,
                                Basarimlar* bs);
