@@ -4,7 +4,10 @@
 // on 2. The player stands where each scene's apparitions are in view.
 //
 //   build/bench/vent_bench
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/vent_bench --render
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/vent_bench --render [--fixed]
+//
+// The resolution governor runs as in the game (the scale it settles at is printed);
+// --fixed holds every frame at the preset's top resolution.
 //
 // Goals: load within 100 ms, headless frame within 0.3 ms; rendered, high within 16.7 ms
 // and low within 33 ms.
@@ -83,9 +86,10 @@ Measured Measure(Engine& engine, const Scenario& sc, Renderer* renderer, SdlWind
     return m;
 }
 
-int Rendered(const char* preset) {
+int Rendered(const char* preset, bool fixed) {
     const bool high = !std::strcmp(preset, "high");
     Renderer renderer;
+    renderer.governor().enabled = !fixed;  // --fixed: every frame at the preset's top resolution
     auto window = nl::bench::OpenWindow(renderer, "vent_bench");
     if (!window) return 1;
     SdlPlatform platform;
@@ -106,7 +110,8 @@ int Rendered(const char* preset) {
 
 int main(int argc, char** argv) {
     SoundRecipes::Install();
-    if (argc > 2 && !std::strcmp(argv[1], "--preset")) return Rendered(argv[2]);
+    const bool fixed = argc > 1 && !std::strcmp(argv[argc - 1], "--fixed");
+    if (argc > 2 && !std::strcmp(argv[1], "--preset")) return Rendered(argv[2], fixed);
     const bool render = argc > 1 && !std::strcmp(argv[1], "--render");
     for (const Scenario& sc : kScenarios) {
         HeadlessPlatform platform;
@@ -127,7 +132,7 @@ int main(int argc, char** argv) {
         engine.Shutdown();
         std::filesystem::remove_all(dir);
     }
-    const int failures = render ? nl::bench::RunRenderedPresets(argv[0], false) : 0;
+    const int failures = render ? nl::bench::RunRenderedPresets(argv[0], fixed) : 0;
     std::printf("goals: load within 100 ms, headless frame mean within 300 us; rendered high within 16.7 ms on the "
                 "default threads, low within 33 ms on 2 threads\n");
     return failures ? 1 : 0;

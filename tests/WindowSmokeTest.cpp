@@ -148,7 +148,8 @@ TEST(WindowSmoke, DrawsTheRoomAndGlyphsOfBothLabels) {
 
 // A grey wall 4 m in front of the camera, no ambient light, no fog, no screen effects,
 // lit by one light of the given kind: where the light reaches, the wall is bright.
-void BuildLitWall(Scene& s, LightType type, glm::vec3 at, glm::vec3 eulerDegrees, float range, float spotAngle) {
+// `decoys` lamps 2.5 m in front of it reach no part of it with their 2 m.
+void BuildLitWall(Scene& s, LightType type, glm::vec3 at, glm::vec3 eulerDegrees, float range, float spotAngle, int decoys) {
     auto& env = s.System<RenderSettings>();
     env.ambientLight = glm::vec3(0.0f);
     env.fog = false;
@@ -169,26 +170,38 @@ void BuildLitWall(Scene& s, LightType type, glm::vec3 at, glm::vec3 eulerDegrees
     l->range = range;
     l->spotAngle = spotAngle;
     l->intensity = 2.5f;
+    for (int i = 0; i < decoys; ++i) {
+        GameObject* d = s.CreateObject("Decoy");
+        d->transform.localPosition = {0.3f * float(i % 2) - 0.15f, 1.0f + 0.3f * float(i / 2) - 0.15f, -2.5f};
+        auto* dl = d->AddComponent<Light>();
+        dl->range = 2.0f;
+        dl->intensity = 2.5f;
+    }
 }
 
 TEST(WindowSmoke, EachKindOfLightShinesWhereItReachesAndNowhereElse) {
     if (!HaveDisplay()) GTEST_SKIP() << "no display: the window.smoke CTest runs this under xvfb-run";
-    // Screen places (of 320 x 180) of wall points at height 1: x = -2 m, 0, +2 m.
+    // Screen places (of 320 x 180) of wall points at height 1: x = -2 m, 0, +3 m.
     struct Case {
         const char* what;
         LightType type;
         glm::vec3 at, euler;
         float range, spotAngle;
         bool left, middle, right;  // lit there
+        int decoys = 0;
+        int quality = 1;  // 0: low, four lights an object
     };
     const Case cases[] = {
         {"a lamp near the left of the wall, out of reach of the right", LightType::Point, {-2, 1, -1}, {0, 0, 0}, 3, 45, true, false, false},
         {"a narrow spot from the camera", LightType::Spot, {0, 1, -4}, {0, 0, 0}, 10, 20, false, true, false},
-        {"a spot turned to the right", LightType::Spot, {0, 1, -4}, {0, 26.6f, 0}, 10, 20, false, false, true},
+        {"a spot turned to the right", LightType::Spot, {0, 1, -4}, {0, 36.9f, 0}, 10, 20, false, false, true},
         {"sunlight onto the wall", LightType::Directional, {0, 5, -50}, {0, 0, 0}, 1, 45, true, true, true},
         {"sunlight onto the wall's back", LightType::Directional, {0, 5, 50}, {0, 180, 0}, 1, 45, false, false, false},
+        // Four lamps nearer the wall's middle than a lamp at its right, none reaching it:
+        // the one that does keeps its place among the four an object gets on low.
+        {"a lamp by the right among lamps that fall short", LightType::Point, {3.0f, 1, -0.5f}, {0, 0, 0}, 2, 45, false, false, true, 4, 0},
     };
-    const int xs[3] = {80, 160, 240};  // -2 m, 0 and +2 m at 4 m with a 60 degree view and 16:9
+    const int xs[3] = {80, 160, 280};  // -2 m, 0 and +3 m at 4 m with a 60 degree view and 16:9
     // One window for every case (a virtual display resets between clients).
     SdlWindow::Config cfg;
     cfg.width = 320;
@@ -204,7 +217,9 @@ TEST(WindowSmoke, EachKindOfLightShinesWhereItReachesAndNowhereElse) {
         SCOPED_TRACE(c.what);
         HeadlessPlatform platform;
         Engine engine(platform);
-        engine.scenes.Register("lit wall", [&c](Scene& scene) { BuildLitWall(scene, c.type, c.at, c.euler, c.range, c.spotAngle); });
+        engine.qualityLevel = c.quality;
+        engine.scenes.Register("lit wall",
+                               [&c](Scene& scene) { BuildLitWall(scene, c.type, c.at, c.euler, c.range, c.spotAngle, c.decoys); });
         engine.scenes.LoadNow(0);
         engine.Frame(1.0 / 60.0);
         renderer.Render(engine, size.x, size.y);

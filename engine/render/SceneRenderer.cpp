@@ -264,6 +264,8 @@ SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& m) {
     GpuMesh g;
     g.hasColors = m.colors.size() == m.positions.size() && !m.colors.empty();
     g.radius = m.BoundingRadius();
+    if (!m.positions.empty()) g.lo = g.hi = m.positions[0];
+    for (const glm::vec3& p : m.positions) g.lo = glm::min(g.lo, p), g.hi = glm::max(g.hi, p);
     g.indexCount = int(m.indices.size());
     const size_t stride = g.hasColors ? 10 : 6;
     std::vector<float> v(m.positions.size() * stride);
@@ -471,10 +473,13 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
         in.emission[3] = m.pattern == SurfacePattern::None ? -1.0f : float(int(m.pattern) - 1);
         in.pattern[0] = m.patternScale;
         in.pattern[1] = m.patternStrength;
-        // Lights that reach the object: its sphere within the light's range, and for a
-        // spot, within the cone widened by the sphere. The nearest (relative to range) win.
+        // Lights that reach the object: its sphere within the light's range, then its box
+        // (a long wall's sphere reaches lamps far from every part of it), and for a spot,
+        // within the cone widened by the sphere. The nearest (relative to range) win.
         float score[kMaxObjectLights];
         int count = 0;
+        bool haveInverse = false;
+        glm::mat4 inverse(1.0f);
         for (int i = 0; i < int(lights.size()); ++i) {
             const SceneLight& l = lights[size_t(i)];
             float sc = -1.0f;
@@ -482,8 +487,12 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
                 glm::vec3 d = it.center - glm::vec3(l.pos);
                 float dist = glm::length(d);
                 if (dist > l.pos.w + it.radius) continue;
-                // Too weak where it reaches the object to change a colour step.
-                if (l.brightest * Attenuation(std::max(0.0f, dist - it.radius) / l.pos.w) < 0.5f / 255.0f) continue;
+                if (!haveInverse) inverse = glm::inverse(it.model), haveInverse = true;
+                const glm::vec3 local = glm::clamp(glm::vec3(inverse * glm::vec4(glm::vec3(l.pos), 1.0f)), it.mesh->lo, it.mesh->hi);
+                const float reach = glm::length(glm::vec3(it.model * glm::vec4(local, 1.0f)) - glm::vec3(l.pos));
+                // Out of range of the box, or too weak where it reaches it to change a
+                // colour step (a degenerate matrix gives NaN: the light stays).
+                if (reach > l.pos.w || l.brightest * Attenuation(reach / l.pos.w) < 0.5f / 255.0f) continue;
                 if (l.type == LightType::Spot && dist > it.radius) {
                     float c = glm::dot(d / dist, l.dir);
                     float sinR = std::min(it.radius / dist, 1.0f);

@@ -54,6 +54,7 @@ private:
         int indexCount = 0;
         bool hasColors = false;
         float radius = 0;
+        glm::vec3 lo{0.0f}, hi{0.0f};  // the vertices' bounding box
     };
     GpuMesh Upload(const MeshData& m);
     void Free(GpuMesh& m);

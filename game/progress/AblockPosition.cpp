@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/progress/AblockPref.h"
 #include "game/progress/CameraPref.h"
+#include "game/progress/SaveGame.h"
 
 namespace nl {
 
@@ -11,7 +12,7 @@ void AblockPosition::FixedUpdate() {
     const int phase = cps->cameramanPref;
     if (phase == 1) {
         kFootageSpot.PlaceAt(PlayerTransform);
-    } else if (phase == 2 && abps->ABlockExitPosition == 0) {
+    } else if (phase == 2 && abps->ABlockExitPosition == 0 && !(sgs && sgs->ABlockSavePoz == 1)) {
         kClassroomSpot.PlaceAt(PlayerTransform);
         Show(MeshClassGO, true);
     }

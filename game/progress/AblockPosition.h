@@ -1,8 +1,9 @@
 #pragma once
 // Puts the player where he comes into Block A, on every physics step while enabled: at the
-// footage's start in the tape phase, in the geography classroom after the footage, else at
-// the door he came through (the back door from the yard, or the Block B door). The Block A
-// start routine switches it off; the Block A exits switch it on.
+// footage's start in the tape phase, in the geography classroom after the footage (unless he
+// saved at Block A's save point since: the save point holds him there), else at the door he
+// came through (the back door from the yard, or the Block B door). The Block A start
+// routine switches it off; the Block A exits switch it on.
 #include <span>
 
 #include "engine/core/Behaviour.h"
@@ -13,6 +14,7 @@ namespace nl {
 class AblockPref;
 class CameraPref;
 class GameObject;
+class SaveGame;
 class Transform;
 
 class AblockPosition : public Behaviour {
@@ -21,6 +23,7 @@ public:
     CameraPref* cps = nullptr;
     AblockPref* abps = nullptr;
     GameObject* MeshClassGO = nullptr;  // the classroom's geometry, shown when he wakes there
+    SaveGame* sgs = nullptr;            // a Block A save wins over the classroom
 
     static constexpr ArrivalSpot kFootageSpot{"Block A: where the footage starts", {27.8f, 2.158f, 47.0f}, 180.0f};
     static constexpr ArrivalSpot kClassroomSpot{"Block A: geography classroom", {47.1f, 2.158f, 54.1f}, 66.0f};

@@ -88,6 +88,12 @@ void VentScene::Build(Scene& scene) {
 
     // ------------------------------------------------------------ the ghosts
     vent->BlackGhost = Apparition(scene, level, "BlackGhost", StoryFigure::Look::BlackGhost);
+    // Shown, it rises away up its riser: a moment in the torch's beam, then gone above.
+    if (vent->BlackGhost)
+        if (auto* anim = vent->BlackGhost->GetComponent<Animator>()) {
+            PoseDriver::Bool(vent->BlackGhost, anim, "rise", PoseMotion::Slide({0.0f, 1.7f, 0.0f}), 1.9f);
+            anim->SetBool("rise", true);
+        }
     vent->HororGirl = Apparition(scene, level, "HorrorGirl", StoryFigure::Look::Girl);
     vent->BlackGhostStartSound = level.Get("BlackGhostStartSound");
     vent->BlackGhostSound = level.Get("BlackGhostSound");

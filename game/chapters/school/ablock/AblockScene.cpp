@@ -251,7 +251,10 @@ void AblockScene::Build(Scene& scene) {
     ab->ms = shell.ms;
     ab->mss = stage.pause.mouseSensivity;
     ab->bs = bs;
-    if (shell.abposis) shell.abposis->MeshClassGO = level.Get("Geography");
+    if (shell.abposis) {
+        shell.abposis->MeshClassGO = level.Get("Geography");
+        shell.abposis->sgs = shell.sgs;
+    }
 
     // ------------------------------------------------------------ light, geometry and the scares
     // The groups around the player, the torch, and the three scares of the toilets.
