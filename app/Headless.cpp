@@ -4,6 +4,7 @@
 
 #include "app/PlayScript.h"
 #include "app/TestRooms.h"
+#include "engine/ui/HouseAdProvider.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Clips.h"
 #include "engine/core/Engine.h"
@@ -31,6 +32,7 @@ int RunHeadless(const Options& o) {
         return runner.Run(script);
     }
     Engine engine(platform);
+    platform.rewardedAds = std::make_unique<HouseAdProvider>(engine);
     engine.settings.Open(o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir, o.fresh);
     RegisterGameScenes(engine.scenes);
     Clips::MakeInBackground();

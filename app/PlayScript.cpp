@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/ui/HouseAdProvider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -103,7 +104,7 @@ constexpr VerbSpec kVerbs[] = {
     {"start", 1, 99}, {"key", 2, 2},    {"keyf", 2, 2},    {"press", 1, 1},   {"wait", 1, 1},
     {"frames", 1, 1}, {"expect", 2, 99}, {"restart", 0, 0}, {"timescale", 1, 1}, {"screenshot", 1, 1},
     {"walk", 1, 1},   {"walkto", 3, 3},  {"look", 2, 2},    {"hold", 1, 3},    {"release", 1, 1},
-    {"aim", 1, 1},
+    {"aim", 1, 1},    {"advert", 1, 1},
 };
 
 const char* const kExpectKinds[] = {"scene", "text", "shown", "hidden", "interactable", "not-interactable",
@@ -170,6 +171,9 @@ bool PlayScript::Parse(const std::string& text, const std::string& name, std::st
             return bad("\"wait\" needs a number of seconds, not \"" + c.args[0] + "\"");
         if (c.verb == "wait" && num > kMaxWaitSeconds)
             return bad("\"wait\" waits at most " + std::to_string(int(kMaxWaitSeconds)) + " seconds, not " + c.args[0]);
+        HouseAdProvider::Script adScript;
+        if (c.verb == "advert" && !HouseAdProvider::ParseScript(c.args[0], &adScript))
+            return bad("\"advert\" takes watch, skippable, no-fill or offline, not \"" + c.args[0] + "\"");
         if (c.verb == "timescale" && (!ParseNumber(c.args[0], &num) || num < 0))
             return bad("\"timescale\" needs a number, 0 or more, not \"" + c.args[0] + "\"");
         if (c.verb == "frames" && (!ParseInt(c.args[0], &ival) || ival < 0 || ival > kMaxFrames))
@@ -242,6 +246,7 @@ void PlayRunner::Boot() {
     platform_ = std::make_unique<HeadlessPlatform>();
     host_ = platform_.get();
     engine_ = std::unique_ptr<Engine, EngineDeleter>(new Engine(*platform_), EngineDeleter{true});
+    platform_->rewardedAds = std::make_unique<HouseAdProvider>(*engine_);
     std::string dir = options_.dataDir.empty() ? platform_->DefaultDataDir() : options_.dataDir;
     if (options_.fresh)
         engine_->settings.OpenFresh(dir);
@@ -314,6 +319,12 @@ bool PlayRunner::Execute(const PlayCommand& c) {
     }
     if (c.verb == "frames") {
         Frames(std::stol(a[0]));
+        return true;
+    }
+    if (c.verb == "advert") {
+        auto* house = dynamic_cast<HouseAdProvider*>(host_->rewardedAds.get());
+        if (!house) return Fail(c, "this platform serves no house adverts");
+        HouseAdProvider::ParseScript(a[0], &house->script);
         return true;
     }
     if (c.verb == "timescale") {

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/ui/HouseAdProvider.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Clips.h"
 #include "engine/core/Engine.h"
@@ -116,6 +117,7 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
 
     SdlPlatform platform;
     Engine engine(platform);
+    platform.rewardedAds = std::make_unique<HouseAdProvider>(engine);  // no advertising SDK on the desktop
     engine.settings.Open(o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir, o.fresh);
     RegisterGameScenes(engine.scenes);
     if (hooks.registerScenes) hooks.registerScenes(engine.scenes);

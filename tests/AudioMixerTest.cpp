@@ -74,6 +74,28 @@ TEST(AudioMixer, OneShotEndsAfterItsLengthAtTheClipRateAndPitch) {
     }
 }
 
+// Paused (as under an advert), a voice is silent and stays where it was, on the device and
+// on the frame clock; resumed, it plays out the rest.
+TEST(AudioMixer, PausedVoicesWaitWhereTheyAre) {
+    for (bool frameClock : {false, true}) {
+        SCOPED_TRACE(frameClock ? "frame clock" : "device");
+        AudioMixer m(kRate);
+        AudioClip clip = Constant(0.5f, 1000);
+        unsigned v = m.Start(clip, 1.0f, 1.0f, false, nullptr);
+        m.SetPaused(true);
+        EXPECT_TRUE(m.paused());
+        if (frameClock) m.Advance(1.0);
+        else EXPECT_TRUE(Render(m, 4000).Silent());
+        EXPECT_TRUE(m.VoicePlaying(v));
+        m.SetPaused(false);
+        Block b = Render(m, 990);
+        EXPECT_TRUE(m.VoicePlaying(v));
+        EXPECT_FLOAT_EQ(b.Left(500), 0.5f);
+        Render(m, 20);
+        EXPECT_FALSE(m.VoicePlaying(v));
+    }
+}
+
 TEST(AudioMixer, LoopKeepsPlayingUntilStoppedAndStopFadesWithinOneBlock) {
     AudioMixer m(kRate);
     AudioClip clip = Constant(0.5f, 300);

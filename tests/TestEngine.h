@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "engine/ui/HouseAdProvider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
@@ -20,6 +21,7 @@ inline std::string TempDir(const std::string& tag) {
 struct TestEngine {
     explicit TestEngine(const std::string& dir = TempDir("engine")) : dataDir(dir), engine(platform) {
         engine.settings.Open(dataDir);
+        platform.rewardedAds = std::make_unique<HouseAdProvider>(engine);
     }
     // Registers a scene built by `build` and loads it at once.
     Scene& Load(const std::string& name, std::function<void(Scene&)> build) {

@@ -142,6 +142,11 @@ void AudioMixer::ClearListener() {
     hasListener_ = false;
 }
 
+void AudioMixer::SetPaused(bool paused) {
+    std::lock_guard lock(mutex_);
+    paused_ = paused;
+}
+
 void AudioMixer::Update() {
     std::lock_guard lock(mutex_);
     for (auto& v : voices_)
@@ -152,6 +157,7 @@ void AudioMixer::Render(float* out, int frames) {
     if (frames <= 0) return;
     std::fill(out, out + size_t(frames) * 2, 0.0f);
     std::lock_guard lock(mutex_);
+    if (paused_) return;  // the voices wait where they are
     const float invFrames = 1.0f / float(frames);
     for (auto& v : voices_) {
         const std::vector<float>& s = v.clip->samples;
@@ -193,7 +199,7 @@ void AudioMixer::Render(float* out, int frames) {
 }
 
 void AudioMixer::Advance(double seconds) {
-    if (seconds <= 0) return;
+    if (seconds <= 0 || paused_) return;
     advanceCarry_ += seconds * sampleRate();
     long frames = long(advanceCarry_);
     advanceCarry_ -= double(frames);

@@ -38,6 +38,7 @@ public:
     bool VoicePlaying(unsigned voice) const override;
     void StopAll() override;
     void StopSource(const AudioSource* source) override;
+    void SetPaused(bool paused) override;
 
     // Where the ears are; positional sources pan and fade relative to it. Without a
     // listener they play as flat sources.

@@ -1,6 +1,8 @@
 #pragma once
 // Where sound sources send their requests. The platform installs a real mixer; headless
 // runs have none (sources only record) or a silent one.
+#include <atomic>
+
 #include <glm/glm.hpp>
 
 namespace nl {
@@ -22,9 +24,15 @@ public:
     // Stops every voice of the source (its one-shots too): the source was switched off or
     // is going away, and no voice may refer to it after this.
     virtual void StopSource(const AudioSource* source) {}
+    // Holds every voice where it is (silence) until resumed, as while an advert shows.
+    virtual void SetPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
 
     // The installed output, or null. Set by the platform layer.
     static AudioOutput* current;
+
+protected:
+    std::atomic<bool> paused_{false};  // read by a device thread too
 };
 
 }  // namespace nl

@@ -18,6 +18,7 @@ void Engine::Frame(double dt) {
     ++time.frameCount;
 
     input.TrackPointers();
+    if (platform.rewardedAds) platform.rewardedAds->Pump(dt);
     Scene* s = scene();
     if (s) {
         // 1. Input becomes UI events (presses call button handlers here).

@@ -1,8 +1,11 @@
 #pragma once
 // What the game asks of the operating system. The SDL platform implements it for a
 // window; HeadlessPlatform records the requests and launches nothing.
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/RewardedAdProvider.h"
 
 namespace nl {
 
@@ -15,6 +18,10 @@ public:
     // The per-user folder for stored settings.
     virtual std::string DefaultDataDir() const = 0;
     virtual bool headless() const = 0;
+
+    // The rewarded-video advertising service, or null where none is installed (the game
+    // then says the video is unavailable). The engine pumps it every frame.
+    std::unique_ptr<RewardedAdProvider> rewardedAds;
 
 protected:
     bool quitRequested_ = false;

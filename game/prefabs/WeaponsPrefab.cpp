@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/prefabs/ChapterShell.h"
+#include "game/ads/AdController.h"
 #include "game/combat/BurstEffect.h"
 #include "game/combat/Destroy.h"
 #include "game/combat/GunsPrefaps.h"
@@ -26,6 +27,7 @@
 #include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/PlayerRig.h"
 #include "game/prefabs/PrefabUi.h"
+#include "game/text/AdText.h"
 
 namespace nl {
 
@@ -279,8 +281,11 @@ WeaponsPrefab WeaponsPrefab::Build(Scene& s, ChapterShell& shell, const HudPrefa
         PrefabUi::AddImage(p.mermiReklamPanel, {0.05f, 0.05f, 0.06f, 0.94f});
         GameObject* msg = PrefabUi::Element(s, "MermiReklamText", p.mermiReklamPanel, 0.5f, 0.0f, 0, 150, 1000, 220);
         Text* text = PrefabUi::AddText(msg, "", 42);
-        Button* close = PrefabUi::AddButton(s, "MermiReklamCloseButton", p.mermiReklamPanel, 0.5f, 1.0f, 0, -70,
-                                            260, 90, shell.dns, nullptr, "X");
+        Button* close = PrefabUi::AddButton(s, "MermiReklamCloseButton", p.mermiReklamPanel, 0.5f, 1.0f, 200, -70,
+                                            160, 90, shell.dns, nullptr, "X");
+        // The watch button plays the rewarded video of the scene's advert controller.
+        Button* watch = PrefabUi::AddButton(s, "MermiReklamWatchButton", p.mermiReklamPanel, 0.5f, 1.0f, -130, -70,
+                                            360, 90, shell.dns, &kAdWatch);
         p.mermiReklamPanel->SetActive(false);
         for (WeaponSystem* w : {p.revolver, p.sawoff}) {
             w->MermiReklamButton = p.mermiReklamButton;
@@ -289,6 +294,15 @@ WeaponsPrefab WeaponsPrefab::Build(Scene& s, ChapterShell& shell, const HudPrefa
         }
         b->Bind(p.revolver, &WeaponSystem::MermiReklamPanelVoid, "MermiReklamPanelVoid");
         close->Bind(p.revolver, &WeaponSystem::MermiReklamPanelOffVoid, "MermiReklamPanelOffVoid");
+        {
+            p.ads = s.CreateObject("AdController")->AddComponent<AdController>();
+            p.ads->gps = gps;
+            p.ads->aps = rig.apps;
+            p.ads->dns = shell.dns;
+            p.ads->MermiReklamPanel = p.mermiReklamPanel;
+            p.ads->MermiReklamText = text;
+            watch->Bind(p.ads, &AdController::ShowRewardedAd, "ShowRewardedAd");
+        }
     }
 
     if (gps) {

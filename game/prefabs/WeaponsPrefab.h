@@ -6,6 +6,7 @@
 // button while looking, the gamepad's right shoulder fire; R reloads; Q switches).
 namespace nl {
 
+class AdController;
 class Basarimlar;
 class BurstEffect;
 class ChapterShell;
@@ -24,6 +25,7 @@ struct WeaponsPrefab {
     BurstEffect* batBlood = nullptr;
     GameObject* mermiReklamButton = nullptr;  // "MermiReklamButton", hidden
     GameObject* mermiReklamPanel = nullptr;   // "MermiReklamPanel", hidden
+    AdController* ads = nullptr;              // on "AdController": the offer's rewarded video
 
     static WeaponsPrefab Build(Scene& scene, ChapterShell& shell, const HudPrefab& hud, const PlayerRig& rig,
                                Basarimlar* bs);
