@@ -100,13 +100,14 @@ void HouseAdProvider::Pump(double realSeconds) {
         return;
     }
     left_ = std::max(0.0, left_ - realSeconds);
-    countdown_->text = left_ > 0 ? std::to_string(int(std::ceil(left_))) : "";
-    if (left_ <= 0) close_->SetActive(true);
+    // The whole seconds still to run (a hair's rounding of the summed frames aside).
+    countdown_->text = left_ > 1e-6 ? std::to_string(int(std::ceil(left_ - 1e-6))) : "";
+    if (left_ <= 1e-6) close_->SetActive(true);
 }
 
 void HouseAdProvider::Close() {
     if (!panel_) return;
-    Outcome o = left_ <= 0 ? Outcome::Watched : Outcome::ClosedEarly;
+    Outcome o = left_ <= 1e-6 ? Outcome::Watched : Outcome::ClosedEarly;
     panelScene_->Destroy(panel_);
     panel_ = close_ = nullptr;
     countdown_ = nullptr;
