@@ -92,7 +92,7 @@ void HouseAdProvider::Pump(double realSeconds) {
         }
     }
     if (!panel_) return;
-    if (engine_.scene() != panelScene_) {
+    if (SceneGone()) {
         // The scene went, and the panel with it: the advert was cut short.
         panel_ = close_ = nullptr;
         countdown_ = nullptr;
@@ -105,8 +105,13 @@ void HouseAdProvider::Pump(double realSeconds) {
     if (left_ <= 1e-6) close_->SetActive(true);
 }
 
+bool HouseAdProvider::SceneGone() const {
+    // A new scene may sit where the old one was: the count of loads tells them apart.
+    return engine_.scene() != panelScene_ || engine_.scenes.loadsCompleted() != panelLoad_;
+}
+
 void HouseAdProvider::Close() {
-    if (!panel_) return;
+    if (!panel_ || SceneGone()) return;
     Outcome o = left_ <= 1e-6 ? Outcome::Watched : Outcome::ClosedEarly;
     panelScene_->Destroy(panel_);
     panel_ = close_ = nullptr;
@@ -123,6 +128,7 @@ void HouseAdProvider::Finish(Outcome outcome) {
 
 void HouseAdProvider::BuildPanel(Scene& s) {
     panelScene_ = &s;
+    panelLoad_ = engine_.scenes.loadsCompleted();
     panel_ = s.CreateObject("HouseAdPanel");
     panel_->AddComponent<Canvas>()->sortOrder = 1000;  // over every layer of the game
     panel_->AddComponent<RectTransform>()->Stretch();
