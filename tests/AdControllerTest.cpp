@@ -126,6 +126,27 @@ TEST(AdController, TwoVideosInARow) {
     EXPECT_EQ(a.settings().GetInt("rm", -1), 24);
 }
 
+// The scene is loaded again under the house advert (as the pause menu's restart would):
+// the advert ends unpaid, the new scene runs, and its own video pays as usual.
+TEST(AdController, HouseAdvertCutShortBySceneReload) {
+    Arena a(Empty(1));
+    a.Seconds(2);
+    a.ads().ShowRewardedAd();
+    a.Seconds(1);
+    ASSERT_TRUE(a.house().showing());
+    a.engine().scenes.LoadNow(a.engine().scenes.BuildIndexOf("Arena"));
+    a.Frames(2);
+    EXPECT_FALSE(a.house().showing());
+    EXPECT_EQ(a.engine().time.timeScale, 1.0);
+    EXPECT_EQ(a.apps().RevolverMagazine, 0);
+    a.Seconds(2);
+    a.ads().ShowRewardedAd();
+    a.Seconds(5.1);
+    ASSERT_TRUE(a.Press("HouseAdCloseButton"));
+    a.Frames(2);
+    EXPECT_EQ(a.apps().RevolverMagazine, 12);
+}
+
 namespace {
 
 // A service the test drives by hand, as an SDK's threads would.

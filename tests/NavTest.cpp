@@ -169,6 +169,24 @@ TEST(NavAgent, SwitchedOffOrStoppedItStaysPut) {
     EXPECT_GT(agent->gameObject->transform.position().x, 2.5f);
 }
 
+// Told two places in one frame, every frame (a creature's patrol point, then the player it
+// has seen), it walks to the last one.
+TEST(NavAgent, TheLastDestinationOfAFrameWins) {
+    NavAgent* agent = nullptr;
+    Rooms r([&](Scene& s) {
+        GameObject* o = s.CreateObject("walker");
+        o->transform.localPosition = {5, 0, 5};
+        agent = o->AddComponent<NavAgent>();
+        agent->speed = 2;
+    });
+    for (int frame = 0; frame < 60; ++frame) {
+        agent->SetDestination({2, 0, 5});
+        agent->SetDestination({8, 0, 5});
+        r.engine.Frame(1.0 / 60);
+    }
+    EXPECT_GT(agent->gameObject->transform.position().x, 6.2f);
+}
+
 }  // namespace
 
 // A house door of 1.1 m between two rooms, shifted by fractions of a cell: the player's

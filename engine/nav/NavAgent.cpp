@@ -30,7 +30,9 @@ bool NavAgent::SetDestination(const glm::vec3& target) {
     bool same = !corners_.empty() && glm::distance(target, pathTarget_) < 0.05f;
     if (same) return true;
     double now = gameObject->scene()->engine().time.time;
-    if (!corners_.empty() && now - pathTime_ < repathInterval) return true;
+    // A path found earlier in this same frame gives way: the last destination set in a frame
+    // wins (a creature told its patrol point and then, in sight, the player).
+    if (!corners_.empty() && now - pathTime_ < repathInterval && now != pathTime_) return true;
     return Repath(*nav_);
 }
 

@@ -92,7 +92,7 @@ void HouseAdProvider::Pump(double realSeconds) {
         }
     }
     if (!panel_) return;
-    if (engine_.scene() != panelScene_) {
+    if (SceneGone()) {
         // The scene went, and the panel with it: the advert was cut short.
         panel_ = close_ = nullptr;
         countdown_ = nullptr;
@@ -100,13 +100,19 @@ void HouseAdProvider::Pump(double realSeconds) {
         return;
     }
     left_ = std::max(0.0, left_ - realSeconds);
-    countdown_->text = left_ > 0 ? std::to_string(int(std::ceil(left_))) : "";
-    if (left_ <= 0) close_->SetActive(true);
+    // The whole seconds still to run (a hair's rounding of the summed frames aside).
+    countdown_->text = left_ > 1e-6 ? std::to_string(int(std::ceil(left_ - 1e-6))) : "";
+    if (left_ <= 1e-6) close_->SetActive(true);
+}
+
+bool HouseAdProvider::SceneGone() const {
+    // A new scene may sit where the old one was: the count of loads tells them apart.
+    return engine_.scene() != panelScene_ || engine_.scenes.loadsCompleted() != panelLoad_;
 }
 
 void HouseAdProvider::Close() {
-    if (!panel_) return;
-    Outcome o = left_ <= 0 ? Outcome::Watched : Outcome::ClosedEarly;
+    if (!panel_ || SceneGone()) return;
+    Outcome o = left_ <= 1e-6 ? Outcome::Watched : Outcome::ClosedEarly;
     panelScene_->Destroy(panel_);
     panel_ = close_ = nullptr;
     countdown_ = nullptr;
@@ -122,6 +128,7 @@ void HouseAdProvider::Finish(Outcome outcome) {
 
 void HouseAdProvider::BuildPanel(Scene& s) {
     panelScene_ = &s;
+    panelLoad_ = engine_.scenes.loadsCompleted();
     panel_ = s.CreateObject("HouseAdPanel");
     panel_->AddComponent<Canvas>()->sortOrder = 1000;  // over every layer of the game
     panel_->AddComponent<RectTransform>()->Stretch();

@@ -42,6 +42,7 @@ public:
 private:
     void Finish(Outcome outcome);
     void BuildPanel(Scene& scene);
+    bool SceneGone() const;
 
     Engine& engine_;
     bool initialised_ = false;
@@ -51,6 +52,7 @@ private:
     ShowEvents events_;
     double left_ = 0;  // seconds of the advert still to run
     Scene* panelScene_ = nullptr;
+    long panelLoad_ = 0;
     GameObject* panel_ = nullptr;
     GameObject* close_ = nullptr;
     Text* countdown_ = nullptr;

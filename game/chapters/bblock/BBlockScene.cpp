@@ -24,6 +24,7 @@
 #include "game/combat/CreatureSwitchStart.h"
 #include "game/combat/CreautureCut.h"
 #include "game/combat/StoryFigure.h"
+#include "game/combat/Zombie.h"
 #include "game/prefabs/CreaturePrefab.h"
 #include "game/prefabs/CutSceneRig.h"
 #include "game/prefabs/HintPanelPrefab.h"
@@ -264,18 +265,27 @@ void BBlockScene::Build(Scene& scene) {
     camera->CutSceneCollider = bblock->CutSceneCollider;
 
     // The hunters of the footage and the creatures of the father's later visits, all hidden.
+    // The father's creatures walk their rounds between the level's "<name>Patrol1" and
+    // "<name>Patrol2" until they see him; the footage's hunters come for the cameraman. The
+    // toilets' one, behind the wall from the door to Block A, sees only as far as its door,
+    // so that it walks its round while he comes in.
     CreaturePrefab::Wiring wiring{&rig.player->transform, rig.gps, shell.zss, bs, stage.weapons.bat};
-    auto creature = [&](const char* name, const char* spot) {
+    auto creature = [&](const std::string& name, bool patrols, float sight = 0.0f) {
         float yaw = 0.0f;
-        glm::vec3 feet = level.SpotFeet(spot, &yaw);
-        CreaturePrefab c = CreaturePrefab::Build(scene, name, CreaturePrefab::Kind::Lumbering, feet, yaw, wiring);
+        glm::vec3 feet = level.SpotFeet(name, &yaw);
+        Transform* round[2] = {nullptr, nullptr};
+        for (int i = 0; patrols && i < 2; ++i)
+            if (GameObject* point = level.Get(name + "Patrol" + std::to_string(i + 1))) round[i] = &point->transform;
+        CreaturePrefab c = CreaturePrefab::Build(scene, name.c_str(), CreaturePrefab::Kind::Lumbering, feet, yaw,
+                                                 wiring, round[0], round[1]);
+        if (sight > 0.0f && c.zombie) c.zombie->gorusmesafesi = sight;
         Show(c.root, false);
         return c.root;
     };
-    cut->Cratures = {creature("Crature0", "Crature0"), creature("Crature1", "Crature1")};
+    cut->Cratures = {creature("Crature0", false), creature("Crature1", false)};
     if (shell.creatureStart && shell.creatureStart->creatures)
-        *shell.creatureStart->creatures = {creature("Creature0", "Creature0"), creature("Creature1", "Creature1"),
-                                           creature("Creature2", "Creature2")};
+        *shell.creatureStart->creatures = {creature("Creature0", true), creature("Creature1", true),
+                                           creature("Creature2", true, 6.0f)};
 
     cut->CarlGO = camera->CarlGO;
     cut->PlayerLight = rig.flashlight ? rig.flashlight->gameObject : nullptr;
