@@ -32,7 +32,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/platform/InputMapper.h"
-#include "engine/platform/SdlPlatform.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
@@ -132,9 +131,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    HeadlessPlatform headless;
-    SdlPlatform sdl;
-    Platform& platform = render ? static_cast<Platform&>(sdl) : headless;
+    // The game plays on the headless platform even when its frames are drawn in the
+    // window: the routes' checks read what it recorded (the phone's ending opens a web
+    // address, which a desktop would hand to the browser), and the window is polled here.
+    HeadlessPlatform platform;
     auto dir = std::filesystem::temp_directory_path() / "nightlatch-home-bench";
     std::filesystem::remove_all(dir);
 
