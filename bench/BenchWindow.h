@@ -129,9 +129,8 @@ inline int RenderChapter(const char* preset, const char* bench, const StageFn& s
         player->transform.localPosition = spot.at;
         Frames(frame, 60);
         std::vector<double> ms = Frames(frame, 60 * 8);
-        std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n",
-                    spot.name, preset, threads ? threads : "default", Percentile(ms, 0.5), Mean(ms),
-                    Percentile(ms, 0.95), renderer.stats().scale);
+        std::printf("RESULT rendered %s preset=%s threads=%s %s scale=%.2f\n",
+                    spot.name, preset, threads ? threads : "default", FrameFigures(ms).c_str(), renderer.stats().scale);
         const RenderStats& st = renderer.stats();
         std::printf("RESULT rendered %s visible=%d culled=%d draws=%d lights=%d internal=%dx%d\n", spot.name,
                     st.scene.visibleObjects, st.scene.culledObjects, st.scene.drawCalls, st.scene.lights,

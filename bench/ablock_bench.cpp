@@ -34,6 +34,7 @@
 #include "game/sounds/SoundRecipes.h"
 
 using namespace nl;
+using nl::bench::FrameFigures;
 using nl::bench::Mean;
 using nl::bench::Ms;
 using nl::bench::Percentile;
@@ -132,9 +133,9 @@ int Rendered(const char* preset) {
             }
         }
         renderer.profile = false;
-        std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f "
+        std::printf("RESULT rendered %s preset=%s threads=%s %s scale=%.2f "
                     "lights=%d draws=%d passes scene_ms=%.2f post_ms=%.2f ui_ms=%.2f\n",
-                    st.name, preset, threads ? threads : "default", Percentile(ms, 0.5), Mean(ms), Percentile(ms, 0.95),
+                    st.name, preset, threads ? threads : "default", FrameFigures(ms).c_str(),
                     renderer.stats().scale, renderer.stats().scene.lights, renderer.stats().scene.drawCalls, Mean(scene),
                     Mean(post), Mean(ui));
     }

@@ -52,6 +52,7 @@
 #include "game/sounds/SoundRecipes.h"
 
 using namespace nl;
+using nl::bench::FrameFigures;
 using nl::bench::Mean;
 using nl::bench::Ms;
 using nl::bench::Percentile;
@@ -176,11 +177,10 @@ int RunRendered(const char* preset, const char* screenshot) {
     Run r = Fight(engine, &renderer, window.get(), screenshot);
     const char* threads = std::getenv("LP_NUM_THREADS");
     const RenderStats& st = renderer.stats();
-    std::printf("RESULT rendered preset=%s threads=%s%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f min_scale=%.2f "
+    std::printf("RESULT rendered preset=%s threads=%s%s %s scale=%.2f min_scale=%.2f "
                 "scene_ms=%.2f post_ms=%.2f ui_ms=%.2f internal=%dx%d visible=%d draws=%d lights=%d creatures_in_view=%d "
                 "shots=%d (%s)\n",
-                preset, threads ? threads : "default", gFixed ? " fixed" : "", Percentile(r.renderMs, 0.5), Mean(r.renderMs),
-                Percentile(r.renderMs, 0.95), Percentile(r.scales, 0.5), Percentile(r.scales, 0.0), Percentile(r.sceneMs, 0.5), Percentile(r.postMs, 0.5),
+                preset, threads ? threads : "default", gFixed ? " fixed" : "", FrameFigures(r.renderMs).c_str(), Percentile(r.scales, 0.5), Percentile(r.scales, 0.0), Percentile(r.sceneMs, 0.5), Percentile(r.postMs, 0.5),
                 Percentile(r.uiMs, 0.5), st.renderWidth, st.renderHeight, st.scene.visibleObjects, st.scene.drawCalls,
                 st.scene.lights, r.inView, r.flashes, renderer.glVersion().c_str());
     engine.Shutdown();

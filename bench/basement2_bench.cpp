@@ -38,6 +38,7 @@
 #include "game/GameScenes.h"
 
 using namespace nl;
+using nl::bench::FrameFigures;
 using nl::bench::Mean;
 using nl::bench::Ms;
 using nl::bench::Percentile;
@@ -123,8 +124,8 @@ int Rendered(const char* preset) {
         player->transform.localPosition = at;
         Frames(frame, 60);  // the governor settles
         std::vector<double> ms = Frames(frame, 60 * 8);
-        std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n", name,
-                    preset, threads ? threads : "default", Percentile(ms, 0.5), Mean(ms), Percentile(ms, 0.95),
+        std::printf("RESULT rendered %s preset=%s threads=%s %s scale=%.2f\n", name,
+                    preset, threads ? threads : "default", FrameFigures(ms).c_str(),
                     renderer.stats().scale);
         const RenderStats& st = renderer.stats();
         std::printf("RESULT rendered %s visible=%d culled=%d draws=%d lights=%d internal=%dx%d\n", name,

@@ -31,6 +31,7 @@
 #include "game/sounds/SoundRecipes.h"
 
 using namespace nl;
+using nl::bench::FrameFigures;
 using nl::bench::Mean;
 using nl::bench::Ms;
 using nl::bench::Percentile;
@@ -84,9 +85,8 @@ int Rendered(const char* preset) {
     const char* threads = std::getenv("LP_NUM_THREADS");
     for (const Case& c : kCases) {
         Run r = Play(engine, c, &renderer, window.get());
-        std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n", c.name,
-                    preset, threads ? threads : "default", Percentile(r.renderMs, 0.5), Mean(r.renderMs),
-                    Percentile(r.renderMs, 0.95), renderer.stats().scale);
+        std::printf("RESULT rendered %s preset=%s threads=%s %s scale=%.2f\n", c.name,
+                    preset, threads ? threads : "default", FrameFigures(r.renderMs).c_str(), renderer.stats().scale);
     }
     engine.Shutdown();
     return 0;

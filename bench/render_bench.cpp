@@ -1,8 +1,9 @@
 // Rendered frame time at 1280x720 under each graphics preset, in a test room (about
 // 2,000 lit boxes, the flashlight spot light, two lamps, fog, a small HUD), in the
 // chapters (home "1Home", the school entrance "2SchoolExitor" in phase 3 with its
-// creatures, Block A, Block B on the father's visit with its creatures, the basement:
-// the player turning round where the chapter starts, its HUD over it) and in the main menu.
+// creatures, Block A, Block B on the father's visit with its creatures, the basement, the
+// roof with the finale's creatures: the player turning round where the chapter starts,
+// its HUD over it) and in the main menu.
 //
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/render_bench
 //   xvfb-run -a -s "-screen 0 1280x720x24" taskset -c 0,1 build/bench/render_bench --threads 2
@@ -60,6 +61,8 @@ const Keys kYard = {{"h", 0}, {"cam", 3}, {"byd", 1}, {"bk", 1}, {"pbdp", 1}};
 // Block B on the father's later visit, its three creatures after him.
 const Keys kFather = {{"h", 0}, {"cam", 3}, {"bk", 1}, {"bd", 1}};
 const Keys kNoHints = {{"h", 0}};
+// The roof, where the finale's creature waves come over the fences.
+const Keys kRoof = {{"h", 0}, {"r", 1}};
 
 struct Preset {
     const char* name;
@@ -88,6 +91,9 @@ const Preset kPresets[] = {{"low", 0, false},
                            {"basement-low", 0, false, false, true, "5Basement", kNoHints},
                            {"basement-medium", 1, false, false, true, "5Basement", kNoHints},
                            {"basement-high", 1, true, false, true, "5Basement", kNoHints},
+                           {"roof-low", 0, false, false, true, "10SchoolRoof", kRoof},
+                           {"roof-medium", 1, false, false, true, "10SchoolRoof", kRoof},
+                           {"roof-high", 1, true, false, true, "10SchoolRoof", kRoof},
                            {"menu", 1, true, true}};
 
 void BuildRoom(Scene& s, bool ao) {
@@ -327,7 +333,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--threads") && i + 1 < argc) onlyThreads = argv[++i];
         else {
             std::fprintf(stderr,
-                         "usage: render_bench [--preset low|medium|high|{home,yard,ablock,bblock,basement}-{low,medium,high}|menu]\n"
+                         "usage: render_bench [--preset low|medium|high|{home,yard,ablock,bblock,basement,roof}-{low,medium,high}|menu]\n"
                          "                    [--frames N]\n"
                          "                    [--size WxH] [--fixed | --scale S] [--threads N|default] [--screenshot FILE]\n");
             return 2;

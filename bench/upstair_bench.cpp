@@ -35,6 +35,7 @@
 #include "game/sounds/SoundRecipes.h"
 
 using namespace nl;
+using nl::bench::FrameFigures;
 using nl::bench::Mean;
 using nl::bench::Ms;
 using nl::bench::Percentile;
@@ -79,8 +80,8 @@ int Rendered(const char* preset) {
         if (f >= 60 * 2) ms.push_back(t);
     }
     const char* threads = std::getenv("LP_NUM_THREADS");
-    std::printf("RESULT rendered corridor preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n",
-                preset, threads ? threads : "default", Percentile(ms, 0.5), Mean(ms), Percentile(ms, 0.95),
+    std::printf("RESULT rendered corridor preset=%s threads=%s %s scale=%.2f\n",
+                preset, threads ? threads : "default", FrameFigures(ms).c_str(),
                 renderer.stats().scale);
     const RenderStats& st = renderer.stats();
     std::printf("RESULT rendered corridor visible=%d culled=%d draws=%d lights=%d internal=%dx%d\n", st.scene.visibleObjects,

@@ -35,6 +35,7 @@
 #include "game/sounds/SoundRecipes.h"
 
 using namespace nl;
+using nl::bench::FrameFigures;
 using nl::bench::Mean;
 using nl::bench::Ms;
 using nl::bench::Percentile;
@@ -98,9 +99,8 @@ int Rendered(const char* preset, bool fixed) {
     const char* threads = std::getenv("LP_NUM_THREADS");
     for (const Scenario& sc : kScenarios) {
         Measured m = Measure(engine, sc, &renderer, window.get());
-        std::printf("RESULT rendered %s preset=%s threads=%s median_ms=%.2f mean_ms=%.2f p95_ms=%.2f scale=%.2f\n",
-                    sc.name, preset, threads ? threads : "default", Percentile(m.renderMs, 0.5), Mean(m.renderMs),
-                    Percentile(m.renderMs, 0.95), renderer.stats().scale);
+        std::printf("RESULT rendered %s preset=%s threads=%s %s scale=%.2f\n",
+                    sc.name, preset, threads ? threads : "default", FrameFigures(m.renderMs).c_str(), renderer.stats().scale);
     }
     engine.Shutdown();
     return 0;

@@ -115,6 +115,13 @@ out vec4 fragColor;
 void main() { fragColor = vec4(texture(uScene, vUv).rgb * texture(uAo, vUv).r, 1.0); }
 )";
 
+const char* kUpscaleFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
+)";
+
 void DrawTriangle(unsigned vao) {
     glBindVertexArray(vao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -135,7 +142,8 @@ bool PostProcess::Init(bool desktopGl, std::string* error) {
     const std::string fx = kEffects;
     if (!background_.Build("background", desktopGl, kFullscreenVertex, (fx + kBackgroundFragment).c_str(), error) ||
         !ao_.Build("ambient occlusion", desktopGl, kFullscreenVertex, (fx + kAoFragment).c_str(), error) ||
-        !composite_.Build("composite", desktopGl, kFullscreenVertex, kCompositeFragment, error))
+        !composite_.Build("composite", desktopGl, kFullscreenVertex, kCompositeFragment, error) ||
+        !upscale_.Build("upscale", desktopGl, kFullscreenVertex, kUpscaleFragment, error))
         return false;
     glGenVertexArrays(1, &vao_);
     return true;
@@ -175,6 +183,19 @@ void PostProcess::ComputeAmbientOcclusion(unsigned depth, int dw, int dh, const 
     glUniform1f(ao_.Uniform("uRadius"), s.aoRadiusPixels);
     glUniform1f(ao_.Uniform("uStrength"), s.ambientOcclusion);
     glUniform1f(ao_.Uniform("uDepth"), 0.0f);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    DrawTriangle(vao_);
+}
+
+void PostProcess::Upscale(unsigned color, int w, int h) {
+    upscale_.Use();
+    glViewport(0, 0, w, h);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glUniform1i(upscale_.Uniform("uScene"), 0);
+    glUniform1f(upscale_.Uniform("uDepth"), 0.0f);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -46,9 +46,11 @@ public:
     // The scene's colour times the occlusion, stretched over the bound target of width x
     // height (each texture's own filtering).
     void Composite(unsigned colorTexture, unsigned aoTexture, int width, int height);
+    // The scene's colour alone stretched over the bound target.
+    void Upscale(unsigned colorTexture, int width, int height);
 
 private:
-    ShaderProgram background_, ao_, composite_;
+    ShaderProgram background_, ao_, composite_, upscale_;
     unsigned vao_ = 0;
 };
 

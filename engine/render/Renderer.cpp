@@ -129,9 +129,10 @@ void Renderer::Render(Engine& engine, int width, int height) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             post_.Composite(sceneTarget_.colorTexture(), aoTarget_.colorTexture(), width, height);
         } else if (!direct) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.framebuffer());
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-            glBlitFramebuffer(0, 0, rw, rh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            // A textured triangle, not a framebuffer blit: the driver's blit of a scaled
+            // copy had the longer tail.
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            post_.Upscale(sceneTarget_.colorTexture(), width, height);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);

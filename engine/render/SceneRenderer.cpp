@@ -132,6 +132,25 @@ void main() {
 }
 )";
 
+// The depth pass: the lit shader's vertices (the same arithmetic, so the lit pass meets
+// the same depths) and no colour.
+const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 4) in vec4 iRow0;
+layout(location = 5) in vec4 iRow1;
+layout(location = 6) in vec4 iRow2;
+uniform mat4 uViewProj;
+void main() {
+    vec4 p = vec4(aPos, 1.0);
+    vec3 w = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
+    gl_Position = uViewProj * vec4(w, 1.0);
+}
+)";
+const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(0.0); }
+)";
+
 // One drawn object as the lit shader's instance attributes read it.
 struct Instance {
     float row[3][4];
@@ -215,6 +234,8 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::Init(bool desktopGl, std::string* error) {
     const std::string fragment = std::string(PostProcess::EffectsGlsl()) + kLitFragment;
     if (!lit_.Build("lit", desktopGl, kLitVertex, fragment.c_str(), error)) return false;
+    if (!depth_.Build("depth", desktopGl, kDepthVertex, kDepthFragment, error)) return false;
+    depthViewProj_ = depth_.Uniform("uViewProj");
     auto U = [&](const char* n) { return lit_.Uniform(n); };
     u_ = {U("uViewProj"), U("uAmbient"), U("uLightPos"), U("uLightColor"), U("uLightDir"),
           U("uCameraPos"), U("uFogColor"), U("uFogParams"), U("uPatterns")};
@@ -557,6 +578,36 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
     }
+    auto bindBatch = [&](const Batch& b) {
+        glBindVertexArray(b.mesh->vao);
+        if (!b.mesh->hasColors) glVertexAttrib4f(2, 1, 1, 1, 1);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        const GLsizei stride = sizeof(Instance);
+        const size_t base = b.first * sizeof(Instance);
+        for (int r = 0; r < 6; ++r)
+            glVertexAttribPointer(GLuint(4 + r), 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + size_t(r) * 16));
+        glVertexAttribIPointer(10, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(base + offsetof(Instance, lights)));
+        glVertexAttribIPointer(11, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(base + offsetof(Instance, lights) + 4));
+    };
+    // The opaque objects' depth first, then their lit colour only where they are seen:
+    // a software rasteriser pays for every lit pixel, and a view across a furnished room
+    // lit the pixels of what stood behind several times over (the slowest frames of a
+    // turn cost a fifth less with this; a scene of thousands of small boxes pays more in
+    // vertices than it saves).
+    if (!batches.empty() && !batches.front().blended) {
+        depth_.Use();
+        glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        for (const Batch& b : batches) {
+            if (b.blended) break;
+            bindBatch(b);
+            glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
+        }
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        lit_.Use();
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+    }
     bool blending = false;
     for (const Batch& b : batches) {
         if (b.blended && !blending) {
@@ -572,24 +623,17 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
             glDepthMask(GL_FALSE);
             blending = true;
         }
-        glBindVertexArray(b.mesh->vao);
-        if (!b.mesh->hasColors) glVertexAttrib4f(2, 1, 1, 1, 1);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const GLsizei stride = sizeof(Instance);
-        const size_t base = b.first * sizeof(Instance);
-        for (int r = 0; r < 6; ++r)
-            glVertexAttribPointer(GLuint(4 + r), 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + size_t(r) * 16));
-        glVertexAttribIPointer(10, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(base + offsetof(Instance, lights)));
-        glVertexAttribIPointer(11, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(base + offsetof(Instance, lights) + 4));
+        bindBatch(b);
         glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
         ++stats_.drawCalls;
     }
     if (blending) {
-        glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     } else if (afterOpaque) {
         afterOpaque();
     }
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
