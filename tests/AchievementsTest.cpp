@@ -200,6 +200,36 @@ TEST(Achievements, FourthTreasureCallUnlocksThePirateAndLaterCallsCountNothing) 
     }
 }
 
+// The upper floor's chest has no treasure entry: below the pirate it only counts, silently;
+// as the fourth chest it brings the pirate like any treasure.
+TEST(Achievements, TheUpperFloorsChestCountsTowardsThePirateWithoutAnEntry) {
+    PauseGame g("pirate-upstairs");
+    g.Start();
+    g.Run(2.5);
+    size_t chimes = g.ChimeCount();
+    g.bs().BasUpstairChestVoid();
+    EXPECT_EQ(g.bs().KorsanInt, 1);
+    EXPECT_EQ(g.bs().BasarimYuzdeInt, 0);
+    EXPECT_EQ(g.ChimeCount(), chimes) << "nothing to announce yet";
+    EXPECT_FALSE(g.Shown("BasarimPanel"));
+    for (int e = 2; e <= 6; ++e) EXPECT_FALSE(g.bs().Unlocked(e)) << e;
+    g.bs().BasHazineci1Void();
+    g.bs().BasHazineci2Void();
+    EXPECT_EQ(g.bs().BasarimYuzdeInt, 2);
+    g.bs().BasUpstairChestVoid();  // the fourth chest in all
+    EXPECT_EQ(g.bs().KorsanInt, 4);
+    EXPECT_EQ(g.bs().BasarimYuzdeInt, 3) << "the pirate, and no treasure entry";
+    EXPECT_EQ(Notice(g), "Achievements; Arrrgg Pirate");
+    EXPECT_TRUE(g.bs().Unlocked(6));
+    EXPECT_FALSE(g.bs().Unlocked(4));
+    EXPECT_FALSE(g.bs().Unlocked(5));
+    chimes = g.ChimeCount();
+    g.bs().BasUpstairChestVoid();  // past the pirate: announced again, counted no more
+    EXPECT_EQ(g.ChimeCount(), chimes + 1);
+    EXPECT_EQ(g.bs().BasarimYuzdeInt, 3);
+    EXPECT_EQ(g.bs().KorsanInt, 5);
+}
+
 TEST(Achievements, CountersAnnounceOnceAtTheirMark) {
     struct Row {
         const char* what;

@@ -9,10 +9,11 @@
 
 namespace nl::test {
 
-inline testing::AssertionResult PressArrows(GameHarness& g, const std::string& arrows) {
+// `prefix` goes before the buttons' names where a scene names its chest's apart ("Chest").
+inline testing::AssertionResult PressArrows(GameHarness& g, const std::string& arrows, const std::string& prefix = "") {
     for (char a : arrows) {
         const char* b = a == 'U' ? "PadlockUpButton" : a == 'D' ? "PadlockDownButton" : a == 'L' ? "PadlockLeftButton" : "PadlockRightButton";
-        auto r = g.Press(b);
+        auto r = g.Press(prefix + b);
         if (!r) return r << " (" << a << " of " << arrows << ")";
         g.Frames(1);
     }

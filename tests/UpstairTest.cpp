@@ -1,11 +1,14 @@
 // The upper floor's dial padlock and its story through the real scene and inputs: the dials,
 // their glow, the opening (once, however long the dials keep reporting it), the slammed
-// office door's zones and the cut scenes with a weapon number the HUD does not know.
+// office door's zones, Milena's run in the office, the teachers' room's chest and the cut
+// scenes with a weapon number the HUD does not know.
+#include <functional>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
@@ -13,7 +16,9 @@
 #include "game/GameScenes.h"
 #include "game/chapters/upstair/UpstairScript.h"
 #include "game/combat/GunsPrefaps.h"
+#include "game/combat/AmmoPrefab.h"
 #include "game/meta/Basarimlar.h"
+#include "game/puzzles/ChessPadlock.h"
 #include "game/puzzles/dial/MoveRuller.h"
 #include "game/puzzles/dial/PadLockPassword.h"
 #include "tests/GameHarness.h"
@@ -25,13 +30,24 @@ namespace {
 struct UpperFloor {
     test::GameHarness g;
 
-    UpperFloor() {
+    explicit UpperFloor(std::function<void(Settings&)> preset = nullptr) {
+        if (preset) preset(g.settings());
         g.Start("8SchoolUstKat 1");
         g.Run(8.5);  // the loading screen offers its continue
         EXPECT_TRUE(g.Press("ClicktoContineButton"));
         g.Frames(2);
     }
     UpstairScript* us() { return g.Get<UpstairScript>("ActionCol"); }
+    // In the office with the library key just taken: the door behind him is the slamming one.
+    UpstairScript* TookTheLibraryKey(int slamStep = 0) {
+        UpstairScript* s = us();
+        if (!s) return nullptr;
+        s->PrincipalsRoomInt = 2;
+        s->LibrarykeyVoid();
+        s->PrincipalsDoorSlapInt = slamStep;
+        g.Frames(1);
+        return s;
+    }
     MoveRuller* dials() { return g.Get<MoveRuller>("PadlockGO"); }
     PadLockPassword* password() { return g.Get<PadLockPassword>("PadlockGO"); }
     float Glow(int dial) {
@@ -150,11 +166,8 @@ TEST(DialPadlock, AllZeroMatchesAtOnceAndWithoutTheSwitchGivesNoAchievement) {
 
 TEST(UpperFloor, TheSlammedOfficeDoorSoundsOnceAndAdvancesOnlyOncePressed) {
     UpperFloor f;
-    UpstairScript* us = f.us();
+    UpstairScript* us = f.TookTheLibraryKey();
     ASSERT_NE(us, nullptr);
-    us->PrincipalsRoomInt = 2;
-    us->LibrarykeyVoid();
-    f.g.Frames(1);
     auto slams = [&] { return us->SesKaynak->PlayCount("door_close"); };
     ASSERT_TRUE(f.g.Stand("Door21"));
     EXPECT_EQ(slams(), 1u);
@@ -172,6 +185,97 @@ TEST(UpperFloor, TheSlammedOfficeDoorSoundsOnceAndAdvancesOnlyOncePressed) {
     EXPECT_GE(us->PrincipalsDoorSlapInt, 2);
     EXPECT_FALSE(f.g.Shown("PrincipalsDoorSlapCollider"));
     EXPECT_EQ(slams(), 1u);
+}
+
+// Shut in the office, Milena shows herself by the far wall, then runs at the player for a
+// second on "mr", legs pumping, and is gone.
+TEST(UpperFloor, MilenaRunsAtThePlayerInTheOfficeAndVanishes) {
+    UpperFloor f;
+    UpstairScript* us = f.TookTheLibraryKey(3);  // pressed and walked through the first two zones
+    ASSERT_NE(us, nullptr);
+    ASSERT_TRUE(f.g.Stand("Door21"));
+    f.g.Run(3.4);  // the red door, Milena, the key's click
+    GameObject* milena = us->milenaGO3;
+    ASSERT_NE(milena, nullptr);
+    ASSERT_TRUE(milena->activeInHierarchy());
+    EXPECT_FALSE(us->Milena3Anim->GetBool("mr"));
+    GameObject* body = milena->Find("Figure");
+    GameObject* leg = milena->Find("Figure/Pelvis/LegL");
+    ASSERT_TRUE(body && leg);
+    const glm::vec3 from = body->transform.position();
+    const glm::quat legAtRest = leg->transform.localRotation;
+    const glm::vec3 heading = milena->transform.forward();
+    f.g.Run(0.3);  // "mr" is set 3.51 s in
+    EXPECT_TRUE(us->Milena3Anim->GetBool("mr"));
+    f.g.Run(0.5);
+    ASSERT_TRUE(milena->activeInHierarchy());
+    const glm::vec3 run = body->transform.position() - from;
+    EXPECT_GT(glm::dot(run, heading), 1.0f) << "she runs along her heading";
+    EXPECT_LT(glm::length(run - glm::dot(run, heading) * heading), 0.05f);
+    EXPECT_GT(glm::degrees(glm::angle(glm::inverse(legAtRest) * leg->transform.localRotation)), 5.0f) << "her legs swing";
+    f.g.Run(0.4);
+    EXPECT_FALSE(milena->activeInHierarchy());
+    f.g.Run(1.2);
+    EXPECT_TRUE(f.g.Shown("PrincipalsRoomDoor2")) << "then the office door can be opened";
+}
+
+// The teachers' room's chest through the real inputs: the combination drops the padlock and
+// sets the chest's flag, counting towards the pirate once; the close-up does not come back.
+TEST(UpperFloor, TheChestOpensOnItsCombinationAndCountsOnce) {
+    UpperFloor f;
+    ChessPadlock* lock = f.g.Get<ChessPadlock>("TreasureChest");
+    ASSERT_NE(lock, nullptr);
+    ASSERT_TRUE(f.g.Stand("chest"));
+    ASSERT_TRUE(f.g.Press("ChestHand"));
+    f.g.Frames(2);
+    EXPECT_TRUE(f.g.Shown("ChestPadlockPanel"));
+    EXPECT_FALSE(f.g.Shown("PadlockPanel")) << "the dial padlock's panel stays shut";
+    ASSERT_TRUE(test::PressArrows(f.g, "DDRURUUUUURUU", "Chest"));  // 8 1 5 2
+    EXPECT_TRUE(f.g.Shown("ChestPadlockGO"));
+    EXPECT_EQ(lock->apss->UpstairChestPref, 0);
+    ASSERT_TRUE(test::PressArrows(f.g, "U", "Chest"));  // 8 1 5 3
+    EXPECT_FALSE(f.g.Shown("ChestPadlockGO"));
+    EXPECT_TRUE(f.g.Shown("PadlockGO")) << "the dial padlock stays on its locker";
+    EXPECT_EQ(lock->apss->UpstairChestPref, 1);
+    EXPECT_EQ(lock->bs->KorsanInt, 1);
+    EXPECT_EQ(lock->bs->BasarimYuzdeInt, 0);
+    f.g.Frames(3);
+    EXPECT_FALSE(f.g.Shown("Ammo1"));
+    ASSERT_TRUE(f.g.Press("ChestHand"));
+    f.g.Frames(2);
+    EXPECT_TRUE(f.g.Shown("Ammo1"));
+    EXPECT_TRUE(f.g.Shown("Ammo5"));
+    EXPECT_FALSE(f.g.Shown("ChestCollider"));
+    EXPECT_FALSE(f.g.Shown("ChestPadlockPanel"));
+    lock->PadLockCamearaVoid();  // a stray press once open
+    f.g.Run(1);  // the wheels went with the padlock: their test no longer runs
+    EXPECT_FALSE(f.g.Shown("ChestPadlockPanel"));
+    EXPECT_EQ(lock->bs->KorsanInt, 1) << "counted once";
+}
+
+// Opened in an earlier visit: the chest starts open, its button is gone, and only the
+// pickups not yet taken lie in it; still shut, its pickups stay hidden.
+TEST(UpperFloor, TheChestStartsAsItWasLeft) {
+    struct Case {
+        int opened, shellsTaken;
+        bool padlock, rounds, shells;
+    };
+    for (const Case c : {Case{1, 1, false, true, false}, Case{1, 0, false, true, true}, Case{0, 0, true, false, false}}) {
+        UpperFloor f([&c](Settings& s) {
+            s.SetInt("uscp", c.opened);
+            s.SetInt("usaf5", c.shellsTaken);
+        });
+        const std::string at = "opened " + std::to_string(c.opened) + ", shells taken " + std::to_string(c.shellsTaken);
+        EXPECT_EQ(f.g.Shown("ChestPadlockGO"), c.padlock) << at;
+        EXPECT_EQ(f.g.Shown("ChestCollider"), c.padlock) << at;
+        EXPECT_EQ(f.g.Shown("Ammo1"), c.rounds) << at;
+        EXPECT_EQ(f.g.Shown("Ammo5"), c.shells) << at;
+        EXPECT_FALSE(f.g.Shown("ChestHand")) << at;
+        if (c.opened) {
+            f.g.Get<ChessPadlock>("TreasureChest")->PadLockCamearaVoid();
+            EXPECT_FALSE(f.g.Shown("ChestPadlockPanel")) << at;
+        }
+    }
 }
 
 // The cut scenes give back the held weapon's buttons; with a weapon number the HUD does not

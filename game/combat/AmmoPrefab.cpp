@@ -14,12 +14,13 @@ const AmmoPrefab::PickupArray AmmoPrefab::kPickupArrays[7] = {
     {"raf", 7, &AmmoPrefab::RoofAmmo},
 };
 
-// The four chests; New Game + keeps them open.
+// The chests; New Game + keeps them open.
 static constexpr StoreField<AmmoPrefab> kChests[] = {
     Flag("ecp", &AmmoPrefab::ExitorChestPref, 0, NewGameReset::NewGameOnly),
     Flag("abcp", &AmmoPrefab::AblockChestPref, 0, NewGameReset::NewGameOnly),
     Flag("bbcp", &AmmoPrefab::BblockChestPref, 0, NewGameReset::NewGameOnly),
     Flag("b1cp", &AmmoPrefab::Basement1ChestPref, 0, NewGameReset::NewGameOnly),
+    Flag("uscp", &AmmoPrefab::UpstairChestPref, 0, NewGameReset::NewGameOnly),
 };
 
 static std::string Key(const char* prefix, int i) { return prefix + std::to_string(i); }

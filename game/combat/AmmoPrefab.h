@@ -11,12 +11,13 @@ class GameObject;
 
 class AmmoPrefab : public Behaviour {
 public:
-    // Chests of the school entrance, Block A, Block B and the basement ("ecp", "abcp",
-    // "bbcp", "b1cp").
+    // Chests of the school entrance, Block A, Block B, the basement and the upper floor
+    // ("ecp", "abcp", "bbcp", "b1cp", "uscp").
     int ExitorChestPref = 0;
     int AblockChestPref = 0;
     int BblockChestPref = 0;
     int Basement1ChestPref = 0;
+    int UpstairChestPref = 0;
 
     // Per chapter, element i is 1 once pickup i was taken. Authored with at least as many
     // elements as the chapter has keys; a shorter array is grown at load.

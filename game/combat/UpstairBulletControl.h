@@ -1,5 +1,5 @@
 #pragma once
-// The pickups of chapter 8, upper floor (see BulletControl).
+// The pickups of chapter 8, upper floor (see BulletControl); 1 and 5 lie in its chest.
 #include "game/combat/BulletControl.h"
 
 namespace nl {

@@ -183,9 +183,16 @@ void Basarimlar::Unlock(int entry) {
 
 // The treasure handlers also count towards the pirate: every call counts, so the pirate
 // comes with the fourth chest opened in total, and from then on it alone is announced.
+// A chest without an entry of its own (entry -1) only counts, and is announced only once
+// it brings the pirate.
 void Basarimlar::Treasure(int entry) {
+    const bool ownEntry = entry >= 0;
+    if (!ownEntry && KorsanInt < 3) {
+        ++KorsanInt;
+        return;
+    }
     Announce();
-    if (KorsanInt <= 3) {
+    if (ownEntry && KorsanInt <= 3) {
         const Msg& label = entry == 4 ? kBasarimHazineci3Label
                            : entry == 5 ? kBasarimHazineci4Label
                                         : kBasarimTitle[size_t(entry)];
@@ -204,7 +211,7 @@ void Basarimlar::Treasure(int entry) {
             dns->Apply(BasarimPanelText[kPirate], kBasarimTitle[kPirate]);
         }
     }
-    this->*kEntries[size_t(entry)].flag = 1;
+    if (ownEntry) this->*kEntries[size_t(entry)].flag = 1;
     StartRoutine(BasarimIe(), "BasarimIe");
 }
 
@@ -216,6 +223,7 @@ void Basarimlar::BasHazineci1Void() { Treasure(2); }
 void Basarimlar::BasHazineci2Void() { Treasure(3); }
 void Basarimlar::BasHazineci3Void() { Treasure(4); }
 void Basarimlar::BasHazineci4Void() { Treasure(5); }
+void Basarimlar::BasUpstairChestVoid() { Treasure(-1); }
 void Basarimlar::BasSifreCozucu() { Unlock(7); }
 void Basarimlar::BasCografyaDersiVoid() { Unlock(8); }
 void Basarimlar::BasJanitorVoid() { Unlock(9); }

@@ -119,6 +119,7 @@ public:
     void BasHazineci2Void();
     void BasHazineci3Void();
     void BasHazineci4Void();
+    void BasUpstairChestVoid();  // the upper floor's chest: towards the pirate only
     void BasSifreCozucu();
     void BasCografyaDersiVoid();
     void BasJanitorVoid();

@@ -1,5 +1,7 @@
 #include "game/puzzles/ChessPadlock.h"
 
+#include <iterator>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -29,13 +31,15 @@ const ChestRow kRows[] = {
     {&StagePref::ABlockbool, &AmmoPrefab::AblockChestPref, &Basarimlar::BasHazineci1Void, &AmmoPrefab::ablockAmmo, {0, 1, -1}},
     {&StagePref::BBlockbool, &AmmoPrefab::BblockChestPref, &Basarimlar::BasHazineci2Void, &AmmoPrefab::bblockAmmo, {0, 1, 7}},
     {&StagePref::Basement1bool, &AmmoPrefab::Basement1ChestPref, &Basarimlar::BasHazineci3Void, &AmmoPrefab::basement1Ammo, {0, 1, 7}},
+    // The upper floor's chest has no treasure entry of its own: it counts towards the pirate.
+    {&StagePref::Upstairbool, &AmmoPrefab::UpstairChestPref, &Basarimlar::BasUpstairChestVoid, &AmmoPrefab::upstairAmmo, {1, 5, -1}},
 };
 
 }  // namespace
 
 int ChessPadlock::Row() const {
     if (!sps) return -1;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < int(std::size(kRows)); ++i)
         if (sps->*kRows[i].scene) return i;
     return -1;
 }

@@ -4,8 +4,8 @@
 // show the scene's combination the padlock drops, the close-up ends and the chest's flag
 // is set with the scene's treasure-hunter achievement; the next press opens the chest and
 // lets out the pickups not yet taken. One chest in each of the school entrance, Block A,
-// Block B and the first basement; which one this is follows the scene switches of
-// StagePref.
+// Block B, the first basement and the upper floor; which one this is follows the scene
+// switches of StagePref.
 #include <array>
 #include <vector>
 
@@ -63,7 +63,8 @@ public:
 
     Routine ChestStartIE();
 
-    // The scene's row (0 school entrance, 1 Block A, 2 Block B, 3 basement; -1 none), its
+    // The scene's row (0 school entrance, 1 Block A, 2 Block B, 3 basement, 4 upper floor;
+    // -1 none), its
     // chest flag and the pickups the chest lets out.
     int Row() const;
     int* ChestFlag() const;

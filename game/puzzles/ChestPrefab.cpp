@@ -148,4 +148,16 @@ ChestPrefab ChestPrefab::Build(Scene& s, const HudPrefab& hud, const PlayerRig& 
     return c;
 }
 
+void ChestPrefab::NameApart(const std::string& prefix) const {
+    if (!lock) return;
+    auto rename = [&prefix](GameObject* o) {
+        if (o) o->name = prefix + o->name;
+    };
+    for (GameObject* o : {lock->PadlockGO, lock->PadlockCamera, lock->PadlockLight, lock->PadlockPanel}) rename(o);
+    if (wheels)
+        for (GameObject* w : wheels->_rullers) rename(w);
+    if (lock->PadlockPanel)
+        for (Transform* t : lock->PadlockPanel->transform.children()) rename(t->gameObject);
+}
+
 }  // namespace nl

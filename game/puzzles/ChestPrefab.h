@@ -14,6 +14,7 @@
 // The chest stands on the group's origin with its front, and the padlock, towards -z.
 // The chapter puts the chest's pickups (its BulletControl's) into `shell.aps->Ammos`.
 #include <array>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -35,6 +36,12 @@ struct ChestPrefab {
 
     static ChestPrefab Build(Scene& scene, const HudPrefab& hud, const PlayerRig& rig, const StoreSet& stores,
                              Basarimlar* bs, GameObject* parent, glm::vec3 at, float yaw, std::array<int, 4> combination);
+
+    // In a scene with another padlock of the same names (the upper floor's dial padlock),
+    // puts `prefix` before the names of the padlock, its wheels, its close-up camera and
+    // light, its panel and the panel's buttons ("ChestPadlockGO", "ChestRuller1",
+    // "ChestPadlockUpButton"), so each can be told apart. Nothing finds them by name.
+    void NameApart(const std::string& prefix) const;
 };
 
 }  // namespace nl

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/CycleDriver.h"
+#include "engine/anim/PoseDriver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Clips.h"
 #include "engine/core/Collider.h"
@@ -28,6 +30,8 @@
 #include "game/prefabs/PickupsPrefab.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/meta/SoruIsaretiGenel.h"
+#include "game/puzzles/ChessPadlock.h"
+#include "game/puzzles/ChestPrefab.h"
 #include "game/puzzles/dial/DialPadlockPrefab.h"
 #include "game/puzzles/dial/MoveRuller.h"
 #include "game/text/UpstairText.h"
@@ -58,6 +62,28 @@ GameObject* Figure(Scene& scene, const LevelBuilder::Built& level, const std::st
     StoryFigure f = StoryFigure::Build(scene, name.c_str(), look, feet, yaw, 1.0f);
     f.root->SetActive(false);
     return f.root;
+}
+
+// A figure that runs on `param`: it dashes 2.8 m along its heading in a second, its legs
+// pumping (the office's Milena runs at the player, giggling, and is gone).
+void RunsOn(GameObject* figure, Animator* anim, const char* param) {
+    if (!figure || !anim) return;
+    if (GameObject* body = figure->Find("Figure")) {
+        PoseDriver* dash = PoseDriver::Bool(body, anim, param, PoseMotion::Slide({0, 0, 2.8f}), 1.0f);
+        dash->ease = false;
+    }
+    float phase = 0.0f;
+    for (const char* leg : {"Figure/Pelvis/LegL", "Figure/Pelvis/LegR"}) {
+        GameObject* o = figure->Find(leg);
+        if (!o) continue;
+        auto* c = o->AddComponent<CycleDriver>();
+        c->animator = anim;
+        c->parameter = param;
+        c->motion = PoseMotion::Turn(38.0f, {1, 0, 0});
+        c->cyclesPerUnit = 2.4f;
+        c->phaseOffset = phase;
+        phase += 0.5f;
+    }
 }
 
 }  // namespace
@@ -112,6 +138,7 @@ void UpstairScene::Build(Scene& scene) {
     us->milenaGO2 = Figure(scene, level, "milenaGO2", "Milena2Spot", Look::Milena);
     us->milenaGO3 = Figure(scene, level, "milenaGO3", "Milena3Spot", Look::Milena);
     us->Milena3Anim = us->milenaGO3 ? us->milenaGO3->GetComponentInChildren<Animator>() : nullptr;
+    RunsOn(us->milenaGO3, us->Milena3Anim, "mr");
     us->MilenaCollider = level.Zone("Door1");
     us->MilenaCollider2 = level.Get("MilenaCollider2");
     us->GerilimSound = level.Get("GerilimSound");
@@ -214,6 +241,12 @@ void UpstairScene::Build(Scene& scene) {
     us->DrawerHand2Collider = level.Get("DrawerHand2Collider");
     us->LOckerDoorAnim = level.Door("Locker2/Door");
     us->LOckerDoorHand2Collider = ColliderOf(level.Get("LOckerDoorHand2Collider"));
+    // The teachers' room's chest: its combination is scratched on the wall above it, and it
+    // holds pickups 1 and 5.
+    ChestPrefab chest = ChestPrefab::Build(scene, hud, rig, shell, bs, level.Get("ChestPlace"), {0, 0, 0}, 0.0f,
+                                           {8, 1, 5, 3});
+    chest.NameApart("Chest");  // the dial padlock's pieces keep their own names
+    us->ChestHand = chest.lock ? chest.lock->ChestHand : nullptr;
     auto* pickups = col->AddComponent<UpstairBulletControl>();
     PickupsPrefab::FromLevel(level, pickups, {0, 1, 2, 3, 4, 5, 6}, 7);
     if (shell.aps) shell.aps->Ammos = pickups->Ammos;
