@@ -4,6 +4,8 @@
 
 namespace nl {
 
+void CaptionLabel::OnActivated() { Update(); }
+
 void CaptionLabel::Update() {
     if (dns && msg) dns->Apply(label, *msg);
 }

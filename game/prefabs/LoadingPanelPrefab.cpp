@@ -20,7 +20,7 @@ LoadingPanel* LoadingPanelPrefab::Build(Scene& scene, DilNumber* dns) {
     GameObject* panel = PrefabUi::Fill(scene, "LoadingPanelGO", canvas);
     PrefabUi::AddImage(panel, glm::vec4(0.01f, 0.01f, 0.012f, 1.0f));
 
-    // Authored in English; the panel's routine sets the chosen language a moment after start.
+    // Authored in English; the panel sets the chosen language as the scene loads, before its first frame.
     GameObject* textGO = PrefabUi::Element(scene, "LoadingTextGO", panel, 0.5f, 0.5f, 0, 0, 1400, 140);
     Text* text = PrefabUi::AddText(textGO, std::string(kLoadingText[Lang::English]), 64);
     text->bold = true;

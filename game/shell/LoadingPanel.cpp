@@ -6,6 +6,12 @@
 
 namespace nl {
 
+void LoadingPanel::Awake() {
+    // The shell adds its stores before the panel, so the language store has read the flags
+    // by now; the window draws the new scene once before anything of it starts.
+    if (dns) dns->Apply(LoadingText, kLoadingText);
+}
+
 void LoadingPanel::Start() { StartRoutine(LoadingPanelIE(), "LoadingPanelIE"); }
 
 Routine LoadingPanel::LoadingPanelIE() {

@@ -17,6 +17,7 @@ public:
     Text* LoadingText = nullptr;
     DilNumber* dns = nullptr;
 
+    void Awake() override;
     void Start() override;
 
     void ClicktoContineVoid();

@@ -36,6 +36,7 @@
 #include "game/combat/AmmoPrefab.h"
 #include "game/combat/BBlockBulletControl.h"
 #include "game/prefabs/PrefabUi.h"
+#include "game/prefabs/ViewfinderPrefab.h"
 #include "game/progress/CameraPref.h"
 
 namespace nl {
@@ -221,10 +222,7 @@ void BBlockScene::Build(Scene& scene) {
     tape->kind = ScreenEffectKind::FilmGrain;
     tape->enabled = false;
     GameObject* story = PrefabUi::MakeCanvas(scene, "FootageCanvas", PrefabUi::kStandInLayer);
-    GameObject* viewfinder = PrefabUi::Fill(scene, "CameraImage", story);
-    PrefabUi::Label(scene, "CameraRec", viewfinder, {0.0f, 0.0f, 330, 60, 200, 60}, "REC", 44,
-                    glm::vec4(1.0f, 0.15f, 0.1f, 1.0f))->raycastTarget = false;
-    viewfinder->SetActive(false);
+    GameObject* viewfinder = ViewfinderPrefab::Build(scene, story, "CameraImage");
     GameObject* glitch = PrefabUi::Fill(scene, "TvGlichGO", story);
     PrefabUi::AddImage(glitch, glm::vec4(0.55f, 0.6f, 0.7f, 0.06f), {}, false);
     glitch->SetActive(false);

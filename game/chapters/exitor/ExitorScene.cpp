@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/chapters/ActionButtons.h"
+#include "game/chapters/CarriedKeyIcon.h"
 #include "game/chapters/ChapterStage.h"
 #include "game/chapters/exitor/Exitor.h"
 #include "game/chapters/exitor/ExitorCamera.h"
@@ -39,6 +40,7 @@
 #include "game/prefabs/PagesPrefab.h"
 #include "game/prefabs/PickupsPrefab.h"
 #include "game/prefabs/PrefabUi.h"
+#include "game/prefabs/ViewfinderPrefab.h"
 #include "game/prefabs/SavePointPrefab.h"
 #include "game/prefabs/WeaponsPrefab.h"
 #include "game/progress/SaveGame.h"
@@ -53,7 +55,6 @@ namespace nl {
 namespace {
 
 constexpr glm::vec4 kCarl{0.55f, 0.85f, 1.0f, 1.0f};  // Carl's lines, a cold blue
-constexpr glm::vec4 kRec{0.95f, 0.12f, 0.1f, 1.0f};
 
 // Where the yard's ten creatures stand (feet), by the creature switch's list: the way from
 // the back door round the east side to the basement stairs, the save point, the north yard.
@@ -62,23 +63,13 @@ constexpr glm::vec3 kCreatureFeet[10] = {
     {69, 1.251f, 58}, {10, 1.251f, 60}, {24, 1.251f, 62}, {54, 1.251f, 67}, {36, 1.251f, 24},
 };
 
-// The cameraman's viewfinder: the corner brackets, the red recording dot and its letters,
-// the tape's counter, and the glitch bands.
+// The cameraman's viewfinder with the tape's counter and date along the bottom, between
+// the crouch button and the fire button, below the subtitles.
 GameObject* Viewfinder(Scene& scene, GameObject* canvas, const char* name) {
-    GameObject* v = PrefabUi::Fill(scene, name, canvas);
+    GameObject* v = ViewfinderPrefab::Build(scene, canvas, name);
     const glm::vec4 ink{0.92f, 0.92f, 0.88f, 0.9f};
-    auto corner = [&](const char* n, float ax, float ay, float x, float y, float w, float h) {
-        PrefabUi::AddImage(PrefabUi::Element(scene, n, v, ax, ay, x, y, w, h), ink, {}, false);
-    };
-    corner("_", 0, 0, 60, 60, 120, 8), corner("_", 0, 0, 60, 60, 8, 120);
-    corner("_", 1, 0, -60, 60, 120, 8), corner("_", 1, 0, -60, 60, 8, 120);
-    corner("_", 0, 1, 60, -60, 120, 8), corner("_", 0, 1, 60, -60, 8, 120);
-    corner("_", 1, 1, -60, -60, 120, 8), corner("_", 1, 1, -60, -60, 8, 120);
-    PrefabUi::AddImage(PrefabUi::Element(scene, "RecDot", v, 0, 0, 110, 110, 34, 34), kRec, "round", false);
-    Text* rec = PrefabUi::Label(scene, "RecText", v, {0, 0, 200, 110, 160, 60}, "REC", 46, kRec);
-    rec->bold = true;
-    PrefabUi::Label(scene, "TapeCounter", v, {1, 0, -420, 110, 360, 60}, "00:13:07  SP", 40, ink);  // left of the pause button
-    PrefabUi::Label(scene, "TapeDate", v, {1, 1, -250, -110, 360, 60}, "OCT 13  23:48", 40, ink);
+    PrefabUi::Label(scene, "TapeCounter", v, {0.5f, 1, -170, -50, 320, 60}, "00:13:07  SP", 40, ink);
+    PrefabUi::Label(scene, "TapeDate", v, {0.5f, 1, 170, -50, 320, 60}, "OCT 13  23:48", 40, ink);
     return v;
 }
 
@@ -167,11 +158,9 @@ void ExitorScene::Build(Scene& scene) {
     es->BasementKeyAnimGO = level.Get("BasementKeyAnimGO");  // the key in the lock while it turns
 
     // The key icon while the basement key or the locker-room key is carried.
-    es->KeyIcon = PrefabUi::Element(scene, "KeyIcon", hud.itemIconPlace, 0.5f, 0.5f, 0, 0, 110, 110);
-    PrefabUi::AddImage(es->KeyIcon, {0.9f, 0.75f, 0.3f, 0.95f}, "round", false);
-    es->IconText = PrefabUi::Label(scene, "KeyIconText", es->KeyIcon, {1, 0.5f, 280, 0, 520, 60}, "", 34);
-    es->IconText->alignment = TextAlign::MiddleLeft;
-    es->KeyIcon->SetActive(false);
+    CarriedKeyIcon key = CarriedKeyIcon::Build(scene, hud, "KeyIcon", "KeyIconText");
+    es->KeyIcon = key.icon;
+    es->IconText = key.caption;
 
     // ------------------------------------------------------------ the back door's keypad
     GameObject* keypadPlace = level.Get("KeypadPlace");

@@ -29,6 +29,7 @@
 #include "game/prefabs/PagesPrefab.h"
 #include "game/prefabs/PickupsPrefab.h"
 #include "game/prefabs/PrefabUi.h"
+#include "game/prefabs/ViewfinderPrefab.h"
 #include "game/prefabs/SavePointPrefab.h"
 #include "game/progress/AblockPosition.h"
 #include "game/progress/SaveGame.h"
@@ -349,20 +350,15 @@ void AblockScene::Build(Scene& scene) {
     cam->aps = shell.abps;
     cam->effectScript = grading;
     cam->effectScript2 = tapeGrain;
-    // The viewfinder: a red REC mark and the frame's corners over the view.
-    GameObject* finder = PrefabUi::Fill(scene, "CameraImageGO", story);
-    PrefabUi::Label(scene, "Rec", finder, {0.0f, 0.0f, 260, 170, 200, 70}, "\u25CF REC", 48, glm::vec4(0.9f, 0.1f, 0.1f, 1));
-    for (auto [ax, ay, x, y] : {std::array{0.0f, 0.0f, 120.0f, 100.0f}, std::array{1.0f, 0.0f, -120.0f, 100.0f},
-                                std::array{0.0f, 1.0f, 120.0f, -100.0f}, std::array{1.0f, 1.0f, -120.0f, -100.0f}})
-        PrefabUi::AddImage(PrefabUi::Element(scene, "Corner", finder, ax, ay, x, y, 90, 90),
-                           glm::vec4(0.9f, 0.9f, 0.9f, 0.7f), "ring", false);
-    finder->SetActive(false);
-    cam->CameraImageGO = finder;
-    GameObject* cross2 = PrefabUi::Element(scene, "CrossHair2GO", story, 0.5f, 0.5f, 0, 0, 60, 60);
+    // The recording look, under the controls as in the other footage: the viewfinder, the
+    // camera's ring in the middle, the tape's faint glitch.
+    GameObject* footage = PrefabUi::MakeCanvas(scene, "FootageCanvas", PrefabUi::kStandInLayer);
+    cam->CameraImageGO = ViewfinderPrefab::Build(scene, footage, "CameraImageGO");
+    GameObject* cross2 = PrefabUi::Element(scene, "CrossHair2GO", footage, 0.5f, 0.5f, 0, 0, 60, 60);
     PrefabUi::AddImage(cross2, glm::vec4(0.9f, 0.9f, 0.9f, 0.8f), "ring", false);
     cross2->SetActive(false);
     cam->CrossHair2GO = cross2;
-    GameObject* glitch = PrefabUi::Fill(scene, "TvGlich2GO", story);
+    GameObject* glitch = PrefabUi::Fill(scene, "TvGlich2GO", footage);
     PrefabUi::AddImage(glitch, glm::vec4(0.6f, 0.7f, 0.75f, 0.06f), {}, false);
     glitch->SetActive(false);
     cam->TvGlich2GO = glitch;
