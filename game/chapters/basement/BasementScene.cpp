@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/chapters/ActionButtons.h"
+#include "game/chapters/CarriedKeyIcon.h"
 #include "game/chapters/ChapterStage.h"
 #include "game/chapters/basement/BasementDoors.h"
 #include "game/combat/AmmoPrefab.h"
@@ -81,13 +82,12 @@ void BasementScene::Build(Scene& scene) {
     doors->basementDoorSound = Clips::Get("door_open");
     doors->CorridorEntryDoorSound = Clips::Get("iron_door");
     doors->SublitleText = hud.subtitle;
-    doors->IconText = hud.iconText;
     doors->ActionText = hud.actionLabel;
     doors->LoadingPanel = LoadingPanelPrefab::BuildExit(scene, shell.dns);
     // The Block B locker-room key, when he carries it.
-    doors->KeyIcon = PrefabUi::Element(scene, "LockerKeyIcon", hud.itemIconPlace, 0.5f, 0.5f, 0, 0, 100, 100);
-    PrefabUi::AddImage(doors->KeyIcon, {0.85f, 0.7f, 0.3f, 1.0f}, "rounded", false);
-    doors->KeyIcon->SetActive(false);
+    CarriedKeyIcon key = CarriedKeyIcon::Build(scene, hud, "LockerKeyIcon", "LockerKeyIconText");
+    doors->KeyIcon = key.icon;
+    doors->IconText = key.caption;
     doors->bbps = shell.bbps, doors->efdps = shell.efdps, doors->bps = shell.bps, doors->bp2 = shell.bp2s;
     doors->sgs = shell.sgs, doors->dns = shell.dns, doors->gps = shell.gpp, doors->aps = shell.apps;
     doors->apps = shell.aps, doors->phs = shell.php, doors->pdps = shell.pdps, doors->pss = pages.pageScript;

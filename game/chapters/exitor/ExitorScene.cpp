@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/chapters/ActionButtons.h"
+#include "game/chapters/CarriedKeyIcon.h"
 #include "game/chapters/ChapterStage.h"
 #include "game/chapters/exitor/Exitor.h"
 #include "game/chapters/exitor/ExitorCamera.h"
@@ -157,11 +158,9 @@ void ExitorScene::Build(Scene& scene) {
     es->BasementKeyAnimGO = level.Get("BasementKeyAnimGO");  // the key in the lock while it turns
 
     // The key icon while the basement key or the locker-room key is carried.
-    es->KeyIcon = PrefabUi::Element(scene, "KeyIcon", hud.itemIconPlace, 0.5f, 0.5f, 0, 0, 110, 110);
-    PrefabUi::AddImage(es->KeyIcon, {0.9f, 0.75f, 0.3f, 0.95f}, "round", false);
-    es->IconText = PrefabUi::Label(scene, "KeyIconText", es->KeyIcon, {1, 0.5f, 280, 0, 520, 60}, "", 34);
-    es->IconText->alignment = TextAlign::MiddleLeft;
-    es->KeyIcon->SetActive(false);
+    CarriedKeyIcon key = CarriedKeyIcon::Build(scene, hud, "KeyIcon", "KeyIconText");
+    es->KeyIcon = key.icon;
+    es->IconText = key.caption;
 
     // ------------------------------------------------------------ the back door's keypad
     GameObject* keypadPlace = level.Get("KeypadPlace");
