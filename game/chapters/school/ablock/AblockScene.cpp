@@ -30,6 +30,7 @@
 #include "game/prefabs/PickupsPrefab.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/prefabs/ViewfinderPrefab.h"
+#include "game/prefabs/WorldCaption.h"
 #include "game/prefabs/SavePointPrefab.h"
 #include "game/progress/AblockPosition.h"
 #include "game/progress/SaveGame.h"
@@ -190,8 +191,14 @@ void AblockScene::Build(Scene& scene) {
     ab->JanitorKeyZone = level.Zone("Door13");
     ab->ClassKeyZone = level.Zone("Door19");
     GameObject* story = PrefabUi::MakeCanvas(scene, "AblockStoryCanvas", PrefabUi::kStoryLayer);
-    ab->PasswordWorlText =
-        PrefabUi::Label(scene, "PasswordWorlText", story, {0.5f, 0.0f, 0, 40, 400, 60}, "", 34);
+    // The word above the code on the classroom's wall, drawn where the wall shows on screen.
+    Text* passwordWord = ab->PasswordWorlText =
+        PrefabUi::Label(scene, "PasswordWorlText", story, {0.0f, 0.0f, 0, 0, 420, 80}, "", 52, {0.85f, 0.16f, 0.1f, 1});
+    passwordWord->bold = true;
+    auto* onWall = passwordWord->gameObject->AddComponent<WorldCaption>();
+    onWall->label = passwordWord;
+    onWall->shownWith = ab->PasswordWorl;
+    if (GameObject* spot = level.Get("PasswordWorl/PasswordCaption")) onWall->anchor = &spot->transform;
 
     // ------------------------------------------------------------ sounds
     ab->SchoolDoorSound = Clips::Get("door_open");
