@@ -33,6 +33,7 @@
 #include "game/prefabs/PickupsPrefab.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/progress/Basement2Position.h"
+#include "game/streaming/Basement2Mesh.h"
 #include "game/player/FixedTouchField2.h"
 #include "game/player/JoyStick.h"
 
@@ -208,6 +209,20 @@ void Basement2Scene::Build(Scene& scene) {
     lamp->FlashLight = level.Get("GeneratorLamp");
     for (const char* tag : {"Door1", "Door2"}) level.Zone(tag);
     if (rig.ms) rig.ms->MedkitGO = level.Get("MedkitGO");
+
+    // ------------------------------------------------------------ the geometry groups
+    // Rooms out of sight go off as he walks; their furniture only, so the nav mesh stays.
+    auto* meshes = col->AddComponent<Basement2Mesh>();
+    meshes->viewOnly = true;
+    meshes->Mesh0 = level.Get("Mesh0"), meshes->Mesh00 = level.Get("Mesh00");
+    meshes->Mesh1 = level.Get("Mesh1"), meshes->Mesh1and1 = level.Get("Mesh1and1");
+    GameObject** groups[] = {&meshes->Mesh2, &meshes->Mesh3, &meshes->Mesh4, &meshes->Mesh5, &meshes->Mesh6,
+                             &meshes->Mesh7, &meshes->Mesh8, &meshes->Mesh9, &meshes->Mesh10};
+    for (int i = 0; i < 9; ++i) *groups[i] = level.Get("Mesh" + std::to_string(i + 2));
+    meshes->bps2 = shell.bp2s;
+    meshes->b2ms = meshes;
+    meshes->AuthorRows();
+    for (const MeshZones::Row& r : meshes->rows) level.Zone(r.tag);
 
     // ------------------------------------------------------------ sounds
     b2->SesKaynak = col->AddComponent<AudioSource>();
