@@ -4,6 +4,7 @@
 #include "engine/render/ScreenEffect.h"
 #include "engine/ui/Graphic.h"
 #include "game/progress/AblockPref.h"
+#include "game/puzzles/PadlockPassword.h"
 #include "game/progress/CameraPref.h"
 #include "game/shell/DilNumber.h"
 #include "game/text/AblockText.h"
@@ -20,6 +21,7 @@ void AblockCamera::CameraStartVoid() {
     Show(Guns, false);
     Show(CrossHair1GO, false);
     Show(CrossHair2GO, true);
+    if (Keypad) Keypad->Cross[0] = CrossHair2GO;
     for (GameObject* b : FireButtons) Show(b, false);
     for (GameObject* b : ReloadButtons) Show(b, false);
     if (effectScript) effectScript->enabled = false;

@@ -15,6 +15,7 @@ class CameraPref;
 class DilNumber;
 class GameObject;
 class Image;
+class PadlockPassword;
 class ScreenEffect;
 class Text;
 struct Msg;
@@ -42,6 +43,9 @@ public:
     glm::vec4 SublitleColorCARL{0.55f, 0.85f, 1.0f, 1.0f};
     DilNumber* dns = nullptr;
     AblockPref* aps = nullptr;
+    // The Block B keypad: looking off its keys gives back the camera's ring, not the
+    // father's crosshair.
+    PadlockPassword* Keypad = nullptr;
 
     void CameraStartVoid();
     Routine CarlSublitleIE();

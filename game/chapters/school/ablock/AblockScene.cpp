@@ -365,6 +365,7 @@ void AblockScene::Build(Scene& scene) {
     PrefabUi::AddImage(cross2, glm::vec4(0.9f, 0.9f, 0.9f, 0.8f), "ring", false);
     cross2->SetActive(false);
     cam->CrossHair2GO = cross2;
+    cam->Keypad = lock;
     GameObject* glitch = PrefabUi::Fill(scene, "TvGlich2GO", footage);
     PrefabUi::AddImage(glitch, glm::vec4(0.6f, 0.7f, 0.75f, 0.06f), {}, false);
     glitch->SetActive(false);
