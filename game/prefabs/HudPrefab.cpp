@@ -205,6 +205,11 @@ GameObject* HudPrefab::MakeHandButton(Scene& s, const std::string& name) const {
     return IconButton(s, name, actionPlace, 0.5f, 0.5f, 0, 0, 190, "\u261D", false, kHand, kHandInk, "rounded");
 }
 
+GameObject* HudPrefab::MakeRoundButton(Scene& s, const std::string& name, GameObject* parent, float ax, float ay,
+                                       float x, float y, float size, const char* glyph) const {
+    return IconButton(s, name, parent, ax, ay, x, y, size, glyph, true);
+}
+
 GameObject* HudPrefab::GatherControls(Scene& s, GameObject* pauseButton) const {
     std::vector<GameObject*> drawn;
     for (Transform* t : canvas->transform.children()) drawn.push_back(t->gameObject);
