@@ -8,7 +8,7 @@ namespace nl {
 
 class GameObject;
 class Scene;
-struct Material;
+class Material;
 
 // A solid box with its collider, centred on `center`, scaled to `size`.
 GameObject* Block(Scene& s, const char* name, glm::vec3 center, glm::vec3 size, const std::shared_ptr<Material>& m,

@@ -1,12 +1,13 @@
 // The loading panels speak the chosen language from the first frame they are drawn: the
 // chapter's own loading screen as the scene loads (the window draws the new scene once
 // before anything of it starts), and the way-out panel and the saving line the moment a
-// routine shows them (after that frame's updates).
+// routine shows them (after that frame's updates), and so are an ending's credits.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/ChapterTable.h"
+#include "game/text/HomeText.h"
 #include "game/text/LoadingText.h"
 #include "game/text/SavePointText.h"
 #include "tests/GameHarness.h"
@@ -29,7 +30,7 @@ std::string In(const Msg& m, Lang l) { return std::string(m[l]); }
 
 TEST(LoadingLanguage, EveryChapterLoadingPanelIsInTheLanguageWhenFirstDrawn) {
     for (const LangCase& l : kLangs) {
-        int exits = 0, savings = 0, chapters = 0;
+        int exits = 0, savings = 0, credits = 0, chapters = 0;
         for (const ChapterRow& row : ChapterTable::Rows()) {
             if (!row.chapter) continue;  // the menu's panel shows only dots
             SCOPED_TRACE(std::string(row.scene) + " in " + l.key);
@@ -53,10 +54,17 @@ TEST(LoadingLanguage, EveryChapterLoadingPanelIsInTheLanguageWhenFirstDrawn) {
                 saving->SetActive(true);
                 EXPECT_EQ(g.TextOf("LoadingPanelSavingText"), In(kSavingText, l.lang));
             }
+            // The credits an ending shows.
+            if (GameObject* panel = g.Find("CreditPanel")) {
+                ++credits;
+                panel->SetActive(true);
+                EXPECT_EQ(g.TextOf("CreditThanks"), In(HomeText::kCreditsThanks, l.lang));
+            }
         }
         EXPECT_GE(chapters, 9);
         EXPECT_GE(exits, 7) << "the chapters with a way-out panel";
         EXPECT_GE(savings, 3) << "the chapters with a save point";
+        EXPECT_GE(credits, 3) << "the chapters with an ending";
     }
 }
 

@@ -15,7 +15,7 @@
 namespace nl {
 
 class Animator;
-class AudioClip;
+struct AudioClip;
 class GameObject;
 
 class KeypadEntry {

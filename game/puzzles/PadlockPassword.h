@@ -14,7 +14,7 @@ namespace nl {
 
 class AblockPref;
 class Animator;
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class DilNumber;
 class GameObject;
