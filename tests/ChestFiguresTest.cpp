@@ -3,6 +3,7 @@
 // of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,12 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/GameScenes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/player/CharacterControl.h"
+#include "tests/GameHarness.h"
 #include "tests/TestEngine.h"
 
 namespace nl {
@@ -59,6 +66,89 @@ TEST(ChestFigures, EveryStrokeOfTheCombinationShowsFromTheChest) {
             }
         }
         EXPECT_GE(strokes, 4 * 2) << "the figures have no strokes";
+    }
+}
+
+
+// Aimed straight at the figures from the middle of the chest's zone, with the chest's action
+// button up, no stroke of them lies under the button: the last figure stays readable.
+TEST(ChestFigures, TheActionButtonLeavesEveryFigureInSightWhenAimedAtThem) {
+    struct Case {
+        const char* scene;
+        std::vector<std::pair<const char*, int>> keys;
+    } cases[] = {
+        {"2SchoolExitor", {{"h", 0}, {"byd", 1}, {"pbdp", 1}}},
+        {"5Basement", {{"h", 0}, {"032", 1}, {"b1vp", 1}}},
+        {"3SchoolAblock", {{"cam", 0}, {"abep", 1}, {"bbep", 1}}},
+        {"4SchoolBblock", {{"cam", 2}}},
+        {"8SchoolUstKat 1", {{"krb", 3}}},
+    };
+    const glm::vec2 screen(1280.0f, 720.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        test::GameHarness g;
+        for (auto [key, v] : c.keys) g.settings().SetInt(key, v);
+        g.Start(c.scene);
+        g.Run(9);
+        if (g.Shown("ClicktoContineButton")) ASSERT_TRUE(g.Press("ClicktoContineButton"));
+        g.Run(1);
+        g.engine().input.screenSize = screen;
+        ASSERT_TRUE(g.Stand("chest"));
+        Scene& s = g.scene();
+        // The strokes, each a box: their eight corners.
+        std::vector<glm::vec3> corners;
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (int i = 1; i <= 4; ++i) {
+            GameObject* figure = s.Find("Scratch" + std::to_string(i));
+            ASSERT_NE(figure, nullptr) << "Scratch" << i;
+            // A figure may hold another's strokes in a group (an 8 holds a 0).
+            std::vector<Transform*> open{&figure->transform};
+            while (!open.empty()) {
+                Transform* at = open.back();
+                open.pop_back();
+                for (Transform* child : at->children()) open.push_back(child);
+                if (!at->gameObject->GetComponent<MeshRenderer>()) continue;
+                for (int k = 0; k < 8; ++k) {
+                    glm::vec3 local((k & 1) ? 0.5f : -0.5f, (k & 2) ? 0.5f : -0.5f, (k & 4) ? 0.5f : -0.5f);
+                    glm::vec3 w = glm::vec3(at->WorldMatrix() * glm::vec4(local, 1.0f));
+                    corners.push_back(w);
+                    lo = glm::min(lo, w);
+                    hi = glm::max(hi, w);
+                }
+            }
+        }
+        ASSERT_FALSE(corners.empty());
+        GameObject* middle = s.CreateObject("FiguresMiddle");
+        middle->transform.localPosition = (lo + hi) * 0.5f;
+        ASSERT_TRUE(g.Ok(g.driver().Aim("FiguresMiddle")));
+        ASSERT_TRUE(g.Shown("ChestHand"));
+        const glm::vec2 canvas = g.Get<Canvas>("HudCanvas")->SizeFor(screen);
+        const Rect hand = g.Find("ChestHand")->GetComponent<RectTransform>()->CanvasRect();
+        Camera* eye = nullptr;
+        for (GameObject* o : s.Objects())
+            if (auto* cc = o->GetComponent<CharacterControl>(); cc && o->activeInHierarchy()) eye = cc->playerCamera;
+        ASSERT_NE(eye, nullptr);
+        const glm::mat4 toClip = eye->ProjectionMatrix(screen.x / screen.y) * eye->ViewMatrix();
+        int under = 0;
+        float right = -1e9f;
+        for (const glm::vec3& w : corners) {
+            glm::vec4 clip = toClip * glm::vec4(w, 1.0f);
+            ASSERT_GT(clip.w, 0.0f);
+            glm::vec2 at((clip.x / clip.w * 0.5f + 0.5f) * canvas.x, (0.5f - clip.y / clip.w * 0.5f) * canvas.y);
+            right = std::max(right, at.x);
+            if (at.x > hand.min.x && at.x < hand.max.x && at.y > hand.min.y && at.y < hand.max.y) ++under;
+        }
+        EXPECT_EQ(under, 0) << "corners of strokes under the action button (its left edge at " << hand.min.x
+                            << ", the figures reach " << right << " of " << canvas.x << ")";
+        // Moved clear of the figures, the button keeps clear of the HUD's other controls.
+        for (const char* other : {"RevolverReloadButton", "SawoffReloadButton", "WeaponSwitchButton",
+                                  "BaseballBateFireButton", "MedkitUseButton", "MermiPanel", "ActionLabelBacking",
+                                  "SubtitleBacking", "JoyStick"}) {
+            const Rect o = g.Find(other)->GetComponent<RectTransform>()->CanvasRect();
+            EXPECT_FALSE(hand.min.x < o.max.x && o.min.x < hand.max.x && hand.min.y < o.max.y && o.min.y < hand.max.y)
+                << "the chest's button overlaps " << other;
+        }
+        EXPECT_LE(hand.max.x, canvas.x);
     }
 }
 

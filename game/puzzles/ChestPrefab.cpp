@@ -15,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/player/FixedTouchField2.h"
 #include "game/player/JoyStick.h"
 #include "game/prefabs/HudKeys.h"
@@ -33,6 +34,8 @@ namespace nl {
 namespace {
 
 using P = PuzzleParts;
+
+constexpr float kChestHandRight = 160.0f;  // canvas units right of the action place
 
 }  // namespace
 
@@ -121,6 +124,10 @@ ChestPrefab ChestPrefab::Build(Scene& s, const HudPrefab& hud, const PlayerRig& 
     c.wheels->enabled = false;  // on only during the close-up
 
     lock->ChestHand = hud.MakeHandButton(s, "ChestHand");
+    // Aimed at the figures scratched above a chest from where its button shows, the last
+    // figure reaches into the action place: the chest's button stands further right, short
+    // of the weapon buttons, so the whole combination stays readable with it up.
+    lock->ChestHand->GetComponent<RectTransform>()->anchoredPosition.x += kChestHandRight;
     auto* hand = lock->ChestHand->GetComponent<Button>();
     hand->onClick = [lock] {
         lock->PadLockCamearaVoid();
