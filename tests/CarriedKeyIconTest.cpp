@@ -1,4 +1,4 @@
-// The carried key's icon in the yard and in the basement: shown while the key is carried,
+// The carried key's icon in the yard, Block A and the basement: shown while the key is carried,
 // with the key's name in the player's language beside it on one line, at 1280x720.
 #include <gtest/gtest.h>
 
@@ -9,8 +9,10 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/GameScenes.h"
+#include "game/text/AblockText.h"
 #include "game/text/BasementText.h"
 #include "game/text/ExitorText.h"
 #include "tests/TestEngine.h"
@@ -34,6 +36,10 @@ TEST(CarriedKeyIcon, TheKeysNameStandsOnOneLineBesideItsIconInEveryLanguage) {
     } cases[] = {
         {"2SchoolExitor", "bk", "KeyIcon", "KeyIconText", ExitorText::kBasementKeyIcon},
         {"2SchoolExitor", "drd", "KeyIcon", "KeyIconText", ExitorText::kLockerKeyIcon},
+        {"3SchoolAblock", "jk", "KeyIcon", "KeyIcon/IconText", AblockText::kJanitorKeyIcon},
+        {"3SchoolAblock", "ck", "KeyIcon", "KeyIcon/IconText", AblockText::kClassKeyIcon},
+        {"3SchoolAblock", "bk", "KeyIcon", "KeyIcon/IconText", AblockText::kBasementKeyIcon},
+        {"3SchoolAblock", "drd", "KeyIcon", "KeyIcon/IconText", AblockText::kLockerKeyIcon},
         {"5Basement", "drd", "LockerKeyIcon", "LockerKeyIconText", kLockerKeyCaption},
     };
     for (const Case& c : cases)
@@ -47,8 +53,14 @@ TEST(CarriedKeyIcon, TheKeysNameStandsOnOneLineBesideItsIconInEveryLanguage) {
             t.engine.settings.SetInt("English", 0);
             t.engine.settings.SetInt(kLangKey[li], 1);
             t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf(c.scene));
-            t.Seconds(2);
+            t.Seconds(9);
             Scene& s = *t.engine.scene();
+            // Block A gives the carried things back when the player continues from the loading panel.
+            GameObject* go = s.Find("ClicktoContineButton");
+            if (go && go->activeInHierarchy()) {
+                ASSERT_TRUE(go->GetComponent<Button>()->Click());
+                t.Seconds(1);
+            }
             GameObject* icon = s.Find(c.icon);
             GameObject* captionObject = s.Find(c.caption);
             ASSERT_NE(icon, nullptr);

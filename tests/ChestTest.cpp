@@ -1,12 +1,17 @@
 // The treasure chest and its wheel padlock through the real inputs, in the puzzle room
 // (Block A's chest, combination 1, 0, 9, 3; its pickups "ammo0" and "ammo1").
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/TestPuzzleRoom.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameScenes.h"
 #include "game/combat/AmmoPrefab.h"
 #include "game/meta/Basarimlar.h"
@@ -96,23 +101,108 @@ TEST(Chest, TheCloseUpTurnsTheWheelsAndTheCombinationOpensIt) {
     EXPECT_LT(c.g.Find("ChestLid")->transform.up().y, 0.3f) << "the lid stands open";
 }
 
-TEST(Chest, TheCloseUpClosesAgainOnTheChestButton) {
+TEST(Chest, TheCloseUpClosesAgainOnItsCloseButton) {
     ChestRoom c;
     ASSERT_TRUE(c.g.Stand("chest"));
     ASSERT_TRUE(c.g.Press("ChestHand"));
     c.g.Frames(2);
     ASSERT_TRUE(c.Presses("UR"));
-    ASSERT_TRUE(c.g.Press("ChestHand"));
+    EXPECT_FALSE(c.g.Shown("ChestHand")) << "the chest's button stands over the padlock";
+    ASSERT_TRUE(c.g.Press("PadlockCloseButton"));
     c.g.Frames(2);
     EXPECT_FALSE(c.g.Shown("PadlockPanel"));
     EXPECT_FALSE(c.g.Shown("PadlockCamera"));
     EXPECT_TRUE(c.g.Shown("JoyStick"));
+    EXPECT_TRUE(c.g.Shown("Crosshair"));
+    EXPECT_TRUE(c.g.Shown("ChestHand")) << "he still stands at the chest";
     EXPECT_FALSE(c.wheels()->enabled);
     // The wheels keep their digits for the next look.
     ASSERT_TRUE(c.g.Press("ChestHand"));
     c.g.Frames(2);
     EXPECT_EQ(c.wheels()->_numberArray[0], 1);
     EXPECT_EQ(c.wheels()->_changeRuller, 1);
+    // Escape leaves it too (outside the close-up it pauses).
+    c.g.engine().input.SetKey(Key::Escape, true);
+    c.g.Frames(1);
+    c.g.engine().input.SetKey(Key::Escape, false);
+    c.g.Frames(2);
+    EXPECT_FALSE(c.g.Shown("PadlockPanel"));
+    EXPECT_FALSE(c.g.Shown("PauseGamePanel"));
+}
+
+// In every chest's close-up the way out is a close button of its own, clear of the padlock
+// on screen and of the four wheel buttons, and nothing else is left over the padlock: not
+// the chest's action button, not the crosshair.
+TEST(Chest, EveryCloseUpsWayOutStandsClearOfThePadlockAndItsButtons) {
+    struct Case {
+        const char* scene;
+        std::vector<std::pair<const char*, int>> keys;  // stored progress that lets the scene show its chest
+        const char* prefix;                             // the scene's chest names apart
+    } cases[] = {
+        {"PuzzleRoom", {}, ""},
+        {"2SchoolExitor", {{"h", 0}, {"byd", 1}, {"pbdp", 1}}, ""},
+        {"5Basement", {{"h", 0}, {"032", 1}, {"b1vp", 1}}, ""},
+        {"3SchoolAblock", {{"cam", 0}, {"abep", 1}, {"bbep", 1}}, ""},
+        {"4SchoolBblock", {{"cam", 2}}, ""},
+        {"8SchoolUstKat 1", {{"krb", 3}}, "Chest"},
+    };
+    const glm::vec2 screen(1280.0f, 720.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ChestRoom room([&c](Settings& s) {
+            for (auto [key, v] : c.keys) s.SetInt(key, v);
+        });
+        test::GameHarness& g = room.g;
+        if (std::string(c.scene) != "PuzzleRoom") {
+            g.Start(c.scene);
+            g.Run(9);
+            if (g.Shown("ClicktoContineButton")) ASSERT_TRUE(g.Press("ClicktoContineButton"));
+            g.Run(1);
+        }
+        g.engine().input.screenSize = screen;
+        const std::string p = c.prefix;
+        ASSERT_TRUE(g.Stand("chest"));
+        ASSERT_TRUE(g.Press("ChestHand"));
+        g.Frames(2);
+        ASSERT_TRUE(g.Shown(p + "PadlockPanel"));
+        EXPECT_FALSE(g.Shown("ChestHand"));
+        EXPECT_FALSE(g.Shown("Crosshair"));
+        ASSERT_TRUE(g.Shown(p + "PadlockCloseButton"));
+        auto rectOf = [&g](const std::string& name) { return g.Get<RectTransform>(name)->CanvasRect(); };
+        auto overlap = [](const Rect& a, const Rect& b) {
+            return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+        };
+        const Rect close = rectOf(p + "PadlockCloseButton");
+        const glm::vec2 canvas = g.Get<Canvas>("HudCanvas")->SizeFor(screen);
+        EXPECT_GE(close.min.x, 0.0f);
+        EXPECT_GE(close.min.y, 0.0f);
+        EXPECT_LE(close.max.x, canvas.x);
+        EXPECT_LE(close.max.y, canvas.y);
+        for (const char* arrow : {"PadlockUpButton", "PadlockDownButton", "PadlockLeftButton", "PadlockRightButton"})
+            EXPECT_FALSE(overlap(close, rectOf(p + arrow))) << arrow;
+        for (const char* hud : {"PauseButton", "HealthText"})
+            if (g.Shown(hud)) EXPECT_FALSE(overlap(close, rectOf(hud))) << hud;
+        // The padlock's pieces as the close-up's camera draws them, in canvas units (y down).
+        Camera* cam = g.Get<Camera>(p + "PadlockCamera");
+        ASSERT_NE(cam, nullptr);
+        const glm::mat4 toClip = cam->ProjectionMatrix(screen.x / screen.y) * cam->ViewMatrix();
+        Rect lock{glm::vec2(1e9f), glm::vec2(-1e9f)};
+        for (Transform* piece : g.Find(p + "PadlockGO")->transform.children())
+            for (int corner = 0; corner < 8; ++corner) {
+                glm::vec3 local((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+                glm::vec4 clip = toClip * piece->WorldMatrix() * glm::vec4(local, 1.0f);
+                ASSERT_GT(clip.w, 0.0f) << piece->gameObject->name << " lies behind the close-up's camera";
+                glm::vec2 at((clip.x / clip.w * 0.5f + 0.5f) * canvas.x, (0.5f - clip.y / clip.w * 0.5f) * canvas.y);
+                lock.min = glm::min(lock.min, at);
+                lock.max = glm::max(lock.max, at);
+            }
+        EXPECT_GT(lock.max.x - lock.min.x, canvas.x * 0.2f) << "the padlock fills the close-up";
+        EXPECT_FALSE(overlap(close, lock)) << "the close button lies over the padlock";
+        ASSERT_TRUE(g.Press(p + "PadlockCloseButton"));
+        g.Frames(2);
+        EXPECT_FALSE(g.Shown(p + "PadlockPanel"));
+        EXPECT_TRUE(g.Shown("ChestHand"));
+    }
 }
 
 TEST(Chest, AChestOpenedBeforeStartsOpenAndLetsOutOnlyWhatIsLeft) {

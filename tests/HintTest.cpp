@@ -3,6 +3,7 @@
 // that read the chapter behaviours' own flags on a small room; and the pause it holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -107,6 +108,57 @@ TEST(Hint, EachChapterStatesTheObjectiveOfItsStoredStateInEnglishAndGerman) {
                 << c.scene << " in " << (lang == Lang::English ? "English" : "German") << " with "
                 << c.keys.size() << " keys";
         }
+}
+
+// On a dark view (black behind it) the question-mark button shows its disc and rim, as the
+// other round buttons of the HUD do, in every chapter: not a bare "?".
+TEST(Hint, TheButtonsDiscAndRimStandOutOnADarkViewInEveryChapter) {
+    // What an image adds over black: its colour times its opacity, the brightest channel.
+    auto overBlack = [](const Image* img) {
+        return img ? std::max({img->color.r, img->color.g, img->color.b}) * img->color.a : 0.0f;
+    };
+    auto ring = [](GameObject* button) -> const Image* {
+        for (Transform* t : button->transform.children())
+            if (auto* img = t->gameObject->GetComponent<Image>(); img && img->sprite == "ring") return img;
+        return nullptr;
+    };
+    const SceneCase cases[] = {
+        {"1Home", {}, nullptr},
+        {"2SchoolExitor", {}, nullptr},
+        {"3SchoolAblock", {{"byd", 1}}, nullptr},
+        {"4SchoolBblock", kSchoolDone1, nullptr},
+        {"5Basement", kBasementOpen, nullptr},
+        {"6Basement2", kBasementOpen, nullptr},
+        {"7Nightmare", kCardTaken, nullptr},
+        {"8SchoolUstKat 1", With(kCardTaken, {{"uskc", 2}}), nullptr},
+        {"9Vent", kBasementOpen, nullptr},
+        {"10SchoolRoof", With(kCardTaken, {{"uskc", 2}}), nullptr},
+    };
+    for (const SceneCase& c : cases) {
+        SCOPED_TRACE(c.scene);
+        test::TestEngine t;
+        RegisterGameScenes(t.engine.scenes);
+        for (auto& [key, v] : c.keys) t.engine.settings.SetInt(key, v);
+        t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf(c.scene));
+        t.Seconds(1.5);
+        Scene& s = *t.engine.scene();
+        GameObject* hint = s.Find("HintButton");
+        ASSERT_NE(hint, nullptr);
+        const Image* disc = hint->GetComponent<Image>();
+        ASSERT_NE(disc, nullptr);
+        EXPECT_EQ(disc->sprite, "round");
+        EXPECT_GE(overBlack(disc), 0.1f) << "the disc is lost on black";
+        EXPECT_GE(overBlack(ring(hint)), 0.3f) << "no light rim round the disc";
+        // The same backing as the other round buttons.
+        for (const char* other : {"CrouchButton", "WeaponSwitchButton", "BaseballBateFireButton"}) {
+            GameObject* o = s.Find(other);
+            ASSERT_NE(o, nullptr) << other;
+            ASSERT_NE(o->GetComponent<Image>(), nullptr) << other;
+            EXPECT_EQ(o->GetComponent<Image>()->color, disc->color) << other;
+            ASSERT_NE(ring(o), nullptr) << other;
+            EXPECT_EQ(ring(o)->color, ring(hint)->color) << other;
+        }
+    }
 }
 
 // The rules that read the chapters' own behaviours, which set their flags as the story

@@ -22,7 +22,10 @@ namespace {
 
 constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kPanel{0.05f, 0.05f, 0.06f, 0.55f};
-constexpr glm::vec4 kButton{0.08f, 0.08f, 0.09f, 0.55f};
+// The round buttons' disc and its light rim: both read on a dark view (the basement, the
+// vent), so a button never shows as a bare glyph.
+constexpr glm::vec4 kButton{0.16f, 0.15f, 0.14f, 0.8f};
+constexpr glm::vec4 kRim{0.86f, 0.84f, 0.8f, 0.45f};
 constexpr glm::vec4 kHand{0.86f, 0.82f, 0.68f, 0.9f};  // the action button stands out
 constexpr glm::vec4 kHandInk{0.08f, 0.07f, 0.06f, 1.0f};
 constexpr glm::vec4 kLabel{0.95f, 0.93f, 0.88f, 1.0f};
@@ -36,6 +39,7 @@ GameObject* IconButton(Scene& s, const std::string& name, GameObject* parent, fl
     auto* img = PrefabUi::AddImage(o, fill, shape);
     auto* b = o->AddComponent<Button>();
     b->targetGraphic = img;
+    if (std::string(shape) == "round") PrefabUi::AddImage(PrefabUi::Fill(s, "Rim", o), kRim, "ring", false);
     Text* t = PrefabUi::Label(s, "Glyph", o, {0.5f, 0.5f, 0, 0, size, size}, glyph, size * 0.5f, ink);
     t->wrap = false;
     o->SetActive(shown);
@@ -199,6 +203,11 @@ HudPrefab HudPrefab::Build(Scene& s) {
 
 GameObject* HudPrefab::MakeHandButton(Scene& s, const std::string& name) const {
     return IconButton(s, name, actionPlace, 0.5f, 0.5f, 0, 0, 190, "\u261D", false, kHand, kHandInk, "rounded");
+}
+
+GameObject* HudPrefab::MakeRoundButton(Scene& s, const std::string& name, GameObject* parent, float ax, float ay,
+                                       float x, float y, float size, const char* glyph) const {
+    return IconButton(s, name, parent, ax, ay, x, y, size, glyph, true);
 }
 
 GameObject* HudPrefab::GatherControls(Scene& s, GameObject* pauseButton) const {

@@ -73,6 +73,12 @@ struct HudPrefab {
     // has (the caller binds it to its handler).
     GameObject* MakeHandButton(Scene& scene, const std::string& name) const;
 
+    // A round button marked with `glyph` under `parent`, shown, in the look of the HUD's
+    // round buttons (a disc with a light rim): for a panel's own controls, like a close-up's
+    // way out.
+    GameObject* MakeRoundButton(Scene& scene, const std::string& name, GameObject* parent, float ax, float ay, float x,
+                                float y, float size, const char* glyph) const;
+
     // Moves every control a cut scene hides (the pause button `pauseButton`, the crosshair,
     // health, and every control but the action place) into one group "HudControls" that
     // fills the canvas, so a chapter hides them at once. Everything keeps its place in the

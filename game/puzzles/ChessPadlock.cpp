@@ -82,7 +82,7 @@ void ChessPadlock::WeaponUiRestore() {
     if (weapon == 0) Show(UI[0], true);
     if (weapon == 1) Show(UI[1], true), Show(UI[2], true), Show(UI[10], true);
     if (weapon == 2) Show(UI[3], true), Show(UI[4], true), Show(UI[10], true);
-    for (size_t i : {5, 6, 7, 8, 9, 11}) Show(UI[i], true);
+    for (size_t i : {5, 6, 7, 8, 9, 11, 12, 13}) Show(UI[i], true);
 }
 
 void ChessPadlock::PadLockCamearaVoid() {
@@ -102,6 +102,7 @@ void ChessPadlock::PadLockCamearaVoid() {
         for (GameObject* o : UI) Show(o, false);
     } else {
         WeaponUiRestore();
+        Show(ChestHand, true);  // he still stands at the chest
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/ScreenEffect.h"
 #include "engine/ui/Graphic.h"
 #include "game/chapters/ActionButtons.h"
+#include "game/chapters/CarriedKeyIcon.h"
 #include "game/chapters/ChapterStage.h"
 #include "game/chapters/school/ablock/Ablock.h"
 #include "game/chapters/school/ablock/AblockCamera.h"
@@ -47,22 +48,18 @@ namespace {
 
 constexpr glm::vec4 kBrass{0.85f, 0.7f, 0.3f, 1.0f};
 
-// A carried item's icon in the HUD's item place, `row` places down: a plate with a simple
-// drawing and its caption beside it, which goes with the icon.
+// A carried item other than a key: its icon in the HUD's item place, `row` places down: a
+// plate with a simple drawing and its caption beside it, which goes with the icon.
 struct ItemIconMade {
     GameObject* icon;
     Text* caption;
 };
-enum class ItemLook { Key, Tape, Card };
+enum class ItemLook { Tape, Card };
 ItemIconMade ItemIcon(Scene& scene, const HudPrefab& hud, const char* name, const char* captionName, ItemLook look,
                       int row) {
     GameObject* icon = PrefabUi::Element(scene, name, hud.itemIconPlace, 0.5f, 0.5f, 0, 130.0f * row, 110, 110);
     PrefabUi::AddImage(icon, glm::vec4(0.05f, 0.05f, 0.05f, 0.6f), "rounded", false);
-    if (look == ItemLook::Key) {
-        PrefabUi::AddImage(PrefabUi::Element(scene, "Bow", icon, 0.5f, 0.5f, -22, 0, 40, 40), kBrass, "ring", false);
-        PrefabUi::AddImage(PrefabUi::Element(scene, "Shank", icon, 0.5f, 0.5f, 14, 0, 48, 10), kBrass, {}, false);
-        PrefabUi::AddImage(PrefabUi::Element(scene, "Bit", icon, 0.5f, 0.5f, 30, 10, 10, 16), kBrass, {}, false);
-    } else if (look == ItemLook::Card) {
+    if (look == ItemLook::Card) {
         // A white card with its magnetic stripe and chip.
         PrefabUi::AddImage(PrefabUi::Element(scene, "Card", icon, 0.5f, 0.5f, 0, 0, 84, 54), glm::vec4(0.88f, 0.88f, 0.86f, 1),
                            "rounded", false);
@@ -177,7 +174,8 @@ void AblockScene::Build(Scene& scene) {
     Show(ab->PadlockNull, true);
 
     // ------------------------------------------------------------ the HUD's icons
-    ItemIconMade key = ItemIcon(scene, hud, "KeyIcon", "IconText", ItemLook::Key, 0);
+    // The carried key looks as it does in the yard and the basement, its name on one line.
+    CarriedKeyIcon key = CarriedKeyIcon::Build(scene, hud, "KeyIcon", "IconText");
     ItemIconMade tape = ItemIcon(scene, hud, "TapeIcon", "TapeText", ItemLook::Tape, 1);
     // The card comes from Block B, long after the tape was played: it takes the tape's row,
     // clear of the stick below.
