@@ -123,9 +123,10 @@ TEST(RenderQuality, GraphicsLevelsDifferWhereSoftwareRenderingPays) {
     EXPECT_TRUE(high.ambientOcclusion);
     EXPECT_GT(high.aoSamples, 0);
     EXPECT_LT(low.ditherLevels, medium.ditherLevels);
-    // The governor's floors: medium and high keep half the window, low may go furthest.
+    // The governor's floors: high keeps half the window, medium a little less, low may
+    // go furthest.
     EXPECT_FLOAT_EQ(high.minScale, 0.5f);
-    EXPECT_FLOAT_EQ(medium.minScale, high.minScale);
+    EXPECT_LT(medium.minScale, high.minScale);
     EXPECT_LT(low.minScale, medium.minScale);
     EXPECT_LT(low.minScale, low.renderScale);
 }

@@ -25,7 +25,6 @@
     X(PFNGLCREATEPROGRAMPROC, glCreateProgram)                                                     \
     X(PFNGLCREATESHADERPROC, glCreateShader)                                                       \
     X(PFNGLCULLFACEPROC, glCullFace)                                                               \
-    X(PFNGLCOLORMASKPROC, glColorMask)                                                             \
     X(PFNGLDELETEBUFFERSPROC, glDeleteBuffers)                                                     \
     X(PFNGLDELETEFRAMEBUFFERSPROC, glDeleteFramebuffers)                                           \
     X(PFNGLDELETEPROGRAMPROC, glDeleteProgram)                                                     \
@@ -108,7 +107,6 @@ NL_GL_FUNCTIONS(NL_GL_DECLARE)
 #define glCreateProgram nl_glCreateProgram
 #define glCreateShader nl_glCreateShader
 #define glCullFace nl_glCullFace
-#define glColorMask nl_glColorMask
 #define glDeleteBuffers nl_glDeleteBuffers
 #define glDeleteFramebuffers nl_glDeleteFramebuffers
 #define glDeleteProgram nl_glDeleteProgram

@@ -11,8 +11,9 @@ RenderQuality RenderQuality::For(int qualityLevel, bool ao) {
         q.ditherLevels = 32.0f;
         q.grainScale = 1.4f;
     } else {
-        // High's occlusion costs a few ms on two cores: it may go as low as medium.
-        q.minScale = 0.5f;
+        // On two cores a furnished room's slowest views hold the budget only below half the
+        // window; high keeps at least half (its occlusion is coarse below that).
+        q.minScale = ao ? 0.5f : 0.4f;
     }
     q.ambientOcclusion = ao;
     q.aoSamples = ao ? 4 : 0;

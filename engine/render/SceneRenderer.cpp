@@ -132,25 +132,6 @@ void main() {
 }
 )";
 
-// The depth pass: the lit shader's vertices (the same arithmetic, so the lit pass meets
-// the same depths) and no colour.
-const char* kDepthVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 4) in vec4 iRow0;
-layout(location = 5) in vec4 iRow1;
-layout(location = 6) in vec4 iRow2;
-uniform mat4 uViewProj;
-void main() {
-    vec4 p = vec4(aPos, 1.0);
-    vec3 w = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
-    gl_Position = uViewProj * vec4(w, 1.0);
-}
-)";
-const char* kDepthFragment = R"(
-out vec4 fragColor;
-void main() { fragColor = vec4(0.0); }
-)";
-
 // One drawn object as the lit shader's instance attributes read it.
 struct Instance {
     float row[3][4];
@@ -234,8 +215,6 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::Init(bool desktopGl, std::string* error) {
     const std::string fragment = std::string(PostProcess::EffectsGlsl()) + kLitFragment;
     if (!lit_.Build("lit", desktopGl, kLitVertex, fragment.c_str(), error)) return false;
-    if (!depth_.Build("depth", desktopGl, kDepthVertex, kDepthFragment, error)) return false;
-    depthViewProj_ = depth_.Uniform("uViewProj");
     auto U = [&](const char* n) { return lit_.Uniform(n); };
     u_ = {U("uViewProj"), U("uAmbient"), U("uLightPos"), U("uLightColor"), U("uLightDir"),
           U("uCameraPos"), U("uFogColor"), U("uFogParams"), U("uPatterns")};
@@ -589,25 +568,6 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
         glVertexAttribIPointer(10, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(base + offsetof(Instance, lights)));
         glVertexAttribIPointer(11, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(base + offsetof(Instance, lights) + 4));
     };
-    // The opaque objects' depth first, then their lit colour only where they are seen:
-    // a software rasteriser pays for every lit pixel, and a view across a furnished room
-    // lit the pixels of what stood behind several times over (the slowest frames of a
-    // turn cost a fifth less with this; a scene of thousands of small boxes pays more in
-    // vertices than it saves).
-    if (!batches.empty() && !batches.front().blended) {
-        depth_.Use();
-        glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        for (const Batch& b : batches) {
-            if (b.blended) break;
-            bindBatch(b);
-            glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
-        }
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        lit_.Use();
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_FALSE);
-    }
     bool blending = false;
     for (const Batch& b : batches) {
         if (b.blended && !blending) {
@@ -628,12 +588,11 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
         ++stats_.drawCalls;
     }
     if (blending) {
+        glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     } else if (afterOpaque) {
         afterOpaque();
     }
-    glDepthMask(GL_TRUE);
-    glDepthFunc(GL_LESS);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

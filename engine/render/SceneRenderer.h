@@ -62,8 +62,6 @@ private:
     void MakePatterns();
 
     ShaderProgram lit_;
-    ShaderProgram depth_;  // the opaque objects' depth alone, before they are lit
-    int depthViewProj_ = -1;
     struct {
         int viewProj, ambient, lightPos, lightColor, lightDir, cameraPos, fogColor, fogParams, patterns;
     } u_{};
