@@ -13,11 +13,11 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/GameScenes.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/player/CharacterControl.h"
+#include "tests/ChestScenes.h"
 #include "tests/GameHarness.h"
 #include "tests/TestEngine.h"
 
@@ -25,17 +25,7 @@ namespace nl {
 namespace {
 
 TEST(ChestFigures, EveryStrokeOfTheCombinationShowsFromTheChest) {
-    struct Case {
-        const char* scene;
-        std::vector<std::pair<const char*, int>> keys;  // stored progress that lets the scene show its chest
-    } cases[] = {
-        {"2SchoolExitor", {{"h", 0}, {"byd", 1}, {"pbdp", 1}}},
-        {"5Basement", {{"h", 0}, {"032", 1}, {"b1vp", 1}}},
-        {"3SchoolAblock", {{"cam", 0}, {"abep", 1}, {"bbep", 1}}},
-        {"4SchoolBblock", {{"cam", 2}}},
-        {"8SchoolUstKat 1", {{"krb", 3}}},
-    };
-    for (const Case& c : cases) {
+    for (const test::ChestScene& c : test::ChestScenes()) {
         SCOPED_TRACE(c.scene);
         test::TestEngine t;
         RegisterGameScenes(t.engine.scenes);
@@ -69,29 +59,14 @@ TEST(ChestFigures, EveryStrokeOfTheCombinationShowsFromTheChest) {
     }
 }
 
-
 // Aimed straight at the figures from the middle of the chest's zone, with the chest's action
 // button up, no stroke of them lies under the button: the last figure stays readable.
 TEST(ChestFigures, TheActionButtonLeavesEveryFigureInSightWhenAimedAtThem) {
-    struct Case {
-        const char* scene;
-        std::vector<std::pair<const char*, int>> keys;
-    } cases[] = {
-        {"2SchoolExitor", {{"h", 0}, {"byd", 1}, {"pbdp", 1}}},
-        {"5Basement", {{"h", 0}, {"032", 1}, {"b1vp", 1}}},
-        {"3SchoolAblock", {{"cam", 0}, {"abep", 1}, {"bbep", 1}}},
-        {"4SchoolBblock", {{"cam", 2}}},
-        {"8SchoolUstKat 1", {{"krb", 3}}},
-    };
     const glm::vec2 screen(1280.0f, 720.0f);
-    for (const Case& c : cases) {
+    for (const test::ChestScene& c : test::ChestScenes()) {
         SCOPED_TRACE(c.scene);
         test::GameHarness g;
-        for (auto [key, v] : c.keys) g.settings().SetInt(key, v);
-        g.Start(c.scene);
-        g.Run(9);
-        if (g.Shown("ClicktoContineButton")) ASSERT_TRUE(g.Press("ClicktoContineButton"));
-        g.Run(1);
+        test::ArriveAt(g, c);
         g.engine().input.screenSize = screen;
         ASSERT_TRUE(g.Stand("chest"));
         Scene& s = g.scene();
@@ -108,9 +83,7 @@ TEST(ChestFigures, TheActionButtonLeavesEveryFigureInSightWhenAimedAtThem) {
                 open.pop_back();
                 for (Transform* child : at->children()) open.push_back(child);
                 if (!at->gameObject->GetComponent<MeshRenderer>()) continue;
-                for (int k = 0; k < 8; ++k) {
-                    glm::vec3 local((k & 1) ? 0.5f : -0.5f, (k & 2) ? 0.5f : -0.5f, (k & 4) ? 0.5f : -0.5f);
-                    glm::vec3 w = glm::vec3(at->WorldMatrix() * glm::vec4(local, 1.0f));
+                for (const glm::vec3& w : test::BoxCorners(*at)) {
                     corners.push_back(w);
                     lo = glm::min(lo, w);
                     hi = glm::max(hi, w);
@@ -128,13 +101,12 @@ TEST(ChestFigures, TheActionButtonLeavesEveryFigureInSightWhenAimedAtThem) {
         for (GameObject* o : s.Objects())
             if (auto* cc = o->GetComponent<CharacterControl>(); cc && o->activeInHierarchy()) eye = cc->playerCamera;
         ASSERT_NE(eye, nullptr);
-        const glm::mat4 toClip = eye->ProjectionMatrix(screen.x / screen.y) * eye->ViewMatrix();
+        const test::CanvasView view(*eye, screen, canvas);
         int under = 0;
         float right = -1e9f;
         for (const glm::vec3& w : corners) {
-            glm::vec4 clip = toClip * glm::vec4(w, 1.0f);
-            ASSERT_GT(clip.w, 0.0f);
-            glm::vec2 at((clip.x / clip.w * 0.5f + 0.5f) * canvas.x, (0.5f - clip.y / clip.w * 0.5f) * canvas.y);
+            glm::vec2 at;
+            ASSERT_TRUE(view.At(w, &at)) << "a stroke lies behind the eye";
             right = std::max(right, at.x);
             if (at.x > hand.min.x && at.x < hand.max.x && at.y > hand.min.y && at.y < hand.max.y) ++under;
         }

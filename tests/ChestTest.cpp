@@ -18,6 +18,7 @@
 #include "game/puzzles/ChessPadlock.h"
 #include "game/puzzles/ChestMoveRuller.h"
 #include "game/puzzles/PadLockEmissionColor.h"
+#include "tests/ChestScenes.h"
 #include "tests/GameHarness.h"
 #include "tests/PadlockArrows.h"
 
@@ -134,31 +135,14 @@ TEST(Chest, TheCloseUpClosesAgainOnItsCloseButton) {
 // on screen and of the four wheel buttons, and nothing else is left over the padlock: not
 // the chest's action button, not the crosshair.
 TEST(Chest, EveryCloseUpsWayOutStandsClearOfThePadlockAndItsButtons) {
-    struct Case {
-        const char* scene;
-        std::vector<std::pair<const char*, int>> keys;  // stored progress that lets the scene show its chest
-        const char* prefix;                             // the scene's chest names apart
-    } cases[] = {
-        {"PuzzleRoom", {}, ""},
-        {"2SchoolExitor", {{"h", 0}, {"byd", 1}, {"pbdp", 1}}, ""},
-        {"5Basement", {{"h", 0}, {"032", 1}, {"b1vp", 1}}, ""},
-        {"3SchoolAblock", {{"cam", 0}, {"abep", 1}, {"bbep", 1}}, ""},
-        {"4SchoolBblock", {{"cam", 2}}, ""},
-        {"8SchoolUstKat 1", {{"krb", 3}}, "Chest"},
-    };
+    std::vector<test::ChestScene> cases = test::ChestScenes();
+    cases.insert(cases.begin(), test::ChestScene{"PuzzleRoom", {}, ""});
     const glm::vec2 screen(1280.0f, 720.0f);
-    for (const Case& c : cases) {
+    for (const test::ChestScene& c : cases) {
         SCOPED_TRACE(c.scene);
-        ChestRoom room([&c](Settings& s) {
-            for (auto [key, v] : c.keys) s.SetInt(key, v);
-        });
+        ChestRoom room;
         test::GameHarness& g = room.g;
-        if (std::string(c.scene) != "PuzzleRoom") {
-            g.Start(c.scene);
-            g.Run(9);
-            if (g.Shown("ClicktoContineButton")) ASSERT_TRUE(g.Press("ClicktoContineButton"));
-            g.Run(1);
-        }
+        if (std::string(c.scene) != "PuzzleRoom") test::ArriveAt(g, c);
         g.engine().input.screenSize = screen;
         const std::string p = c.prefix;
         ASSERT_TRUE(g.Stand("chest"));
@@ -185,14 +169,12 @@ TEST(Chest, EveryCloseUpsWayOutStandsClearOfThePadlockAndItsButtons) {
         // The padlock's pieces as the close-up's camera draws them, in canvas units (y down).
         Camera* cam = g.Get<Camera>(p + "PadlockCamera");
         ASSERT_NE(cam, nullptr);
-        const glm::mat4 toClip = cam->ProjectionMatrix(screen.x / screen.y) * cam->ViewMatrix();
+        const test::CanvasView view(*cam, screen, canvas);
         Rect lock{glm::vec2(1e9f), glm::vec2(-1e9f)};
         for (Transform* piece : g.Find(p + "PadlockGO")->transform.children())
-            for (int corner = 0; corner < 8; ++corner) {
-                glm::vec3 local((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
-                glm::vec4 clip = toClip * piece->WorldMatrix() * glm::vec4(local, 1.0f);
-                ASSERT_GT(clip.w, 0.0f) << piece->gameObject->name << " lies behind the close-up's camera";
-                glm::vec2 at((clip.x / clip.w * 0.5f + 0.5f) * canvas.x, (0.5f - clip.y / clip.w * 0.5f) * canvas.y);
+            for (const glm::vec3& w : test::BoxCorners(*piece)) {
+                glm::vec2 at;
+                ASSERT_TRUE(view.At(w, &at)) << piece->gameObject->name << " lies behind the close-up's camera";
                 lock.min = glm::min(lock.min, at);
                 lock.max = glm::max(lock.max, at);
             }
