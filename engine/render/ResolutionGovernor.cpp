@@ -6,12 +6,13 @@
 namespace nl {
 
 namespace {
-// Aim below the budget so that the frames' jitter stays inside it.
-constexpr double kHigh = 0.82 * ResolutionGovernor::kBudgetMs;  // step down above this
+// Aim below the budget so that the frames' jitter stays inside it (on two cores a turn's
+// slow views run a third over the average: 0.82 left their p95 at the budget's edge).
+constexpr double kHigh = 0.76 * ResolutionGovernor::kBudgetMs;  // step down above this
 constexpr double kLow = 0.55 * ResolutionGovernor::kBudgetMs;   // where a step down aims, with kHigh
 // Step up when the next step would still stay below this (its pixels cost the square of
 // the scale; the frame's fixed part only makes it cheaper)...
-constexpr double kUp = 0.7 * ResolutionGovernor::kBudgetMs;
+constexpr double kUp = 0.64 * ResolutionGovernor::kBudgetMs;
 constexpr int kShortRun = 30;  // ...for this many frames in a row
 constexpr int kSettle = 4;  // frames after a change before the average means anything
 }  // namespace
