@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameScenes.h"
 #include "game/combat/AmmoPrefab.h"
@@ -133,7 +134,8 @@ TEST(Chest, TheCloseUpClosesAgainOnItsCloseButton) {
 
 // In every chest's close-up the way out is a close button of its own, clear of the padlock
 // on screen and of the four wheel buttons, and nothing else is left over the padlock: not
-// the chest's action button, not the crosshair.
+// the chest's action button, not the crosshair, not the pause button. Every piece of the
+// HUD the close-up hides is one that draws, not an empty place holder.
 TEST(Chest, EveryCloseUpsWayOutStandsClearOfThePadlockAndItsButtons) {
     std::vector<test::ChestScene> cases = test::ChestScenes();
     cases.insert(cases.begin(), test::ChestScene{"PuzzleRoom", {}, ""});
@@ -146,11 +148,19 @@ TEST(Chest, EveryCloseUpsWayOutStandsClearOfThePadlockAndItsButtons) {
         g.engine().input.screenSize = screen;
         const std::string p = c.prefix;
         ASSERT_TRUE(g.Stand("chest"));
+        EXPECT_TRUE(g.Shown("PauseButton"));
+        ChessPadlock* chest = g.Get<ChessPadlock>("TreasureChest");
+        ASSERT_NE(chest, nullptr);
+        for (GameObject* o : chest->UI) {
+            if (!o) continue;
+            EXPECT_NE(o->GetComponentInChildren<Graphic>(), nullptr) << o->name << " hides nothing drawn";
+        }
         ASSERT_TRUE(g.Press("ChestHand"));
         g.Frames(2);
         ASSERT_TRUE(g.Shown(p + "PadlockPanel"));
         EXPECT_FALSE(g.Shown("ChestHand"));
         EXPECT_FALSE(g.Shown("Crosshair"));
+        EXPECT_FALSE(g.Shown("PauseButton"));
         ASSERT_TRUE(g.Shown(p + "PadlockCloseButton"));
         auto rectOf = [&g](const std::string& name) { return g.Get<RectTransform>(name)->CanvasRect(); };
         auto overlap = [](const Rect& a, const Rect& b) {
@@ -184,6 +194,7 @@ TEST(Chest, EveryCloseUpsWayOutStandsClearOfThePadlockAndItsButtons) {
         g.Frames(2);
         EXPECT_FALSE(g.Shown(p + "PadlockPanel"));
         EXPECT_TRUE(g.Shown("ChestHand"));
+        EXPECT_TRUE(g.Shown("PauseButton"));
     }
 }
 

@@ -151,6 +151,7 @@ PlayerRig PlayerRig::Build(Scene& s, ChapterShell& shell, const HudPrefab& hud, 
     cc.das = shell.das;
     if (hud.crouchButton) hud.crouchButton->Bind(r.cc, &CharacterControl::CrochVoid, "CrochVoid");
     if (pause) {
+        r.pauseButton = pause->pauseButton;
         cc.mss = pause->mouseSensivity;
         cc.PauseMenuPanelGO = pause->pausePanel;
         cc.SensivityText = pause->sensivityText;

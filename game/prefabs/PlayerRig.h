@@ -48,6 +48,7 @@ struct PlayerRig {
     PlayerPrefHealt* pphs = nullptr;
     GunsPrefaps* gps = nullptr;
     AmmoPrefapScript* apps = nullptr;
+    GameObject* pauseButton = nullptr;  // the pause menu's "PauseButton", when built with one
 
     GameObject* footStepAsphalt = nullptr;
     GameObject* footStepWater = nullptr;

@@ -44,9 +44,9 @@ public:
     GameObject* PadlockPanel = nullptr;
     // Hidden during the close-up: 0 the bat's button; 1, 2 the revolver's fire and reload;
     // 3, 4 the shotgun's; 10 the ammunition panel (shown with a firearm); 5 to 9 and 11
-    // the controls every weapon has; 12 the action buttons' place, so the chest's own
-    // button (which the chapter keeps showing in the zone) does not stand over the padlock,
-    // and 13 the crosshair. The panel's close button is the way out.
+    // the controls every weapon has (9 the pause button); 12 the action buttons' place, so
+    // the chest's own button (which the chapter keeps showing in the zone) does not stand
+    // over the padlock, and 13 the crosshair. The panel's close button is the way out.
     std::array<GameObject*, 14> UI{};
     AmmoPrefab* apss = nullptr;
     CharacterControl* css = nullptr;

@@ -115,7 +115,7 @@ ChestPrefab ChestPrefab::Build(Scene& s, const HudPrefab& hud, const PlayerRig& 
     lock->UI = {hud.baseballFireButton, hud.revolverFireButton, hud.revolverReloadButton, hud.sawoffFireButton,
                 hud.sawoffReloadButton, hud.weaponSwitchButton, hud.joyStick ? hud.joyStick->gameObject : nullptr,
                 hud.lookArea ? hud.lookArea->gameObject : nullptr, hud.crouchButton ? hud.crouchButton->gameObject : nullptr,
-                hud.pausePlace, hud.mermiPanel, hud.hintButton, hud.actionPlace,
+                rig.pauseButton, hud.mermiPanel, hud.hintButton, hud.actionPlace,
                 hud.crosshair ? hud.crosshair->gameObject : nullptr};
     c.wheels->_lockPassword = lock;
     c.wheels->_pLockColor = c.wheels->_rullers[0]->GetComponent<PadLockEmissionColor>();
@@ -154,15 +154,15 @@ ChestPrefab ChestPrefab::Build(Scene& s, const HudPrefab& hud, const PlayerRig& 
         PrefabUi::AddButton(s, a.name, lock->PadlockPanel, a.ax, 0.5f, a.x, a.y, 200, 200, stores.dns, nullptr, a.caption)
             ->Bind(c.wheels, a.handler, a.handlerName);
     // The way out: a round close button at the top left, in the hint button's place (hidden
-    // in the close-up) under the health, clear of the padlock, the wheels' buttons and the
-    // pause button; Escape and the action key press it too.
+    // in the close-up) under the health, clear of the padlock and the wheels' buttons;
+    // Escape and the action key press it too (the pause button is hidden meanwhile).
     GameObject* close = hud.MakeRoundButton(s, "PadlockCloseButton", lock->PadlockPanel, 0.0f, 0.0f, 90, 240, 120, "\u2715");
     auto* closeButton = close->GetComponent<Button>();
     closeButton->onClick = [lock] { lock->PadLockCamearaVoid(); };
     closeButton->handlerName = "PadLockCamearaVoid";
     if (hud.keys)
         for (HudKeys::Binding& b : hud.keys->bindings)
-            if (b.key == Key::Escape || b.key == Key::E) b.targets.insert(b.targets.begin(), close);  // before the pause button
+            if (b.key == Key::Escape || b.key == Key::E) b.targets.insert(b.targets.begin(), close);
     lock->PadlockPanel->SetActive(false);
     return c;
 }
