@@ -1,21 +1,29 @@
 // The roof, played headless: the electrical panel's switches and the hut door, the first
 // fence door's creatures, and the finale's guards — one cut scene, one choice, the
-// achievements it gives by difficulty and weapon, and the dialogue box without a language.
+// achievements it gives by difficulty and weapon, the dialogue box without a language, and
+// the end screen's locks beside the names of the endings not reached.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/chapters/roof/Roof.h"
 #include "game/chapters/roof/Roof2.h"
 #include "game/chapters/roof/ScreenDarkening.h"
 #include "game/puzzles/ElectiricScript.h"
 #include "game/shell/DilNumber.h"
+#include "game/text/AchievementText.h"
 #include "tests/GameHarness.h"
 
 namespace nl {
@@ -184,6 +192,102 @@ TEST(RoofFinale, TheDarkPanelStaysDarkButAFaintClearsAgain) {
     for (const Case& c : cases)
         EXPECT_NEAR(ScreenDarkening::Darkness(c.t, c.faint, 3.0f, 5.0f, 4.0f), c.darkness, 1e-5f)
             << "at " << c.t << " s, faint " << c.faint;
+}
+
+// The screen boxes (pixels, y down) of what draws in `o` and under it.
+void DrawnBoxes(GameObject* o, float scale, std::vector<Rect>& out) {
+    if (!o->activeSelf()) return;
+    auto* rt = o->GetComponent<RectTransform>();
+    if (rt && o->GetComponent<Graphic>()) out.push_back({rt->CanvasRect().min * scale, rt->CanvasRect().max * scale});
+    for (Transform* t : o->transform.children()) DrawnBoxes(t->gameObject, scale, out);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The ink of a label's lines as the HUD draws them on `screen`, in pixels.
+Rect InkOf(UiRenderer& ui, const Text& label, glm::vec2 screen) {
+    UiRenderer::LabelLayout l = ui.Layout(label, screen);
+    Rect ink{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    if (!l.block) return ink;
+    const float px = float(l.pixelSize);
+    for (const TextLine& line : l.block->lines) {
+        if (line.count == 0) continue;
+        const float start = l.block->glyphs[line.first].pen.x;
+        ink.min = glm::min(ink.min, l.min + glm::vec2(start, line.baseline - px * 0.95f));
+        ink.max = glm::max(ink.max, l.min + glm::vec2(start + line.width, line.baseline + px * 0.3f));
+    }
+    return ink;
+}
+
+// Both endings' end screens, in English and in Chinese: each ending not reached shows its
+// lock, and the lock stands inside its slot clear of the ending's name as drawn.
+TEST(RoofEndScreen, EveryLockLeavesItsEndingsNameReadable) {
+    std::unique_ptr<FontLibrary> fonts = FontLibrary::CreateSystem();
+    if (!fonts || !fonts->hasFonts()) GTEST_SKIP() << "no system fonts";
+    UiRenderer ui(fonts.get());
+    const glm::vec2 screen(1280.0f, 720.0f);
+    struct Slot {
+        const char* name;
+        const char* lock;
+        const char* reachedKey;  // stored once the ending is reached
+        int title;               // its name among the achievements' titles
+    };
+    const Slot slots[] = {{"CreditGood", "CreditGoodKilit", "gep", 25},
+                          {"CreditBad", "CreditBadKilit", "bep", 26},
+                          {"CreditAlt1", "CreditAlt1Kilit", "ae1p", 27},
+                          {"CreditAlt2", "CreditAlt2Kilit", "ae2p", 28}};
+    struct Case {
+        const char* choice;
+        const char* langKey;
+        Lang lang;
+    } cases[] = {{"ShootButton", "English", Lang::English},
+                 {"DontShootButton", "English", Lang::English},
+                 {"ShootButton", "cin", Lang::Cince},
+                 {"DontShootButton", "cin", Lang::Cince}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.choice) + " " + c.langKey);
+        GameHarness g;
+        g.engine().input.screenSize = screen;
+        Arrive(g, {{"English", 0}, {c.langKey, 1}});
+        auto* fin = g.Get<Roof2>("ActionCol");
+        ASSERT_TRUE(fin);
+        fin->JaneCutSceneVoid();
+        for (int s = 0; s < 120 && !g.Shown("RevolverShootsUI"); ++s) g.Run(1);
+        ASSERT_TRUE(g.Press(c.choice));
+        for (int s = 0; s < 240 && !g.Shown("CreditMainMenu"); ++s) g.Run(1);
+        ASSERT_TRUE(g.Shown("CreditMainMenu"));
+        g.Run(1.5);
+        Canvas* canvas = g.Get<Canvas>("CreditsCanvas");
+        ASSERT_TRUE(canvas);
+        const float scale = canvas->ScaleFor(screen);
+        int locks = 0;
+        for (const Slot& slot : slots) {
+            SCOPED_TRACE(slot.name);
+            const bool reached = g.settings().GetInt(slot.reachedKey, 0) == 1;
+            ASSERT_EQ(g.Shown(slot.lock), !reached);
+            if (reached) continue;
+            ++locks;
+            Text* title = g.Get<Text>(std::string(slot.name) + "/Title");
+            ASSERT_TRUE(title);
+            EXPECT_EQ(title->text, std::string(kBasarimTitle[size_t(slot.title)][c.lang]));
+            const Rect ink = InkOf(ui, *title, screen);
+            ASSERT_LT(ink.min.x, ink.max.x) << "the name draws nothing";
+            const Rect box = g.Get<RectTransform>(slot.name)->CanvasRect();
+            const Rect slotBox{box.min * scale, box.max * scale};
+            std::vector<Rect> lock;
+            DrawnBoxes(g.Find(slot.lock), scale, lock);
+            ASSERT_FALSE(lock.empty());
+            for (const Rect& r : lock) {
+                EXPECT_FALSE(Overlap(r, ink)) << "a piece of the lock lies over \"" << title->text << "\"";
+                EXPECT_TRUE(r.min.x >= slotBox.min.x && r.min.y >= slotBox.min.y && r.max.x <= slotBox.max.x &&
+                            r.max.y <= slotBox.max.y)
+                    << "a piece of the lock stands outside its slot";
+            }
+        }
+        EXPECT_EQ(locks, 3) << "one ending is reached, three are not";
+    }
 }
 
 }  // namespace

@@ -52,9 +52,11 @@ CreditsPrefab CreditsPrefab::Build(Scene& scene, DilNumber* dns, PauseMenu* paus
         GameObject* slot = PrefabUi::Element(scene, slots[i].name, credit, {0.5f, 0.56f, -510.0f + 340.0f * i, 0, 300, 170});
         PrefabUi::AddImage(slot, glm::vec4(0.14f, 0.13f, 0.12f, 1.0f));
         Caption(scene, "Title", slot, {0.5f, 0.5f, 0, 0, 280, 150}, kBasarimTitle[slots[i].title], 48, dns)->bold = true;
-        GameObject* lock = PrefabUi::Fill(scene, slots[i].lock, slot);
-        PrefabUi::AddImage(lock, glm::vec4(0.0f, 0.0f, 0.0f, 0.82f));
-        GameObject* icon = PrefabUi::Element(scene, "Icon", lock, {0.5f, 0.5f, 0, 0, 90, 90});
+        // The lock sits small in the slot's top right corner, above the ending's name, so
+        // the name of an ending not reached stays as readable as the others.
+        GameObject* lock = PrefabUi::Element(scene, slots[i].lock, slot, {1.0f, 0.0f, -30, 30, 48, 48});
+        PrefabUi::AddImage(lock, glm::vec4(0.0f, 0.0f, 0.0f, 0.7f));
+        GameObject* icon = PrefabUi::Element(scene, "Icon", lock, {0.5f, 0.5f, 0, 0, 36, 36});
         PrefabUi::AddImage(icon, glm::vec4(0.7f, 0.65f, 0.55f, 1.0f), AchievementsPrefab::kLockedSprite);
         lock->SetActive(false);
         c.locks[size_t(i)] = lock;

@@ -1,8 +1,9 @@
 #pragma once
 // The credits of a chapter with an ending: the game's name, the thanks, the four endings
-// with a lock over each one not reached yet, the way back to the main menu and the two web
-// links. Built hidden on its own canvas above the story panels; the chapter's ending
-// shows it, opens the locks it has records for and binds the link buttons to its handlers.
+// with a small lock in the corner of each one not reached yet, the way back to the main
+// menu and the two web links. Built hidden on its own canvas above the story panels; the
+// chapter's ending shows it, opens the locks it has records for and binds the link
+// buttons to its handlers.
 #include <array>
 
 namespace nl {
