@@ -33,7 +33,8 @@ struct Rgba {
     uint8_t r, g, b, a = 255;
 };
 
-// Colours of the map: light walls on a dark ground, warm doors, yellow zones, cyan spots.
+// Colours of the map: light walls on a dark ground, warm doors, yellow zones, cyan spots,
+// violet see-through low ceilings.
 constexpr Rgba kBackground{20, 22, 26};
 constexpr Rgba kFloor{58, 61, 68};
 constexpr Rgba kNav{70, 130, 230, 80};
@@ -42,6 +43,8 @@ constexpr Rgba kNavOutline{120, 175, 255, 230};
 constexpr Rgba kFurniture{112, 116, 126};
 constexpr Rgba kWall{214, 217, 222};
 constexpr Rgba kDoor{226, 140, 50};
+constexpr Rgba kOverhead{150, 110, 215, 60};
+constexpr Rgba kOverheadEdge{170, 130, 235};
 constexpr Rgba kZone{245, 205, 60, 55};
 constexpr Rgba kZoneEdge{245, 205, 60};
 constexpr Rgba kZoneOff{150, 130, 70};
@@ -52,6 +55,8 @@ constexpr Rgba kRoomName{170, 176, 188};
 constexpr Rgba kHalo{10, 10, 12, 230};
 constexpr Rgba kGrid{255, 255, 255, 16};
 constexpr Rgba kGrid5{255, 255, 255, 48};
+// Room enough to pass under on hands and knees: what hangs higher is overhead, not a door.
+constexpr float kCrawlSpace = 0.5f;
 
 // A software raster: filled polygons (even-odd, pixel centres), lines as quads, glyphs.
 class Raster {
@@ -288,7 +293,7 @@ bool MapView::Draw(Scene& scene, Picture* out, std::string* error) {
     const std::vector<glm::vec3> nav = navSystem.Triangles();
     const NavHeights navHeights(nav);
     const float climb = navSystem.settings.agentMaxClimb;
-    std::vector<Piece> floors, furniture, walls, doors;
+    std::vector<Piece> floors, furniture, walls, doors, overhead;
     std::vector<Zone> zones;
     struct Solid {
         Piece piece;
@@ -316,15 +321,19 @@ bool MapView::Draw(Scene& scene, Picture* out, std::string* error) {
     }
     for (Solid& o : others) {
         // Ceilings and lintels would hide the rooms: what hangs 1.9 m or more over the
-        // floor beneath it (the ground at 0 without one) is left out.
+        // floor beneath it (the ground at 0 without one) is left out. Lower ceilings that
+        // stay out of the nav mesh (a duct's top, crawled under) hang over the floor, not
+        // stand on it as a door leaf does: drawn see-through, over the floor they cover.
         glm::vec2 mid(0.0f);
         for (glm::vec2 q : o.piece.footprint) mid += q / float(o.piece.footprint.size());
         float ground = 0;
         bool found = false;
         for (const Piece& f : floors)
             if (f.top <= o.bottom + 0.05f && (!found || f.top > ground) && Inside(f.footprint, mid)) ground = f.top, found = true;
-        if (o.bottom - ground >= 1.9f) continue;
-        if (o.door) doors.push_back(std::move(o.piece));
+        const float clearance = o.bottom - ground;
+        if (clearance >= 1.9f) continue;
+        if (o.door && clearance >= kCrawlSpace) overhead.push_back(std::move(o.piece));
+        else if (o.door) doors.push_back(std::move(o.piece));
         else if (o.height >= 1.5f) walls.push_back(std::move(o.piece));
         else furniture.push_back(std::move(o.piece));
     }
@@ -385,7 +394,7 @@ bool MapView::Draw(Scene& scene, Picture* out, std::string* error) {
     auto grow = [&](const std::vector<glm::vec2>& pts) {
         for (glm::vec2 p : pts) lo = glm::min(lo, p), hi = glm::max(hi, p);
     };
-    for (auto* set : {&floors, &walls, &furniture, &doors})
+    for (auto* set : {&floors, &walls, &furniture, &doors, &overhead})
         for (const Piece& p : *set) grow(p.footprint);
     for (const Zone& z : zones) grow(z.footprint);
     if (lo.x > hi.x) {
@@ -429,6 +438,11 @@ bool MapView::Draw(Scene& scene, Picture* out, std::string* error) {
     }
     // The walkable ground's outline, plain over the floors.
     for (const auto& [a, b] : NavOutline(nav)) r.Line(P(a), P(b), 2.0f, kNavOutline);
+    for (const Piece& p : overhead) {
+        std::vector<glm::vec2> pts = Ps(p.footprint);
+        r.Fill(pts, kOverhead);
+        r.Outline(pts, 1.5f, kOverheadEdge);
+    }
     for (const Piece& p : furniture) r.Fill(Ps(p.footprint), kFurniture);
     for (const Piece& p : walls) r.Fill(Ps(p.footprint), kWall);
     for (const auto& [hinge, arc] : swings) {
@@ -475,8 +489,14 @@ bool MapView::Draw(Scene& scene, Picture* out, std::string* error) {
     struct Key {
         const char* name;
         Rgba colour;
-    } keys[] = {{"floor", kFloor}, {"wall", kWall}, {"furniture", kFurniture}, {"door (and its swing)", kDoor},
-                {"nav mesh", Rgba{70, 130, 230}}, {"zone: tag", kZoneEdge}, {"named spot: facing", kSpot},
+    } keys[] = {{"floor", kFloor},
+                {"wall", kWall},
+                {"furniture", kFurniture},
+                {"door (and its swing)", kDoor},
+                {"low ceiling", kOverheadEdge},
+                {"nav mesh", Rgba{70, 130, 230}},
+                {"zone: tag", kZoneEdge},
+                {"named spot: facing", kSpot},
                 {"player's start", kStart}};
     for (const Key& k : keys) {
         r.Fill({{x, y - 12}, {x + 16, y - 12}, {x + 16, y + 2}, {x, y + 2}}, k.colour);

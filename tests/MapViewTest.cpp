@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,27 @@ bool Near(glm::u8vec4 have, glm::u8vec4 want, int slack) {
     for (int i = 0; i < 3; ++i)
         if (std::abs(int(have[i]) - int(want[i])) > slack) return false;
     return true;
+}
+
+std::string Rgb(glm::u8vec4 c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
+
+// Draws the scene as the game builds it and hands `check` the colour drawn at each case's
+// point (x, z in metres), with the scene and the case's name for its messages.
+template <class Case>
+void CheckPoints(const char* scene, const std::vector<Case>& cases,
+                 const std::function<void(const Case&, glm::u8vec4, const std::string&)>& check) {
+    test::GameHarness g;
+    g.Start(scene);
+    g.Frames(1);
+    MapView::Picture pic;
+    std::string error;
+    ASSERT_TRUE(MapView::Draw(g.scene(), &pic, &error)) << error;
+    for (const Case& c : cases) {
+        const std::string where = std::string(scene) + ": " + c.what;
+        glm::ivec2 p = pic.PixelOf(c.x, c.z);
+        ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x < pic.width && p.y < pic.height) << where;
+        check(c, pic.At(p), where);
+    }
 }
 
 TEST(MapView, DrawsTheHomeWhereItsLevelPutsThings) {
@@ -84,25 +106,48 @@ TEST(MapView, RaisedGroundStepsAndUpperFloorsAreDrawnAsFloors) {
           {"the landing's floor by the stairs, off the nav mesh", 25.6f, 36.4f, false, {58, 61, 68, 255}},
           {"the library's middle", 44.5f, 50.5f, true, {}}}},
     };
-    for (const Level& level : levels) {
-        test::GameHarness g;
-        g.Start(level.scene);
-        g.Frames(1);
-        MapView::Picture pic;
-        std::string error;
-        ASSERT_TRUE(MapView::Draw(g.scene(), &pic, &error)) << error;
-        for (const Case& c : level.cases) {
-            glm::ivec2 p = pic.PixelOf(c.x, c.z);
-            ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x < pic.width && p.y < pic.height) << level.scene << ": " << c.what;
-            glm::u8vec4 have = pic.At(p);
+    for (const Level& level : levels)
+        CheckPoints<Case>(level.scene, level.cases, [](const Case& c, glm::u8vec4 have, const std::string& where) {
             if (c.navOver)
-                EXPECT_TRUE(int(have.b) > int(have.r) + 20 && int(have.r) < 100)
-                    << level.scene << ": " << c.what << ": " << int(have.r) << "," << int(have.g) << "," << int(have.b);
+                EXPECT_TRUE(int(have.b) > int(have.r) + 20 && int(have.r) < 100) << where << ": " << Rgb(have);
             else
-                EXPECT_TRUE(Near(have, c.colour, 4))
-                    << level.scene << ": " << c.what << ": " << int(have.r) << "," << int(have.g) << "," << int(have.b);
-        }
-    }
+                EXPECT_TRUE(Near(have, c.colour, 4)) << where << ": " << Rgb(have);
+        });
+}
+
+// A door leaf stands on the floor and is drawn in the door colour; the vent's duct tops,
+// out of the nav mesh as a leaf is, hang over the floor that is crawled along: they are
+// drawn see-through and violet, the floor and the nav mesh under them showing.
+TEST(MapView, LowCeilingsAreNotDrawnAsDoors) {
+    const glm::u8vec4 door{226, 140, 50, 255};
+    struct Case {
+        const char* what;
+        float x, z;
+        bool isDoor;
+        bool navUnder;  // blue over the violet
+    };
+    struct Level {
+        const char* scene;
+        std::vector<Case> cases;
+    } levels[] = {
+        {"1Home",
+         {{"the toilet's door leaf, by its hinge", -1.85f, 6.0f, true, false},
+          {"the toilet's door leaf, by its knob", -1.15f, 6.0f, true, false}}},
+        {"9Vent",
+         {{"the first duct north of the mouth, by its east wall", -872.15f, 4.5f, false, false},
+          {"the duct east to the ghost's riser, by its south wall", -868.5f, 5.45f, false, false},
+          {"the crawl along the duct north of the mouth", -872.5f, 4.5f, false, true}}},
+    };
+    for (const Level& level : levels)
+        CheckPoints<Case>(level.scene, level.cases, [&](const Case& c, glm::u8vec4 have, const std::string& where) {
+            // Slack for the tint of a zone lying over a door.
+            EXPECT_EQ(Near(have, door, 20), c.isDoor) << where << ": " << Rgb(have);
+            if (c.isDoor) return;
+            if (c.navUnder)
+                EXPECT_TRUE(int(have.b) > int(have.r) + 40 && int(have.r) < 110) << where << ": " << Rgb(have);
+            else  // violet over the dark floor: blue above red above green, and dim
+                EXPECT_TRUE(have.b > have.r + 10 && have.r > have.g && have.r < 120) << where << ": " << Rgb(have);
+        });
 }
 
 TEST(MapView, TheExecutableWritesThePictureOrSaysWhyNot) {

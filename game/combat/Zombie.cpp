@@ -27,6 +27,7 @@ void Zombie::SetAgentOn(bool on) {
 float Zombie::AgentSpeed() const { return agent ? agent->speed : 0.0f; }
 
 void Zombie::Start() {
+    startHealt_ = Healt;
     StartRoutine(CreatureDiffucStartIE(), "CreatureDiffucStartIE");
     Speed = SpeedAfter;
     if (agent) agent->speed = 0.0f;
@@ -41,8 +42,11 @@ Routine Zombie::CreatureDiffucStartIE() {
     else if (zss->hard == 1) h = HardHealt;
     else if (zss->nightmare == 1) h = NightmareHealt;
     else co_return;  // no difficulty chosen: the authored health stands
-    Healt = h;
     GorusCanInt = h;
+    // A creature shown by the story can be shot before its second is up: what it took
+    // counts against the difficulty's health, and one already dead stays dead.
+    if (Healt <= 0.0f) co_return;
+    Healt = h - (startHealt_ - Healt);
 }
 
 void Zombie::Update() {

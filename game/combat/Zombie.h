@@ -1,8 +1,9 @@
 #pragma once
 // A creature: patrols between two points, chases the player once he is within sight,
 // stops to attack at close range, staggers when a gun hits it, and dies when its health
-// runs out. Health comes from the difficulty a second after it starts. It hurts the player
-// only through its attack colliders, which its attack animation swings into him.
+// runs out. Health comes from the difficulty a second after it starts, less what it took
+// in that second. It hurts the player only through its attack colliders, which its attack
+// animation swings into him.
 #include <array>
 
 #include <glm/vec3.hpp>
@@ -90,6 +91,7 @@ private:
     void SetAgentOn(bool on);
     float AgentSpeed() const;
     bool dead_ = false;
+    float startHealt_ = 0.0f;  // the health it started with, before the difficulty's
 };
 
 }  // namespace nl
