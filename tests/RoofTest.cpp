@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/UiRenderer.h"
@@ -21,6 +24,7 @@
 #include "game/chapters/roof/Roof.h"
 #include "game/chapters/roof/Roof2.h"
 #include "game/chapters/roof/ScreenDarkening.h"
+#include "game/combat/Zombie.h"
 #include "game/puzzles/ElectiricScript.h"
 #include "game/shell/DilNumber.h"
 #include "game/text/AchievementText.h"
@@ -120,6 +124,54 @@ TEST(RoofFence, TheFirstFenceDoorLetsItsCreaturesOutOnlyOnce) {
     roof->Creature[0]->SetActive(false);  // fallen and gone
     roof->FenceDoor1Void();
     EXPECT_FALSE(roof->Creature[0]->activeSelf()) << "a second press let a creature out again";
+}
+
+// With the first fence door open, a revolver shot that crosses the doorway at a slant (not
+// along the straight line through it) passes the fence and the open leaf and hits the
+// creature beyond: the leaf swings clear of the opening and nothing stops a shot that the
+// drawn fence and leaf do not.
+TEST(RoofFence, AShotAtASlantThroughTheOpenFirstDoorHitsTheCreatureBeyond) {
+    struct Case {
+        const char* name;
+        glm::vec3 feet;      // the player, east of the fence (x 49, doorway z 41.4 .. 42.6)
+        glm::vec3 creature;  // the creature, west of it
+    } cases[] = {
+        {"from the north-east to the south-west", {51.5f, 14.811f, 43.2f}, {45.5f, 14.811f, 39.8f}},
+        {"from the south-east to the north-west", {51.5f, 14.811f, 40.6f}, {45.5f, 14.811f, 43.2f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness g;
+        // A revolver that fells a creature with one shot, loaded.
+        Arrive(g, {{"rvp", 1}, {"wn", 1}, {"rdp", 160}, {"rb", 6}, {"rm", 30}});
+        auto* roof = g.Get<Roof>("ActionCol");
+        ASSERT_TRUE(roof);
+        ASSERT_TRUE(g.Walk("Door7"));
+        ASSERT_TRUE(g.Press("FenceDoorHand"));
+        g.Run(1.5);
+        for (size_t i = 1; i < roof->Creature.size(); ++i) roof->Creature[i]->SetActive(false);
+        auto* z = roof->Creature[0]->GetComponent<Zombie>();
+        ASSERT_TRUE(z && z->agent);
+        z->agent->isStopped = true;  // it waits at its place for the shot
+        ASSERT_TRUE(GameHarness::Ok(g.driver().WalkTo(c.feet)));
+        ASSERT_TRUE(z->agent->Warp(c.creature));
+        ASSERT_TRUE(GameHarness::Ok(g.driver().Aim(roof->Creature[0]->name)));
+        // The shot's line crosses the fence inside the doorway, at a slant.
+        const Transform& eye = g.Get<Camera>("PlayerCamera")->gameObject->transform;
+        const glm::vec3 o = eye.position(), d = eye.forward();
+        ASSERT_LT(d.x, 0.0f);
+        const float crossZ = o.z + d.z * (49.0f - o.x) / d.x;
+        EXPECT_GT(crossZ, 41.45f);
+        EXPECT_LT(crossZ, 42.55f);
+        EXPECT_GT(std::fabs(std::atan2(d.z, -d.x)), glm::radians(20.0f)) << "the line runs straight through";
+        const float before = z->Healt;
+        ASSERT_GT(before, 0.0f);
+        ASSERT_TRUE(GameHarness::Ok(g.driver().Hold("RevolverFireButton")));
+        g.Run(0.1);
+        ASSERT_TRUE(GameHarness::Ok(g.driver().Release("RevolverFireButton")));
+        g.Run(0.3);
+        EXPECT_LT(z->Healt, before) << "the shot stopped short of the creature";
+    }
 }
 
 TEST(RoofFinale, JanesCutScenePlaysOnceAndOnlyTheFirstChoiceCounts) {
