@@ -271,7 +271,7 @@ void UpstairScene::Build(Scene& scene) {
                          hud.lookArea ? hud.lookArea->gameObject : nullptr,
                          hud.crouchButton ? hud.crouchButton->gameObject : nullptr,
                          hud.medkitUseButton,
-                         hud.pausePlace,
+                         rig.pauseButton ? rig.pauseButton : hud.pausePlace,
                          hud.hintButton,
                          hud.healthText ? hud.healthText->gameObject : nullptr}};
     us->DoorFastClosedSound = Clips::Get("door_close");
