@@ -557,17 +557,6 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
     }
-    auto bindBatch = [&](const Batch& b) {
-        glBindVertexArray(b.mesh->vao);
-        if (!b.mesh->hasColors) glVertexAttrib4f(2, 1, 1, 1, 1);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const GLsizei stride = sizeof(Instance);
-        const size_t base = b.first * sizeof(Instance);
-        for (int r = 0; r < 6; ++r)
-            glVertexAttribPointer(GLuint(4 + r), 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + size_t(r) * 16));
-        glVertexAttribIPointer(10, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(base + offsetof(Instance, lights)));
-        glVertexAttribIPointer(11, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(base + offsetof(Instance, lights) + 4));
-    };
     bool blending = false;
     for (const Batch& b : batches) {
         if (b.blended && !blending) {
@@ -583,7 +572,15 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
             glDepthMask(GL_FALSE);
             blending = true;
         }
-        bindBatch(b);
+        glBindVertexArray(b.mesh->vao);
+        if (!b.mesh->hasColors) glVertexAttrib4f(2, 1, 1, 1, 1);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        const GLsizei stride = sizeof(Instance);
+        const size_t base = b.first * sizeof(Instance);
+        for (int r = 0; r < 6; ++r)
+            glVertexAttribPointer(GLuint(4 + r), 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + size_t(r) * 16));
+        glVertexAttribIPointer(10, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(base + offsetof(Instance, lights)));
+        glVertexAttribIPointer(11, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(base + offsetof(Instance, lights) + 4));
         glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
         ++stats_.drawCalls;
     }
