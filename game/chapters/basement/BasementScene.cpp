@@ -1,3 +1,4 @@
+#include "game/player/Medkit.h"
 #include "game/chapters/basement/BasementScene.h"
 
 #include <string>
@@ -91,6 +92,7 @@ void BasementScene::Build(Scene& scene) {
     doors->bbps = shell.bbps, doors->efdps = shell.efdps, doors->bps = shell.bps, doors->bp2 = shell.bp2s;
     doors->sgs = shell.sgs, doors->dns = shell.dns, doors->gps = shell.gpp, doors->aps = shell.apps;
     doors->apps = shell.aps, doors->phs = shell.php, doors->pdps = shell.pdps, doors->pss = pages.pageScript;
+    if (rig.ms) rig.ms->MedkitGO = level.Get("MedkitGO");
     doors->ms = shell.ms, doors->mss = stage.pause.mouseSensivity, doors->bs = bs;
 
     // ------------------------------------------------------------ the cell computer

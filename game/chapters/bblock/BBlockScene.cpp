@@ -1,3 +1,4 @@
+#include "game/player/Medkit.h"
 #include "game/chapters/bblock/BBlockScene.h"
 
 #include <string>
@@ -202,6 +203,8 @@ void BBlockScene::Build(Scene& scene) {
     bblock->Page0GO = level.Get("Page0");
     bblock->Page1GO = level.Get("Page1");
     bblock->mermiImage = hud.mermiPanel;
+    bblock->MedkitGO = level.Get("MedkitGO");
+    if (rig.ms) rig.ms->MedkitGO = bblock->MedkitGO;
     bblock->MedkitUseButton = hud.medkitUseButton;
     bblock->SublitleText = hud.subtitle;
     bblock->IconText = hud.iconText;
