@@ -1,4 +1,3 @@
-#include "game/player/Medkit.h"
 #include "game/chapters/bblock/BBlockScene.h"
 
 #include <string>
@@ -26,6 +25,7 @@
 #include "game/combat/CreautureCut.h"
 #include "game/combat/StoryFigure.h"
 #include "game/combat/Zombie.h"
+#include "game/player/Medkit.h"
 #include "game/prefabs/CreaturePrefab.h"
 #include "game/prefabs/CutSceneRig.h"
 #include "game/prefabs/HintPanelPrefab.h"
