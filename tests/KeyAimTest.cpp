@@ -1,6 +1,8 @@
 // The keypads of the yard, Block A and the basement, aimed at key by key from a grid of
 // standing spots before each: from every spot where any key answers, every key can be
 // aimed at through the crosshair and answers as itself, its own button alone showing.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -39,24 +41,26 @@ struct Keypad {
     std::function<std::vector<bool>(test::GameHarness&)> flags;    // the per-key flags now
 };
 
-std::vector<Key> WallKeys(const char* const (&buttons)[12]) {
-    std::vector<Key> keys;
-    const char* names[12] = {"Key0", "Key1", "Key2", "Key3", "Key4", "Key5",
-                             "Key6", "Key7", "Key8", "Key9", "KeyRed", "KeyGreen"};
-    for (int i = 0; i < 12; ++i) keys.push_back({std::string("PasswordKeypad/Keypad/") + names[i] + "/Cap", buttons[i], -1});
-    return keys;
+// A wall keypad whose code is `code`: its code keys show their own buttons, the others the
+// wrong-key button and a flag each (in the order 1..9, then 0), red and green their own.
+Keypad WallKeypad(const char* scene, std::array<int, 3> code) {
+    Keypad k{scene, {}, "PasswordKeypad", {0, 0, -1}, {}, {}, nullptr, nullptr};
+    auto inCode = [&](int d) { return std::find(code.begin(), code.end(), d) != code.end(); };
+    for (int d : code) k.buttons.push_back("Keypad" + std::to_string(d) + "Hand");
+    for (const char* b : {"KeypadWrongHand", "KeypadRedHand", "KeypadGreenHand"}) k.buttons.push_back(b);
+    int wrong = 0;
+    for (int d : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
+        const std::string cap = "PasswordKeypad/Keypad/Key" + std::to_string(d) + "/Cap";
+        if (inCode(d)) k.keys.push_back({cap, "Keypad" + std::to_string(d) + "Hand", -1});
+        else k.keys.push_back({cap, "KeypadWrongHand", wrong++});
+    }
+    k.keys.push_back({"PasswordKeypad/Keypad/KeyRed/Cap", "KeypadRedHand", -1});
+    k.keys.push_back({"PasswordKeypad/Keypad/KeyGreen/Cap", "KeypadGreenHand", -1});
+    return k;
 }
 
 Keypad Yard() {
-    static const char* const kButtons[12] = {"KeypadWrongHand", "KeypadWrongHand", "KeypadWrongHand", "KeypadWrongHand",
-                                             "Keypad4Hand",     "KeypadWrongHand", "Keypad6Hand",     "KeypadWrongHand",
-                                             "Keypad8Hand",     "KeypadWrongHand", "KeypadRedHand",   "KeypadGreenHand"};
-    Keypad k{"2SchoolExitor", {}, "PasswordKeypad", {0, 0, -1}, WallKeys(kButtons),
-             {"Keypad4Hand", "Keypad8Hand", "Keypad6Hand", "KeypadWrongHand", "KeypadRedHand", "KeypadGreenHand"},
-             nullptr, nullptr};
-    // The wrong keys' flags, in the keys' order 0..9 (-1 for the code keys).
-    const int flags[10] = {6, 0, 1, 2, -1, 3, -1, 4, -1, 5};
-    for (int i = 0; i < 10; ++i) k.keys[size_t(i)].flag = flags[i];
+    Keypad k = WallKeypad("2SchoolExitor", {4, 8, 6});
     k.flags = [](test::GameHarness& g) {
         auto* aim = g.Get<ExitorKeypadAim>("KeypadAim");
         Exitor* e = aim ? aim->es : nullptr;
@@ -67,14 +71,7 @@ Keypad Yard() {
 }
 
 Keypad BlockA() {
-    static const char* const kButtons[12] = {"KeypadWrongHand", "KeypadWrongHand", "KeypadWrongHand", "Keypad3Hand",
-                                             "KeypadWrongHand", "Keypad5Hand",     "KeypadWrongHand", "Keypad7Hand",
-                                             "KeypadWrongHand", "KeypadWrongHand", "KeypadRedHand",   "KeypadGreenHand"};
-    Keypad k{"3SchoolAblock", {}, "PasswordKeypad", {0, 0, -1}, WallKeys(kButtons),
-             {"Keypad3Hand", "Keypad5Hand", "Keypad7Hand", "KeypadWrongHand", "KeypadRedHand", "KeypadGreenHand"},
-             nullptr, nullptr};
-    const int flags[10] = {6, 0, 1, -1, 2, -1, 3, -1, 4, 5};
-    for (int i = 0; i < 10; ++i) k.keys[size_t(i)].flag = flags[i];
+    Keypad k = WallKeypad("3SchoolAblock", {3, 5, 7});
     // As Carl leaves it once he has told the code.
     k.ready = [](test::GameHarness& g) {
         PadlockPassword* p = g.Get<PadlockPassword>("KeypadAim");
