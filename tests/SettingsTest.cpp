@@ -19,6 +19,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "tests/StoreFixture.h"
 #include "tests/TestEngine.h"
 
 namespace nl {
@@ -665,41 +666,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> LogsOf(const std::function<void()>& fn) {
-    std::vector<std::string> logs;
-    auto old = SetLogSink([&](LogLevel, const std::string& m) { logs.push_back(m); });
-    fn();
-    SetLogSink(old);
-    return logs;
-}
-
-bool Said(const std::vector<std::string>& logs, const std::string& what) {
-    for (auto& l : logs)
-        if (l.find(what) != std::string::npos) return true;
-    return false;
-}
-
-// Two generations: the previous holds h 0 and ab 1, the current one bb 1 as well.
-void TwoGenerations(const std::string& dir) {
-    Settings s;
-    s.Open(dir);
-    s.SetInt("h", 0);
-    s.SetInt("ab", 1);
-    ASSERT_TRUE(s.Flush());
-    s.SetInt("bb", 1);
-    ASSERT_TRUE(s.Flush());
-}
-
-// What a generation on disk holds, read as the store reads it.
-int StoredIn(const std::string& file, const char* key) {
-    Settings s;
-    return s.Deserialize(Slurp(file), nullptr) ? s.GetInt(key, -1) : -2;
-}
+using test::Slurp;
+using test::StoredIn;
+using test::TwoGenerations;
 
 TEST(SettingsGenerations, AMissingCurrentFileRestoresThePreviousOne) {
     const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
@@ -732,14 +701,14 @@ TEST(SettingsGenerations, AMissingCurrentFileRestoresThePreviousOne) {
         const std::string prev = Slurp(dir + "/settings.dat.prev");
         {
             Settings s;
-            auto logs = LogsOf([&] { s.Open(dir); });
+            auto logs = Logged([&] { s.Open(dir); });
             EXPECT_EQ(s.openResult().rfind("restored: ", 0), 0u) << s.openResult();
             EXPECT_EQ(s.notice(), Settings::Notice::Restored);
             EXPECT_EQ(s.GetInt("ab"), 1);
             EXPECT_EQ(s.GetInt("h", 1), 0);
             EXPECT_FALSE(s.HasKey("bb"));
             ASSERT_EQ(logs.size(), 1u);
-            EXPECT_TRUE(Said(logs, "restored the previous save from " + dir + "/settings.dat.prev")) << logs[0];
+            EXPECT_TRUE(AnyContains(logs, "restored the previous save from " + dir + "/settings.dat.prev")) << logs[0];
             ASSERT_TRUE(s.Flush());
             EXPECT_EQ(Slurp(dir + "/settings.dat.prev"), prev) << "the restored state is written beside it";
             EXPECT_EQ(StoredIn(dir + "/settings.dat", "ab"), 1);
@@ -767,12 +736,12 @@ TEST(SettingsGenerations, BothGenerationsDamagedAreBothKeptAside) {
     std::ofstream(dir + "/settings.dat.prev", std::ios::trunc) << "previous, damaged";
     {
         Settings s;
-        auto logs = LogsOf([&] { s.Open(dir); });
+        auto logs = Logged([&] { s.Open(dir); });
         EXPECT_EQ(s.notice(), Settings::Notice::Reset);
         EXPECT_EQ(s.size(), 0u);
         ASSERT_EQ(logs.size(), 1u);
-        EXPECT_TRUE(Said(logs, "kept as " + dir + "/settings.dat.bad-1")) << logs[0];
-        EXPECT_TRUE(Said(logs, "kept as " + dir + "/settings.dat.bad-2")) << logs[0];
+        EXPECT_TRUE(AnyContains(logs, "kept as " + dir + "/settings.dat.bad-1")) << logs[0];
+        EXPECT_TRUE(AnyContains(logs, "kept as " + dir + "/settings.dat.bad-2")) << logs[0];
         for (int i = 0; i < 3; ++i) {
             s.SetInt("h", i);
             ASSERT_TRUE(s.Flush());
@@ -802,12 +771,12 @@ TEST(SettingsValues, OneValueTheGameNeverWritesCostsOnlyThatValue) {
         const std::string body = std::string("nightlatch-settings 1\ni ab 1\n") + line + "\ni zz 3\n";
         Settings s;
         std::string reason;
-        std::vector<std::string> logs = LogsOf([&] { EXPECT_TRUE(s.Deserialize(Settings::Seal(body), &reason)) << reason; });
+        std::vector<std::string> logs = Logged([&] { EXPECT_TRUE(s.Deserialize(Settings::Seal(body), &reason)) << reason; });
         EXPECT_FALSE(s.HasKey(key));
         EXPECT_EQ(s.GetInt("ab"), 1);
         EXPECT_EQ(s.GetInt("zz"), 3);
         ASSERT_EQ(logs.size(), 1u);
-        EXPECT_TRUE(Said(logs, "\"" + key + "\" holds \"" + std::string(line).substr(3 + key.size()) + "\""))
+        EXPECT_TRUE(AnyContains(logs, "\"" + key + "\" holds \"" + std::string(line).substr(3 + key.size()) + "\""))
             << logs[0];
         EXPECT_TRUE(s.dirty()) << "the file is written again without it";
     }
@@ -828,7 +797,7 @@ TEST(SettingsValues, OneValueTheGameNeverWritesCostsOnlyThatValue) {
 TEST(SettingsValues, AValueOfTheWrongTypeReadsAsItsDefaultAndIsSaidOnce) {
     Settings s;
     ASSERT_TRUE(s.Deserialize(Settings::Seal("nightlatch-settings 1\ni spp 1\nf phs 50\nf tiny 1e-40\n"), nullptr));
-    std::vector<std::string> logs = LogsOf([&] {
+    std::vector<std::string> logs = Logged([&] {
         for (int frame = 0; frame < 3; ++frame) {
             EXPECT_EQ(s.GetFloat("spp", 0.3f), 0.3f);
             EXPECT_EQ(s.GetInt("phs", 100), 100);
@@ -836,9 +805,9 @@ TEST(SettingsValues, AValueOfTheWrongTypeReadsAsItsDefaultAndIsSaidOnce) {
         }
     });
     ASSERT_EQ(logs.size(), 3u) << "one line a key, not one a read";
-    EXPECT_TRUE(Said(logs, "\"spp\" is an int (1) where the game reads a float"));
-    EXPECT_TRUE(Said(logs, "\"phs\" is a float (50) where the game reads an int"));
-    EXPECT_TRUE(Said(logs, "\"tiny\" is a float (9.9999461e-41)")) << "a subnormal as it stands, not 0.000000";
+    EXPECT_TRUE(AnyContains(logs, "\"spp\" is an int (1) where the game reads a float"));
+    EXPECT_TRUE(AnyContains(logs, "\"phs\" is a float (50) where the game reads an int"));
+    EXPECT_TRUE(AnyContains(logs, "\"tiny\" is a float (9.9999461e-41)")) << "a subnormal as it stands, not 0.000000";
 }
 
 // A copy that can't take the lock, for whatever reason, treats itself as the second copy:
@@ -892,13 +861,13 @@ TEST(SettingsLock, ACopyThatCannotLockTheFolderNeverWritesIt) {
             if (pid == 0) {
                 if (c.asNobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
                 Settings s;
-                auto logs = LogsOf([&] { s.Open(dir, fresh); });
+                auto logs = Logged([&] { s.Open(dir, fresh); });
                 if (!s.readOnly()) _exit(1);
                 if (s.saveNotice() != c.notice) _exit(2);
                 if (s.startNotice() != Settings::Notice::Restored) _exit(3);
                 if (s.GetInt("ab") != 1) _exit(4);  // the previous generation, read in memory
-                if (!Said(logs, "cannot lock the data folder") || !Said(logs, "will not save")) _exit(5);
-                if (fresh && !Said(logs, "--fresh forgets nothing")) _exit(6);
+                if (!AnyContains(logs, "cannot lock the data folder") || !AnyContains(logs, "will not save")) _exit(5);
+                if (fresh && !AnyContains(logs, "--fresh forgets nothing")) _exit(6);
                 s.SetInt("esp", 1);
                 if (s.Flush() || s.FlushAtQuit()) _exit(7);
                 _exit(0);
@@ -925,10 +894,10 @@ TEST(SettingsLock, FreshInASecondCopyForgetsNothing) {
     const std::string current = Slurp(dir + "/settings.dat"), prev = Slurp(dir + "/settings.dat.prev");
     {
         Settings second;
-        auto logs = LogsOf([&] { second.Open(dir, true); });
+        auto logs = Logged([&] { second.Open(dir, true); });
         EXPECT_TRUE(second.readOnly());
         EXPECT_EQ(second.notice(), Settings::Notice::InUse);
-        EXPECT_TRUE(Said(logs, "--fresh forgets nothing"));
+        EXPECT_TRUE(AnyContains(logs, "--fresh forgets nothing"));
         EXPECT_EQ(second.GetInt("bb"), 1) << "it reads what the first copy stored";
     }
     EXPECT_EQ(Slurp(dir + "/settings.dat"), current);
