@@ -76,23 +76,30 @@ void main() {
     // stands, on average, in front of it. On a flat surface of any slant the pair
     // averages to the pixel's own depth, so only concave places darken (the floor along
     // a wall, the ground under a crate). Samples are whole depth texels.
+    //
+    // The pairs lie along fixed directions (across the screen, up it, then the two
+    // diagonals), the same for every pixel: a crease then darkens in a smooth band that
+    // fades as the pair stops straddling it. A direction turned at random per pixel
+    // left speckles along every edge and corner, since with few pairs a pixel's pairs
+    // straddle a crease or miss it by chance.
     ivec2 size = textureSize(uDepthTex, 0);
     ivec2 c0 = min(ivec2(gl_FragCoord.xy * uStep), size - 1);
     float d = LinearDepth(texelFetch(uDepthTex, c0, 0).r);
     float occ = 0.0;
-    int pairs = max(uSamples / 2, 1);
+    int pairs = clamp(uSamples / 2, 1, 4);
     if (d < uNearFar.y * 0.95) {
         float radius = uRadius / max(d, 6.5);  // at most a fifteenth of the view
         float threshold = 0.02 + 0.0004 * d * d;
-        float a = FxHash(gl_FragCoord.xy) * 3.1415927;
         for (int i = 0; i < pairs; ++i) {
-            float t = (float(i) + 1.0) / float(pairs);
-            float ang = a + float(i) * 2.3999632;
-            ivec2 off = ivec2(round(vec2(cos(ang), sin(ang)) * radius * t));
+            vec2 dir = i == 0 ? vec2(1.0, 0.0) : i == 1 ? vec2(0.0, 1.0) : i == 2 ? vec2(0.7071, 0.7071) : vec2(0.7071, -0.7071);
+            ivec2 off = ivec2(round(dir * radius));
             float s1 = LinearDepth(texelFetch(uDepthTex, clamp(c0 + off, ivec2(0), size - 1), 0).r);
             float s2 = LinearDepth(texelFetch(uDepthTex, clamp(c0 - off, ivec2(0), size - 1), 0).r);
             float diff = d - 0.5 * (s1 + s2);
-            occ += smoothstep(threshold, threshold * 5.0, diff) * clamp(1.0 - diff / 1.2, 0.0, 1.0);
+            // A sample far in front is an object before the surface (the weapon in
+            // hand, a post), not the other side of a crease: no dark halo round it.
+            float front = d - min(s1, s2);
+            occ += smoothstep(threshold, threshold * 5.0, diff) * (1.0 - smoothstep(0.5, 1.0, front));
         }
         // Depth steps grow with the square of the distance; far away the fog hides
         // creases anyway.

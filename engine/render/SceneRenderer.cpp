@@ -45,6 +45,7 @@ layout(location = 10) in uvec4 iLights0;
 layout(location = 11) in uvec4 iLights1;
 uniform mat4 uViewProj;
 uniform vec3 uBakedColor[64];  // each fixed lamp's colour times intensity this frame
+uniform int uMergedLights;     // baked objects' draw: the lights listed for all of them
 out vec3 vWorld;
 out vec3 vBaked;
 out vec3 vNormal;
@@ -70,7 +71,7 @@ void main() {
              aBake.z * uBakedColor[aBakeLamps.z] + aBake.w * uBakedColor[aBakeLamps.w];
     vEmission = iEmission;
     vPatternStrength = iPattern.y;
-    vLightCount = int(iPattern.z);
+    vLightCount = int(iPattern.z) + uMergedLights;
     vLights0 = iLights0;
     vLights1 = iLights1;
     // Patterns are projected along the face's main axis in world space, so every
@@ -277,7 +278,9 @@ SceneRenderer::~SceneRenderer() {
     if (!glDeleteBuffers) return;
     for (auto& m : primitives_) Free(m);
     for (auto& [k, c] : custom_) Free(c.gpu);
-    for (auto& [k, p] : placed_) Free(p.gpu);
+    if (poolVao_) glDeleteVertexArrays(1, &poolVao_);
+    if (poolVbo_) glDeleteBuffers(1, &poolVbo_);
+    if (poolIbo_) glDeleteBuffers(1, &poolIbo_);
     if (patternTexture_) glDeleteTextures(1, &patternTexture_);
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
@@ -288,6 +291,7 @@ bool SceneRenderer::Init(bool desktopGl, std::string* error) {
     u_ = {U("uViewProj"), U("uAmbient"), U("uLightPos"), U("uLightColor"), U("uLightDir"),
           U("uCameraPos"), U("uFogColor"), U("uFogParams"), U("uPatterns")};
     u_bakedColor_ = U("uBakedColor");
+    u_mergedLights_ = U("uMergedLights");
     glGenBuffers(1, &instanceBuffer_);
     for (int i = 0; i < 5; ++i) primitives_[i] = Upload(MeshData::Shared(PrimitiveType(i)));
     MakePatterns();
@@ -373,58 +377,91 @@ SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& m) {
 }
 
 struct SceneRenderer::BakedVertex {
-    float pos[3], normal[3], color[4], share[4];
-    uint8_t lamps[4];
+    float pos[3], normal[3];  // world space
+    float color[4];           // the vertex's colour times the material's
+    float share[4];           // of each of four baked lamps' light
+    float emission[4];        // rgb, w pattern layer (-1 none)
+    float pattern[4];         // x scale, y strength
+    uint8_t lamps[4];         // the lamps' slots
 };
 
-
-SceneRenderer::GpuMesh SceneRenderer::UploadBaked(const std::vector<BakedVertex>& v, const std::vector<uint32_t>& indices,
-                                                  const MeshData& shape) {
-    GpuMesh g;
-    g.hasColors = true;
-    g.radius = shape.BoundingRadius();
-    if (!shape.positions.empty()) g.lo = g.hi = shape.positions[0];
-    for (const glm::vec3& p : shape.positions) g.lo = glm::min(g.lo, p), g.hi = glm::max(g.hi, p);
-    g.indexCount = int(indices.size());
-    glGenVertexArrays(1, &g.vao);
-    glBindVertexArray(g.vao);
-    glGenBuffers(1, &g.vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(BakedVertex)), v.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &g.ibo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
-    const GLsizei bytes = sizeof(BakedVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(offsetof(BakedVertex, pos)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(offsetof(BakedVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(offsetof(BakedVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(offsetof(BakedVertex, share)));
-    glEnableVertexAttribArray(12);
-    glVertexAttribIPointer(12, 4, GL_UNSIGNED_BYTE, bytes, reinterpret_cast<void*>(offsetof(BakedVertex, lamps)));
-    for (GLuint a = 4; a <= 11; ++a) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribDivisor(a, 1);
-    }
-    glBindVertexArray(0);
-    return g;
+void SceneRenderer::Release(Placed& p) {
+    poolHoles_ += p.count;
+    p.first = p.count = 0;
+    p.indices.clear();
+    p.lit = false;
 }
 
 void SceneRenderer::ForgetBakes() {
-    for (auto& [r, p] : placed_) Free(p.gpu);
     placed_.clear();
+    pool_.clear();
+    poolHoles_ = 0;
+    dirtyFrom_ = 0;
+    poolDirty_ = false;
     lamps_.clear();
     lampSlot_.clear();
     ++lampVersion_;
 }
 
+// Once most of the pool is copies given up, the live ones move together.
+void SceneRenderer::CompactPool() {
+    std::vector<BakedVertex> packed;
+    packed.reserve(pool_.size() - poolHoles_);
+    for (auto& [r, p] : placed_) {
+        if (!p.count) continue;
+        const size_t first = packed.size();
+        packed.insert(packed.end(), pool_.begin() + std::ptrdiff_t(p.first), pool_.begin() + std::ptrdiff_t(p.first + p.count));
+        for (uint32_t& i : p.indices) i = uint32_t(i - p.first + first);
+        p.first = first;
+    }
+    pool_ = std::move(packed);
+    poolHoles_ = 0;
+    dirtyFrom_ = 0;
+    poolDirty_ = true;
+}
+
+void SceneRenderer::UploadPool() {
+    if (!poolVao_) {
+        glGenVertexArrays(1, &poolVao_);
+        glGenBuffers(1, &poolVbo_);
+        glGenBuffers(1, &poolIbo_);
+        glBindVertexArray(poolVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, poolVbo_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, poolIbo_);
+        const GLsizei bytes = sizeof(BakedVertex);
+        auto floats = [&](GLuint at, int n, size_t offset) {
+            glEnableVertexAttribArray(at);
+            glVertexAttribPointer(at, n, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(offset));
+        };
+        // The instance attributes the lit shader reads per object come per vertex here;
+        // the world matrix is the identity (constant attributes while drawing).
+        floats(0, 3, offsetof(BakedVertex, pos));
+        floats(1, 3, offsetof(BakedVertex, normal));
+        floats(7, 4, offsetof(BakedVertex, color));
+        floats(3, 4, offsetof(BakedVertex, share));
+        floats(8, 4, offsetof(BakedVertex, emission));
+        floats(9, 4, offsetof(BakedVertex, pattern));
+        glEnableVertexAttribArray(12);
+        glVertexAttribIPointer(12, 4, GL_UNSIGNED_BYTE, bytes, reinterpret_cast<void*>(offsetof(BakedVertex, lamps)));
+        glBindVertexArray(0);
+    }
+    if (!poolDirty_) return;
+    glBindBuffer(GL_ARRAY_BUFFER, poolVbo_);
+    if (pool_.size() > poolUploaded_ || dirtyFrom_ == 0) {
+        poolUploaded_ = std::max(pool_.size() + pool_.size() / 2, size_t(4096));
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(poolUploaded_ * sizeof(BakedVertex)), nullptr, GL_STATIC_DRAW);
+        dirtyFrom_ = 0;
+    }
+    if (pool_.size() > dirtyFrom_)
+        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(dirtyFrom_ * sizeof(BakedVertex)),
+                        GLsizeiptr((pool_.size() - dirtyFrom_) * sizeof(BakedVertex)), pool_.data() + dirtyFrom_);
+    dirtyFrom_ = pool_.size();
+    poolDirty_ = false;
+}
+
 void SceneRenderer::Bake(Placed& p, const MeshRenderer& r, const GpuMesh& shared) {
-    Free(p.gpu);
+    Release(p);
     p.version = lampVersion_;
-    p.lit = false;
     const MeshData& m = r.meshData();
     const glm::mat4& model = p.model;
     const glm::mat4 inverse = glm::inverse(model);
@@ -506,6 +543,9 @@ void SceneRenderer::Bake(Placed& p, const MeshRenderer& r, const GpuMesh& shared
         return;
     }
 
+    const Material& mat = *r.material;
+    p.look = Look{mat.color, mat.EffectiveEmission(), int(mat.pattern), mat.patternScale, mat.patternStrength};
+    const float layer = mat.pattern == SurfacePattern::None ? -1.0f : float(int(mat.pattern) - 1);
     const glm::vec4 white(1.0f);
     const bool colored = m.colors.size() == m.positions.size() && !m.colors.empty();
     const glm::vec4 faceColor = colored && faces ? m.colors[0] : white;
@@ -514,12 +554,14 @@ void SceneRenderer::Bake(Placed& p, const MeshRenderer& r, const GpuMesh& shared
     std::vector<BakedVertex> out(pos.size());
     for (size_t i = 0; i < pos.size(); ++i) {
         BakedVertex& o = out[i];
-        const glm::vec4 c = faces ? faceColor : colored ? m.colors[i] : white;
-        for (int k = 0; k < 3; ++k) o.pos[k] = pos[i][k], o.normal[k] = nrm[i][k];
-        for (int k = 0; k < 4; ++k) o.color[k] = c[k], o.share[k] = 0.0f, o.lamps[k] = 0;
+        const glm::vec4 c = (faces ? faceColor : colored ? m.colors[i] : white) * mat.color;
         // World position and normal as the vertex shader has them.
         const glm::vec3 w(model * glm::vec4(pos[i], 1.0f));
         const glm::vec3 wn = glm::normalize(glm::mat3(model) * (nrm[i] * inv2));
+        for (int k = 0; k < 3; ++k) o.pos[k] = w[k], o.normal[k] = wn[k], o.emission[k] = p.look.emission[k];
+        for (int k = 0; k < 4; ++k) o.color[k] = c[k], o.share[k] = 0.0f, o.lamps[k] = 0;
+        o.emission[3] = layer;
+        o.pattern[0] = mat.patternScale, o.pattern[1] = mat.patternStrength, o.pattern[2] = 0, o.pattern[3] = 0;
         // The four strongest lamps here; the rest are too faint beside them to show.
         float strength[4] = {0, 0, 0, 0};
         for (const Reaching& l : reaching) {
@@ -535,7 +577,12 @@ void SceneRenderer::Bake(Placed& p, const MeshRenderer& r, const GpuMesh& shared
             o.lamps[weakest] = uint8_t(l.slot);
         }
     }
-    p.gpu = UploadBaked(out, idx, m);
+    p.first = pool_.size();
+    p.count = out.size();
+    pool_.insert(pool_.end(), out.begin(), out.end());
+    p.indices = std::move(idx);
+    for (uint32_t& i : p.indices) i += uint32_t(p.first);
+    poolDirty_ = true;
     p.lit = true;
 }
 
@@ -577,7 +624,7 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
         // Baked copies of objects not drawn for a while.
         for (auto it = placed_.begin(); it != placed_.end();) {
             if (it->second.lastUsed < frame_ - 600) {
-                Free(it->second.gpu);
+                Release(it->second);
                 it = placed_.erase(it);
             } else {
                 ++it;
@@ -621,6 +668,7 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
         float radius;
         float depth;
         bool baked = false;  // its baked copy is drawn
+        const Placed* placed = nullptr;
     };
     std::vector<Item> opaque, blended;
     for (GameObject* o : scene.Objects()) {
@@ -718,12 +766,13 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
     }
     // Objects at rest draw their baked copy, made now when the lamps changed since.
     if (bakeStaticLights && !lamps_.empty()) {
-        for (std::vector<Item>* list : {&opaque, &blended}) {
+        // Blended objects keep their per-pixel light: they are few, and drawn in order.
+        for (std::vector<Item>* list : {&opaque}) {
             for (Item& it : *list) {
                 Placed& p = placed_[it.r];
                 const MeshData* source = &it.r->meshData();
                 if (p.source != source) {
-                    Free(p.gpu);
+                    Release(p);
                     p = Placed{};
                     p.source = source;
                     p.model = it.model;
@@ -731,15 +780,18 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
                 } else if (p.model != it.model) {
                     p.model = it.model;
                     p.still = 0;
-                    if (p.version) Free(p.gpu), p.version = 0, p.lit = false;
+                    if (p.version) Release(p), p.version = 0;
                 } else if (p.still < kRest) {
                     ++p.still;
                 }
                 p.lastUsed = frame_;
                 if (p.still < kRest) continue;
-                if (p.version != lampVersion_) Bake(p, *it.r, *it.mesh);
+                const Material& mat = *it.r->material;
+                if (p.version != lampVersion_ ||
+                    !(p.look == Look{mat.color, mat.EffectiveEmission(), int(mat.pattern), mat.patternScale, mat.patternStrength}))
+                    Bake(p, *it.r, *it.mesh);
                 if (p.lit) {
-                    it.mesh = &p.gpu;
+                    it.placed = &p;
                     it.baked = true;
                     ++stats_.bakedObjects;
                 }
@@ -747,6 +799,7 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
         }
     }
     for (const BakedLamp& b : lamps_) stats_.bakedLamps += b.light && b.still >= kRest ? 1 : 0;
+    if (poolHoles_ > 65536 && poolHoles_ * 2 > pool_.size()) CompactPool();
     // Too many lights in view: keep the ones nearest to the camera relative to their reach.
     if (int(lights.size()) > kMaxSceneLights) {
         auto score = [&](const SceneLight& l) {
@@ -867,10 +920,15 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
     std::vector<Instance> instances;
     instances.reserve(opaque.size() + blended.size());
     std::vector<Batch> batches;
+    std::vector<uint32_t> merged;  // the baked objects in view, nearest first, as one draw
     {
         std::vector<GpuMesh*> order;
         std::unordered_map<GpuMesh*, std::vector<const Item*>> byMesh;
         for (const Item& it : opaque) {
+            if (it.baked) {
+                merged.insert(merged.end(), it.placed->indices.begin(), it.placed->indices.end());
+                continue;
+            }
             auto& v = byMesh[it.mesh];
             if (v.empty()) order.push_back(it.mesh);
             v.push_back(&it);
@@ -896,6 +954,33 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
             glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
+    }
+    if (!merged.empty()) {
+        // The lights not baked into them, nearest (relative to reach) first, for all.
+        std::vector<std::pair<float, int>> order;
+        for (int i = 0; i < int(lights.size()); ++i) {
+            const SceneLight& l = lights[size_t(i)];
+            if (l.bakedSlot >= 0) continue;
+            order.push_back({l.type == LightType::Directional ? -1.0f : glm::length(glm::vec3(l.pos) - camPos) / l.pos.w, i});
+        }
+        std::stable_sort(order.begin(), order.end());
+        if (int(order.size()) > maxLights) order.resize(size_t(maxLights));
+        GLuint list[8] = {};
+        for (size_t k = 0; k < order.size(); ++k) list[k] = GLuint(order[k].second);
+        UploadPool();
+        glBindVertexArray(poolVao_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, poolIbo_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(merged.size() * sizeof(uint32_t)), merged.data(), GL_STREAM_DRAW);
+        glVertexAttrib4f(2, 1, 1, 1, 1);
+        glVertexAttrib4f(4, 1, 0, 0, 0);
+        glVertexAttrib4f(5, 0, 1, 0, 0);
+        glVertexAttrib4f(6, 0, 0, 1, 0);
+        glVertexAttribI4ui(10, list[0], list[1], list[2], list[3]);
+        glVertexAttribI4ui(11, list[4], list[5], list[6], list[7]);
+        glUniform1i(u_mergedLights_, int(order.size()));
+        glDrawElements(GL_TRIANGLES, GLsizei(merged.size()), GL_UNSIGNED_INT, nullptr);
+        glUniform1i(u_mergedLights_, 0);
+        ++stats_.drawCalls;
     }
     bool blending = false;
     for (const Batch& b : batches) {

@@ -70,8 +70,6 @@ private:
     };
     GpuMesh Upload(const MeshData& m);
     struct BakedVertex;
-    GpuMesh UploadBaked(const std::vector<BakedVertex>& v, const std::vector<uint32_t>& indices, const MeshData& shape);
-    void UpdateBakedLamps(Scene& scene);
     void Free(GpuMesh& m);
     GpuMesh* MeshFor(const class MeshRenderer& r);
     void MakePatterns();
@@ -105,20 +103,41 @@ private:
     std::vector<BakedLamp> lamps_;
     std::unordered_map<const class Light*, int> lampSlot_;
     long lampVersion_ = 1;  // grows whenever the set of baked lamps changes
-    // Objects by renderer: where they stood, how long they have rested, their baked copy.
+    // How a material looked when an object was baked (its colours are in the copy).
+    struct Look {
+        glm::vec4 color{0.0f};
+        glm::vec3 emission{0.0f};
+        int pattern = 0;
+        float scale = 0, strength = 0;
+        bool operator==(const Look&) const = default;
+    };
+    // Objects by renderer: where they stood, how long they have rested, and their baked
+    // copy: in world space with the material's colours, in the shared pool of vertices,
+    // so every baked object in view goes in one draw.
     struct Placed {
         const MeshData* source = nullptr;
         glm::mat4 model{1.0f};
+        Look look;
         long still = 0;
         long lastUsed = 0;
         long version = 0;  // the lamp version its copy was baked with (0: none)
         bool lit = false;  // a baked lamp reaches it: the copy is drawn
-        GpuMesh gpu;
+        size_t first = 0, count = 0;    // its vertices in the pool
+        std::vector<uint32_t> indices;  // into the pool
     };
+    void Release(Placed& p);
+    void UploadPool();
+    void CompactPool();
     std::unordered_map<const class MeshRenderer*, Placed> placed_;
     const Scene* lastScene_ = nullptr;
     std::string lastSceneName_;
-    int u_bakedColor_ = -1;
+    int u_bakedColor_ = -1, u_mergedLights_ = -1;
+    std::vector<BakedVertex> pool_;
+    size_t poolHoles_ = 0;      // vertices of copies given up, still in the pool
+    size_t poolUploaded_ = 0;   // the buffer's size in vertices
+    size_t dirtyFrom_ = 0;      // vertices from here on are not in the buffer yet
+    bool poolDirty_ = false;
+    unsigned poolVao_ = 0, poolVbo_ = 0, poolIbo_ = 0;
     void Bake(Placed& p, const class MeshRenderer& r, const GpuMesh& shared);
     void ForgetBakes();
     SceneStats stats_;
