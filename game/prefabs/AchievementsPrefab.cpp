@@ -5,7 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/meta/Basarimlar.h"
+#include "game/prefabs/HiddenUnderMenus.h"
 #include "game/prefabs/PauseMenuPrefab.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/shell/PauseMenu.h"
@@ -91,22 +93,38 @@ AchievementsPrefab AchievementsPrefab::Build(Scene& scene, GameObject* canvas, D
     close->Bind(bs, &Basarimlar::BasarimPanelOffVoid, "BasarimPanelOffVoid");
     bs->BasarimPanelOffButtonGO = close->gameObject;
 
+    // The entries in five columns that share the screen's width (a 4:3 screen is narrower
+    // than the reference canvas), each an icon and its title filling the rest of the cell.
     GameObject* area = PrefabUi::Element(scene, "BasarimScroolArea", a.list, 0.5f, 0.5f, 0, 50, 1750, 820);
+    {
+        auto* rt = area->GetComponent<RectTransform>();
+        rt->anchorMin = {0.0f, 0.5f};
+        rt->anchorMax = {1.0f, 0.5f};
+        rt->sizeDelta = {-60.0f, 820.0f};
+    }
     bs->BasarimScroolAreaGO = area;
     constexpr int kColumns = 5;
-    constexpr float kCellW = 340, kCellH = 130;
+    constexpr float kCellH = 130;
     for (int e = 0; e < Basarimlar::kEntryCount; ++e) {
         int col = e % kColumns, row = e / kColumns;
-        float x = (col - (kColumns - 1) / 2.0f) * kCellW;
         float y = (row - 2.5f) * kCellH;
         std::string name = "BasarimEntry" + std::to_string(e);
-        GameObject* entry = PrefabUi::Element(scene, name, area, 0.5f, 0.5f, x, y, kCellW - 12, kCellH - 12);
+        GameObject* entry = PrefabUi::Element(scene, name, area, 0.5f, 0.5f, 0, y, 0, kCellH - 12);
+        auto* ert = entry->GetComponent<RectTransform>();
+        ert->anchorMin = {float(col) / kColumns, 0.5f};
+        ert->anchorMax = {float(col + 1) / kColumns, 0.5f};
+        ert->sizeDelta = {-12.0f, kCellH - 12};
         PrefabUi::AddImage(entry, glm::vec4(0.1f, 0.1f, 0.11f, 0.9f))->raycastTarget = false;
-        GameObject* pic = PrefabUi::Element(scene, "Image", entry, 0.0f, 0.5f, 60, 0, 100, 100);
+        GameObject* pic = PrefabUi::Element(scene, "Image", entry, 0.0f, 0.5f, 52, 0, 90, 90);
         Image* lock = PrefabUi::AddImage(pic, glm::vec4(1.0f), kLockedSprite);
         lock->raycastTarget = false;
         bs->*kArt[e].lock = lock;
-        GameObject* label = PrefabUi::Element(scene, "Title", entry, 0.0f, 0.5f, 215, 0, 200, 110);
+        GameObject* label = PrefabUi::Element(scene, "Title", entry, 0.0f, 0.5f, 0, 0, 0, 110);
+        auto* lrt = label->GetComponent<RectTransform>();
+        lrt->anchorMin = {0.0f, 0.5f};
+        lrt->anchorMax = {1.0f, 0.5f};
+        lrt->sizeDelta = {-(104.0f + 6.0f), 110.0f};
+        lrt->anchoredPosition = {(104.0f - 6.0f) * 0.5f, 0.0f};
         Text* t = PrefabUi::AddText(label, std::string(kBasarimTitle[size_t(e)][Lang::English]), 26);
         t->alignment = TextAlign::MiddleLeft;
         t->bestFit = true;
@@ -134,7 +152,13 @@ AchievementsPrefab AchievementsPrefab::Build(Scene& scene, GameObject* canvas, D
     bs->BasarimPanel = a.notification;
     a.notification->SetActive(false);
 
+    // Under the pause menu and the list the pop-up keeps out of sight (its time runs on
+    // once the game does), clear of their titles and tabs.
+    auto* under = holder->AddComponent<HiddenUnderMenus>();
+    under->element = a.notification;
+    under->menus = {title};
     if (pauseMenu) {
+        under->menus.push_back(pauseMenu->pausePanel);
         bs->PauseMenuGO = pauseMenu->pausePanel;
         if (pauseMenu->achievementsButton)
             pauseMenu->achievementsButton->Bind(bs, &Basarimlar::BasarimPanelVoid, "BasarimPanelVoid");
