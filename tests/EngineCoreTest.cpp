@@ -237,6 +237,46 @@ TEST(Routines, StoppingItselfAndThrowingAreSafe) {
     EXPECT_NE(logs[0].find("boom"), std::string::npos);
 }
 
+// Routines that are over in their first step, as a story routine that finds its work
+// already done: started from Start, from Update and from inside another routine (within
+// the scheduler's tick), each is gone at once and its id says so.
+struct QuickStarter : Behaviour {
+    std::vector<unsigned> ids;
+    int ran = 0;
+    bool fromUpdate = false;
+    void Start() override {
+        ids.push_back(StartRoutine(Done(), "DoneFromStart"));
+        ids.push_back(StartRoutine(Outer(), "Outer"));
+    }
+    void Update() override {
+        if (fromUpdate) return;
+        fromUpdate = true;
+        ids.push_back(StartRoutine(Done(), "DoneFromUpdate"));
+    }
+    Routine Done() {
+        ++ran;
+        co_return;
+    }
+    Routine Outer() {
+        co_await NextFrame();
+        ids.push_back(StartRoutine(Done(), "DoneFromRoutine"));
+    }
+};
+
+TEST(Routines, OneThatEndsInItsFirstStepIsGoneAtOnce) {
+    TestEngine t;
+    QuickStarter* q = nullptr;
+    t.Load("quick", [&](Scene& s) { q = s.CreateObject("q")->AddComponent<QuickStarter>(); });
+    t.Frames(3);
+    EXPECT_EQ(q->ran, 3);
+    ASSERT_EQ(q->ids.size(), 4u);
+    EXPECT_EQ(q->ids[0], 0u) << "ended in Start";
+    EXPECT_NE(q->ids[1], 0u) << "the routine that waits keeps its id";
+    EXPECT_EQ(q->ids[2], 0u) << "ended in Update";
+    EXPECT_EQ(q->ids[3], 0u) << "ended inside another routine";
+    EXPECT_EQ(t.engine.scene()->scheduler().Count(), 0u);
+}
+
 TEST(Scenes, AsyncLoadCompletesOnALaterFrameAndUnknownNamesAreIgnored) {
     TestEngine t;
     t.engine.scenes.Register("a", [](Scene&) {});
