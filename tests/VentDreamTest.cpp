@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <glm/glm.hpp>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
@@ -72,7 +74,7 @@ TEST(Vent, OnceTheGirlHasShownUpNoPressLeadsBackAndTheFallLoadsTheDreamOnce) {
     EXPECT_EQ(g.sceneName(), "7Nightmare");
 }
 
-TEST(Dream, JanesCloseUpPlaysOnceAndNotAgainForAnEmptyHut) {
+TEST(Dream, JanesCloseUpPlaysOneAtATimeAndAgainOnTheNextPress) {
     GameHarness g;
     Arrive(g, "7Nightmare");
     g.Run(12.2);
@@ -83,17 +85,25 @@ TEST(Dream, JanesCloseUpPlaysOnceAndNotAgainForAnEmptyHut) {
     ASSERT_TRUE(g.Walk("Door24"));
     auto* dream = g.Get<Dream>("ActionCol");
     ASSERT_TRUE(dream);
+    GameObject* cam = g.Find("JaneCheckCAM");
+    ASSERT_TRUE(cam);
     ASSERT_TRUE(g.Press("JaneHand"));
     dream->JaneVoid();  // a second finger in the same moment
-    g.Run(6.2);
+    g.Run(1.0);
+    const glm::vec3 firstAt1s = cam->transform.localPosition;
+    g.Run(5.2);
     EXPECT_FALSE(g.Shown("Jane1"));
     g.Run(7.2);  // the close-up is over, Milena and the second Jane are there
     EXPECT_TRUE(g.Shown("Milena1"));
     EXPECT_FALSE(g.Shown("JaneCheckCAM"));
-    EXPECT_FALSE(g.Shown("JaneHand"));
-    dream->JaneVoid();
-    g.Run(0.5);
-    EXPECT_FALSE(g.Shown("JaneCheckCAM")) << "the close-up replays for a Jane who is gone";
+    EXPECT_TRUE(g.Shown("JaneHand")) << "her button is gone after the first close-up";
+    ASSERT_TRUE(g.Press("JaneHand"));
+    g.Run(1.0);
+    EXPECT_TRUE(g.Shown("JaneCheckCAM")) << "a second press does not replay the close-up";
+    EXPECT_LT(glm::distance(cam->transform.localPosition, firstAt1s), 0.01f) << "the push-in does not start again";
+    EXPECT_FALSE(g.Shown("JoyStick"));
+    g.Run(12.3);
+    EXPECT_FALSE(g.Shown("JaneCheckCAM"));
     EXPECT_TRUE(g.Shown("ZoneDoor3"));
     EXPECT_TRUE(g.Shown("JoyStick"));
 }

@@ -31,6 +31,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/HaveDisplay.h"
 #include "engine/ui/UISystem.h"
 
 namespace nl {
@@ -38,11 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HaveDisplay() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
-}
+using test::HaveDisplay;
 
 fs::path TempDir(const std::string& name) {
     fs::path d = fs::temp_directory_path() / ("nl-window-" + name + "-" + std::to_string(::getpid()));
