@@ -18,6 +18,11 @@
 
 #include "engine/core/Log.h"
 
+// Where a system has no way to refuse a link on open, the lock follows it (as it did).
+#ifndef O_NOFOLLOW
+#define O_NOFOLLOW 0
+#endif
+
 namespace nl {
 
 namespace {
