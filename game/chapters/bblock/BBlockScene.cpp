@@ -25,6 +25,7 @@
 #include "game/combat/CreautureCut.h"
 #include "game/combat/StoryFigure.h"
 #include "game/combat/Zombie.h"
+#include "game/player/Medkit.h"
 #include "game/prefabs/CreaturePrefab.h"
 #include "game/prefabs/CutSceneRig.h"
 #include "game/prefabs/HintPanelPrefab.h"
@@ -202,6 +203,8 @@ void BBlockScene::Build(Scene& scene) {
     bblock->Page0GO = level.Get("Page0");
     bblock->Page1GO = level.Get("Page1");
     bblock->mermiImage = hud.mermiPanel;
+    bblock->MedkitGO = level.Get("MedkitGO");
+    if (rig.ms) rig.ms->MedkitGO = bblock->MedkitGO;
     bblock->MedkitUseButton = hud.medkitUseButton;
     bblock->SublitleText = hud.subtitle;
     bblock->IconText = hud.iconText;
