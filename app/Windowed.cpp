@@ -166,6 +166,8 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
     // One turn of the loop: events, the game's frame, drawing. False once the game ends.
     bool drawn = false;
     auto step = [&]() -> bool {
+        // Paused, the pointer belongs to the menus: the right button captures nothing then.
+        input.SetLookAllowed(engine.time.timeScale > 0);
         WindowEvents ev = window->Poll(input, background && !fixedStep ? 100 : 0);
         if (ev.wentToBackground && !fixedStep) {
             // Make what the game holds durable now: a backgrounded app may never return.

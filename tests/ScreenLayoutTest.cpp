@@ -3,12 +3,11 @@
 // screen, and every label fits its box without splitting a word or leaving a lone word of
 // one or two letters on a line of its own.
 //
-// A case is one choice from each dimension (screen shape, language, and whatever player
-// option changes the layout: add a Dimension to Dimensions() and every screen is checked
-// with each of its choices). A screen is a chapter scene in a state the player can reach,
-// set up through the scene's own objects: the play view with every read-out the chapter
-// can show at once, the pause menu, the achievements list, the question-mark panel, and a
-// chapter's own close-ups.
+// A case is one choice from each dimension (screen shape, language, the device in use, and
+// whatever player option changes the layout: add a Dimension to LoadedDimensions() for a
+// stored setting, or to LookedDimensions() for what the running game can switch, and every
+// screen is checked with each of its choices). A screen is a chapter scene in a state the
+// player can reach, set up through the scene's own objects (Screens()).
 //
 // What counts as drawn: the pictures and texts in draw order above the topmost full-screen
 // backdrop (a menu's dark layer hides the HUD beneath it), each text by the lines it lays
@@ -41,12 +40,14 @@ namespace nl {
 namespace {
 
 // One choice of a dimension: a name for the failure messages, what it stores before the
-// scene loads (as an earlier session would have) and, for a screen shape, the screen.
+// scene loads (as an earlier session would have), what it sets on the running engine before
+// each look (the device in use), and, for a screen shape, the screen.
 struct Choice {
     std::string name;
     std::function<void(Settings&)> store;
     glm::vec2 screen{0.0f};
     int lang = -1;
+    std::function<void(Engine&)> use;
 };
 using Dimension = std::vector<Choice>;
 
@@ -73,10 +74,24 @@ Dimension Languages() {
     return d;
 }
 
-// The dimensions a scene is loaded for, each choice stored before it loads; every case is
-// looked at on each screen shape (those need no new load).
-const std::vector<Dimension>& Dimensions() {
+// The device in use: the keyboard and the gamepad put their buttons' names on the HUD.
+Dimension Devices() {
+    Dimension d;
+    for (auto [name, device] : {std::pair{"touch", InputDevice::Touch}, std::pair{"keyboard", InputDevice::Keyboard},
+                                std::pair{"gamepad", InputDevice::Gamepad}})
+        d.push_back({name, nullptr, {0.0f, 0.0f}, -1, [device](Engine& e) { e.input.lastDevice = device; }});
+    return d;
+}
+
+// The dimensions a scene is loaded for, each choice stored before it loads (a setting the
+// player changes lives here)...
+const std::vector<Dimension>& LoadedDimensions() {
     static const std::vector<Dimension> dimensions = {Languages()};
+    return dimensions;
+}
+// ... and those looked at on the loaded scene, each choice set before the look.
+const std::vector<Dimension>& LookedDimensions() {
+    static const std::vector<Dimension> dimensions = {Shapes(), Devices()};
     return dimensions;
 }
 
@@ -84,11 +99,13 @@ struct Case {
     std::string name;
     std::vector<const Choice*> choices;
     Lang lang = Lang::English;
+    glm::vec2 screen{1280.0f, 720.0f};
 };
 
-std::vector<Case> AllCases() {
+// Every combination of one choice from each dimension.
+std::vector<Case> AllCases(const std::vector<Dimension>& dimensions) {
     std::vector<Case> cases{Case{}};
-    for (const Dimension& d : Dimensions()) {
+    for (const Dimension& d : dimensions) {
         std::vector<Case> next;
         for (const Case& c : cases)
             for (const Choice& ch : d) {
@@ -96,6 +113,7 @@ std::vector<Case> AllCases() {
                 n.name += (n.name.empty() ? "" : ", ") + ch.name;
                 n.choices.push_back(&ch);
                 if (ch.lang >= 0) n.lang = Lang(ch.lang);
+                if (ch.screen.x > 0) n.screen = ch.screen;
                 next.push_back(n);
             }
         cases = std::move(next);
@@ -312,7 +330,8 @@ TEST(ScreenLayout, WhatIsDrawnTogetherKeepsApartOnScreenAndFitsItsBox) {
     UiRenderer ui(fonts.get());
     LayoutChecker checker(ui);
     int looked = 0;
-    for (const Case& c : AllCases())
+    const std::vector<Case> looks = AllCases(LookedDimensions());
+    for (const Case& c : AllCases(LoadedDimensions()))
         for (const char* sceneName : kScenes) {
             test::TestEngine t;
             RegisterGameScenes(t.engine.scenes);
@@ -329,12 +348,14 @@ TEST(ScreenLayout, WhatIsDrawnTogetherKeepsApartOnScreenAndFitsItsBox) {
             t.Frames(2);
             for (const Screen& screen : Screens()) {
                 if (!screen.setUp(s, c.lang)) break;
-                for (const Choice& shape : Shapes()) {
-                    t.engine.input.screenSize = shape.screen;
+                for (const Case& look : looks) {
+                    t.engine.input.screenSize = look.screen;
+                    for (const Choice* ch : look.choices)
+                        if (ch->use) ch->use(t.engine);
                     t.Frames(2);
                     ++looked;
-                    checker.Check(s, shape.screen,
-                                  std::string(sceneName) + " " + screen.name + " (" + shape.name + ", " + c.name + ")");
+                    checker.Check(s, look.screen,
+                                  std::string(sceneName) + " " + screen.name + " (" + look.name + ", " + c.name + ")");
                 }
             }
         }

@@ -142,6 +142,7 @@ void MakeLamp(GameObject* o, const LevelItem& it, unsigned index) {
     l->color = it.color;
     l->intensity = it.intensity;
     l->range = it.range;
+    l->baked = true;  // the level's lamps stay where they are
     if (it.cone > 0) l->spotAngle = it.cone;
     if (it.flicker > 0) {
         auto* f = o->AddComponent<LampFlicker>();
