@@ -8,6 +8,11 @@
 
 namespace nl {
 
+void HiddenUnderMenus::Start() {
+    for (GameObject* o : onTop)
+        if (o) o->transform.SetAsLastSibling();
+}
+
 void HiddenUnderMenus::LateUpdate() {
     if (!element) return;
     const bool covered =

@@ -16,7 +16,12 @@ class HiddenUnderMenus : public Behaviour {
 public:
     GameObject* element = nullptr;
     std::vector<GameObject*> menus;  // any of them shown hides the element
+    // Laid over everything else of their canvas once the scene is built, in this order
+    // (the element, then the menus), so that no button a chapter adds later (the offer of
+    // ammunition) lies over a menu or takes its touches.
+    std::vector<GameObject*> onTop;
 
+    void Start() override;
     void LateUpdate() override;
 
     bool hidden() const { return !switchedOff_.empty(); }
