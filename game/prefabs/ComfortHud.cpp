@@ -65,11 +65,13 @@ void ComfortHud::LaySubtitle(const ComfortValues& v) {
     const float height = kSubtitleHeight[size];
     const float bottom = screen.y - kLetterboxBar;
     const float top = bottom - height;
-    // The free band between the controls shown beside the line.
+    // The free band between the controls beside the line: each of them, shown or not (a
+    // reload button comes and goes with the revolver, and the line keeps its place), unless
+    // the controls are hidden together (a cut scene).
     float left = 0.0f, right = screen.x;
     for (const auto* side : {&leftControls, &rightControls})
         for (GameObject* o : *side) {
-            if (!o || !o->activeInHierarchy()) continue;
+            if (!o || (o->parent() && !o->parent()->activeInHierarchy())) continue;
             auto* crt = o->GetComponent<RectTransform>();
             if (!crt) continue;
             const Rect r = crt->CanvasRect();
@@ -81,12 +83,14 @@ void ComfortHud::LaySubtitle(const ComfortValues& v) {
         }
     left += kGap;
     right -= kGap;
-    const float width = std::max(200.0f, std::min(kSubtitleWidth[size], right - left));
-    const float centre = std::clamp(screen.x * 0.5f, left + width * 0.5f, std::max(left + width * 0.5f, right - width * 0.5f));
-    rt->anchorMin = rt->anchorMax = glm::vec2(0.0f, 1.0f);
-    rt->anchoredPosition = glm::vec2(centre, -kLetterboxBar - height * 0.5f);
-    rt->sizeDelta = glm::vec2(width, height);
-    if (auto* lrt = subtitle->gameObject->GetComponent<RectTransform>()) lrt->sizeDelta = glm::vec2(width - 20.0f, height - 10.0f);
+    // Held by both sides, as the controls are by theirs, so the band follows a change of
+    // screen before the next frame lays it out again.
+    const float leftMargin = left, rightMargin = std::max(0.0f, screen.x - right);
+    rt->anchorMin = glm::vec2(0.0f, 1.0f);
+    rt->anchorMax = glm::vec2(1.0f, 1.0f);
+    rt->anchoredPosition = glm::vec2((leftMargin - rightMargin) * 0.5f, -kLetterboxBar - height * 0.5f);
+    rt->sizeDelta = glm::vec2(-(leftMargin + rightMargin), height);
+    if (auto* lrt = subtitle->gameObject->GetComponent<RectTransform>()) lrt->Stretch(5);
     subtitle->fontSize = kSubtitleFont[size];
     subtitle->minFontSize = kSubtitleMinFont[size];
     subtitle->backdrop.a = float(std::clamp(v.subtitleBacking, 0, 100)) / 100.0f;

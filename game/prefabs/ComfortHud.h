@@ -7,9 +7,9 @@
 //   player mirrored: the stick on the right, the action and weapon buttons on the left
 //   (the look area follows to the other side);
 // - the subtitle line at the chosen size on a plate of the chosen opacity, in the band
-//   above the cut scenes' letterbox bar and between the controls shown beside it, so a
-//   larger line takes room from neither (while a cut scene hides the controls it has the
-//   whole width).
+//   above the cut scenes' letterbox bar and as wide as the controls shown beside it leave
+//   it (while a cut scene hides the controls it has the whole width), so a larger line
+//   takes room from neither.
 // What another behaviour writes to one of these (a size, a font, a colour) becomes the new
 // base that the options scale.
 #include <unordered_map>
@@ -45,7 +45,6 @@ public:
     static constexpr float kSubtitleFont[3] = {34.0f, 42.0f, 52.0f};
     static constexpr float kSubtitleMinFont[3] = {22.0f, 24.0f, 46.0f};
     static constexpr float kSubtitleHeight[3] = {130.0f, 160.0f, 250.0f};
-    static constexpr float kSubtitleWidth[3] = {720.0f, 720.0f, 1000.0f};
     static constexpr float kLetterboxBar = 140.0f;  // the cut scenes' bars, reference units
 
     void LateUpdate() override;
