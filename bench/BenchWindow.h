@@ -4,7 +4,8 @@
 // 2 threads, high also on Mesa's default threads), as `argv0 --preset NAME [--fixed]`, and
 // a chapter's rendered case: the game drawn while the player stands at a few spots.
 // Every bench takes --fixed (the resolution governor off: every frame at the preset's top
-// resolution) anywhere among its arguments.
+// resolution) and --shot FILE (a PNG of the 300th rendered frame) anywhere among its
+// arguments.
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -40,11 +41,18 @@ inline bool& FixedResolution() {
     static bool fixed = false;
     return fixed;
 }
-// Takes --fixed out of the arguments (wherever it stands) into FixedResolution().
+// --shot FILE: a PNG of the 300th rendered frame.
+inline std::string& ShotFile() {
+    static std::string file;
+    return file;
+}
+// Takes --fixed and --shot FILE out of the arguments (wherever they stand) into
+// FixedResolution() and ShotFile().
 inline void TakeFixedFlag(int& argc, char** argv) {
     int out = 1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--fixed")) FixedResolution() = true;
+        else if (!std::strcmp(argv[i], "--shot") && i + 1 < argc) ShotFile() = argv[++i];
         else argv[out++] = argv[i];
     }
     argc = out;
@@ -96,6 +104,13 @@ inline double RenderFrame(Engine& engine, Renderer& renderer, SdlWindow& window)
     auto t0 = std::chrono::steady_clock::now();
     const double c0 = CpuMs();
     renderer.Render(engine, size.x, size.y);
+    static int frames = 0;
+    if (++frames == 300 && !ShotFile().empty()) {
+        std::vector<uint8_t> px;
+        std::string error;
+        if (!renderer.ReadPixels(size.x, size.y, &px) || !WritePng(ShotFile(), size.x, size.y, px, &error))
+            std::fprintf(stderr, "cannot write %s %s\n", ShotFile().c_str(), error.c_str());
+    }
     window.Swap();
     glFinish();
     const double ms = Ms(std::chrono::steady_clock::now() - t0);

@@ -83,8 +83,9 @@ int Rendered(const char* preset) {
                 preset, threads ? threads : "default", FrameFigures(ms).c_str(),
                 renderer.stats().scale);
     const RenderStats& st = renderer.stats();
-    std::printf("RESULT rendered corridor visible=%d culled=%d draws=%d lights=%d baked=%d internal=%dx%d\n",
+    std::printf("RESULT rendered corridor visible=%d culled=%d draws=%d lights=%d baked=%d pixel_lights=%d baked_triangles=%d pool=%d internal=%dx%d\n",
                 st.scene.visibleObjects, st.scene.culledObjects, st.scene.drawCalls, st.scene.lights, st.scene.bakedObjects,
+                st.scene.pixelLights, st.scene.bakedTriangles, st.scene.poolVertices,
                 st.renderWidth, st.renderHeight);
     engine.Shutdown();
     return 0;
