@@ -357,6 +357,8 @@ bool PlayRunner::Execute(const PlayCommand& c) {
         if (k == "scene") {
             std::string want = Join(a, 1);
             std::string have = s ? s->name() : "(none)";
+            if (!s && !engine_->scenes.buildFailure().empty())
+                return Fail(c, "no scene is loaded: building it failed: " + engine_->scenes.buildFailure());
             if (engine_->scenes.loadPending()) have += " (a load is still pending)";
             return have == want ? true : Fail(c, "the loaded scene is " + Quote(have));
         }

@@ -132,7 +132,7 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
         engine.scenes.LoadNow(start);
         char line[160];
         std::snprintf(line, sizeof line, "window: \"%s\" loaded in %.1f ms (%.1f ms of it making sounds)",
-                      engine.scene()->name().c_str(),
+                      engine.scene() ? engine.scene()->name().c_str() : "(failed to build)",
                       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(),
                       Clips::MakingMsOnCallers() - made0);
         LogInfo(line);

@@ -277,6 +277,48 @@ TEST(Routines, OneThatEndsInItsFirstStepIsGoneAtOnce) {
     EXPECT_EQ(t.engine.scene()->scheduler().Count(), 0u);
 }
 
+struct Woken : Behaviour {
+    static int awoken;
+    void Awake() override { ++awoken; }
+};
+int Woken::awoken = 0;
+
+// A builder that throws leaves no scene behind, half-made and running; one that asks to be
+// built again (its input turned out unusable) is built afresh, and only that build wakes.
+TEST(Scenes, AFailedBuildLeavesNoSceneAndARebuildStartsAfresh) {
+    TestEngine t;
+    std::vector<std::string> logs;
+    auto old = SetLogSink([&](LogLevel, const std::string& m) { logs.push_back(m); });
+    t.engine.scenes.Register("broken", [](Scene& s) {
+        s.CreateObject("half")->AddComponent<Woken>();
+        throw std::bad_alloc();
+    });
+    Woken::awoken = 0;
+    t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf("broken"));
+    t.Frames(2);
+    EXPECT_EQ(t.engine.scene(), nullptr);
+    EXPECT_EQ(t.engine.scenes.buildFailure(), "std::bad_alloc");
+    EXPECT_EQ(Woken::awoken, 0) << "nothing of the half-made scene runs";
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0], "building scene \"broken\" failed: std::bad_alloc");
+
+    std::vector<int> attempts;
+    t.engine.scenes.Register("again", [&](Scene& s) {
+        attempts.push_back(t.engine.scenes.buildAttempt());
+        s.CreateObject(attempts.size() == 1 ? "first" : "second")->AddComponent<Woken>();
+        if (attempts.size() == 1) throw RebuildScene("the first input was faulty");
+    });
+    t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf("again"));
+    SetLogSink(old);
+    ASSERT_NE(t.engine.scene(), nullptr);
+    EXPECT_EQ(t.engine.scenes.buildFailure(), "");
+    EXPECT_EQ(attempts, (std::vector<int>{0, 1}));
+    EXPECT_EQ(t.engine.scene()->Find("first"), nullptr);
+    EXPECT_NE(t.engine.scene()->Find("second"), nullptr);
+    EXPECT_EQ(Woken::awoken, 1);
+    EXPECT_EQ(t.engine.scenes.buildAttempt(), 0);
+}
+
 TEST(Scenes, AsyncLoadCompletesOnALaterFrameAndUnknownNamesAreIgnored) {
     TestEngine t;
     t.engine.scenes.Register("a", [](Scene&) {});

@@ -180,6 +180,22 @@ TEST(PlayScript, ExpectQuitSeesTheGameAskToQuit) {
     EXPECT_EQ(failure, "room.play:3: expect quit: the game did not quit");
 }
 
+// A scene whose building failed is not reported as loaded.
+TEST(PlayScript, ASceneThatFailedToBuildIsNotTheLoadedOne) {
+    std::string failure;
+    const int rc = test::RunPlayText("start broken-room\nexpect scene broken-room\n", "room.play",
+                                     [](SceneManager& m) {
+                                         m.Register("broken-room", [](Scene& s) {
+                                             BuildRoom(s);
+                                             throw std::bad_alloc();
+                                         });
+                                     },
+                                     &failure);
+    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(failure,
+              "room.play:2: expect scene broken-room: no scene is loaded: building it failed: std::bad_alloc");
+}
+
 TEST(PlayScript, AFailedCheckOrAnImpossiblePressNamesTheLine) {
     struct Case {
         const char* script;

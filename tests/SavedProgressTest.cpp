@@ -2,13 +2,20 @@
 // aside, what it never writes, and what it says (the game's own output).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
+#include <thread>
 
 #include "engine/core/Settings.h"
 #include "tests/StoreFixture.h"
@@ -69,6 +76,38 @@ TEST(SavedProgress, TheGameRestoresTheSaveBeforeAMissingOneAndKeepsIt) {
         EXPECT_EQ(StoredIn(dir + "/settings.dat", "ab"), 1);
         EXPECT_FALSE(fs::exists(dir + "/gone"));
     }
+}
+
+// The game killed at random moments of its start on a damaged current file: whatever the
+// kill leaves (the damaged file set aside and nothing in its place, say), the progress of the
+// previous generation comes back, and stays.
+TEST(SavedProgress, AKillAroundSettingADamagedFileAsideLosesNothing) {
+    std::mt19937 rng(std::random_device{}());
+    int killed = 0;
+    for (int round = 0; round < 20; ++round) {
+        const std::string dir = TwoGenerations("game-killaside");
+        std::ofstream(dir + "/settings.dat", std::ios::trunc) << "damaged";
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            execl(NL_NIGHTLATCH_EXE, NL_NIGHTLATCH_EXE, "--headless", "--frames", "600", "--data-dir", dir.c_str(),
+                  (char*)nullptr);
+            _exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 15000)(rng)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        killed += WIFSIGNALED(status);
+        RunGame(dir);
+        RunGame(dir);
+        EXPECT_EQ(StoredIn(dir + "/settings.dat", "ab"), 1) << "round " << round;
+        EXPECT_EQ(StoredIn(dir + "/settings.dat.prev", "ab"), 1) << "round " << round;
+    }
+    RecordProperty("killed", killed);
 }
 
 TEST(SavedProgress, BothGenerationsDamagedAreBothKeptForALook) {

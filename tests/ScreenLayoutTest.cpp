@@ -32,7 +32,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game/GameScenes.h"
+#include "game/chapters/upstair/UpstairScript.h"
+#include "game/text/AblockText.h"
 #include "game/text/AchievementText.h"
+#include "game/text/BBlockText.h"
+#include "game/text/Basement2Text.h"
+#include "game/text/DoorLabelText.h"
+#include "game/text/HomeText.h"
+#include "game/text/UpstairText.h"
 #include "game/text/Msg.h"
 #include "tests/TestEngine.h"
 
@@ -140,18 +147,32 @@ std::string PathOf(const GameObject* o) {
     return p;
 }
 
-// The control a picture belongs to: the nearest button holding it (a button's disc, rim and
-// glyph are one control), else the picture itself.
-const GameObject* ControlOf(const GameObject* o) {
-    for (const GameObject* p = o; p; p = p->parent())
-        if (p->GetComponent<Button>()) return p;
-    return o;
+bool Within(const GameObject* inner, const GameObject* outer) {
+    auto* i = inner->GetComponent<RectTransform>();
+    auto* o = outer->GetComponent<RectTransform>();
+    if (!i || !o) return false;
+    const Rect a = i->CanvasRect(), b = o->CanvasRect();
+    return a.min.x >= b.min.x - 0.5f && a.min.y >= b.min.y - 0.5f && a.max.x <= b.max.x + 0.5f &&
+           a.max.y <= b.max.y + 0.5f;
 }
 
-bool OnePiece(const GameObject* a, const GameObject* b) {
-    a = ControlOf(a);
-    b = ControlOf(b);
-    return a == b || IsAncestor(a, b) || IsAncestor(b, a);
+// The piece of the screen a picture belongs to: the nearest button holding it (a button's
+// disc, rim, glyph and key name are one control); else, for a picture drawn inside a
+// picture (a key's bow and shank on its plate), the outermost picture it is drawn on.
+const GameObject* ControlOf(const GameObject* o, bool text) {
+    for (const GameObject* p = o; p; p = p->parent())
+        if (p->GetComponent<Button>()) return p;
+    if (text) return o;
+    const GameObject* drawing = o;
+    for (const GameObject* p = o->parent(); p && p->GetComponent<Image>() && Within(drawing, p); p = p->parent())
+        drawing = p;
+    return drawing;
+}
+
+bool OnePiece(const Piece& a, const Piece& b) {
+    const GameObject* ca = ControlOf(a.object, a.text != nullptr);
+    const GameObject* cb = ControlOf(b.object, b.text != nullptr);
+    return ca == cb || IsAncestor(a.object, b.object) || IsAncestor(b.object, a.object);
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -211,7 +232,7 @@ public:
             for (size_t j = i + 1; j < pieces.size(); ++j) {
                 const Piece& a = pieces[i];
                 const Piece& b = pieces[j];
-                if (OnePiece(a.object, b.object)) continue;
+                if (OnePiece(a, b)) continue;
                 EXPECT_FALSE(Overlap(a.box, b.box)) << where << ": " << PathOf(a.object) << Describe(a) << " and "
                                                     << PathOf(b.object) << Describe(b) << " overlap";
             }
@@ -259,6 +280,8 @@ private:
     UiRenderer& ui_;
 };
 
+void Show(Scene& s, const char* name, bool shown = true);
+
 bool Shown(Scene& s, const char* name) {
     GameObject* o = s.Find(name);
     return o && o->activeInHierarchy();
@@ -289,12 +312,80 @@ void ShowAchievementNotice(Scene& s, Lang lang) {
     panel->SetActive(true);
 }
 
+// The longest text of the messages in the language.
+std::string Longest(std::initializer_list<const Msg*> msgs, Lang lang) {
+    std::string longest;
+    for (const Msg* m : msgs)
+        if ((*m)[lang].size() > longest.size()) longest = std::string((*m)[lang]);
+    return longest;
+}
+
+void Write(Scene& s, const char* label, const std::string& text) {
+    if (GameObject* o = s.Find(label))
+        if (auto* t = o->GetComponent<Text>()) t->text = text;
+}
+
+// Everything the play view can show at once: every carried item's icon with the longest
+// item name beside it, the medkit, the revolver with its reload button and ammunition, an
+// action button with the longest door caption, a long remark in the subtitle line and the
+// achievement pop-up. Items that a chapter gives the same place take turns in it (the tape,
+// later the key card) and are shown one at a time.
+void ShowEverything(Scene& s, Lang lang) {
+    const std::string item = Longest({&AblockText::kJanitorKeyIcon, &AblockText::kClassKeyIcon, &AblockText::kLockerKeyIcon,
+                                      &AblockText::kBasementKeyIcon, &AblockText::kKeycardIcon, &AblockText::kTapeIcon,
+                                      &UpstairText::kPrincipalsKey, &UpstairText::kLibraryKey, &Basement2Text::kLockerKey},
+                                     lang);
+    if (GameObject* place = s.Find("ItemIconPlace")) {
+        std::vector<Rect> taken;
+        for (Transform* t : place->transform.children()) {
+            GameObject* icon = t->gameObject;
+            auto* rt = icon->GetComponent<RectTransform>();
+            if (!rt) continue;
+            const Rect r = rt->CanvasRect();
+            bool turn = false;
+            for (const Rect& q : taken) turn = turn || (q.min == r.min && q.max == r.max);
+            if (turn) continue;
+            taken.push_back(r);
+            icon->SetActive(true);
+            bool captioned = false;
+            for (Transform* c : icon->transform.children())
+                if (auto* label = c->gameObject->GetComponent<Text>();
+                    label && c->gameObject->name.find("Glyph") == std::string::npos) {
+                    label->text = item;
+                    captioned = true;
+                }
+            // An icon without a caption of its own has the HUD's item caption.
+            if (!captioned) Write(s, "IconText", item);
+        }
+    }
+    for (const char* shown : {"MedkitUseButton", "RevolverFireButton", "RevolverReloadButton", "MermiPanel"}) Show(s, shown);
+    Show(s, "BaseballBateFireButton", false);
+    Write(s, "AmmoText", "0");
+    Write(s, "SarjorText", "36");
+    Show(s, "MermiReklamButton");  // out of bullets: the rewarded ammunition's offer
+    // One hand button: the zones' buttons take turns in the action place.
+    if (GameObject* place = s.Find("ActionPlace")) {
+        bool one = false;
+        for (Transform* t : place->transform.children()) one = one || t->gameObject->activeSelf();
+        if (!one && !place->transform.children().empty())
+            place->transform.children().front()->gameObject->SetActive(true);
+    }
+    Write(s, "ActionLabel", Longest({&kBackDoorEntryLabel, &kBackDoorExitLabel}, lang));
+    Write(s, "SubtitleText", Longest({&HomeText::kCallHelp, &HomeText::kCallAlive, &HomeText::kTooLate}, lang));
+    ShowAchievementNotice(s, lang);
+}
+
+void Show(Scene& s, const char* name, bool shown) {
+    if (GameObject* o = s.Find(name)) o->SetActive(shown);
+}
+
 // A screen: set up on the scene as the screen before it left it (the player plays, pauses,
 // opens the achievements), or false when the scene has no such screen; looked at after a
 // few frames.
 struct Screen {
     const char* name;
     std::function<bool(Scene&, Lang)> setUp;
+    double settle = 0;  // game seconds it takes to come up
 };
 
 const std::vector<Screen>& Screens() {
@@ -303,6 +394,11 @@ const std::vector<Screen>& Screens() {
          [](Scene& s, Lang lang) {
              if (!s.Find("HudCanvas")) return false;
              ShowAchievementNotice(s, lang);
+             return true;
+         }},
+        {"play with everything",
+         [](Scene& s, Lang lang) {
+             ShowEverything(s, lang);
              return true;
          }},
         {"paused",
@@ -317,6 +413,18 @@ const std::vector<Screen>& Screens() {
              ShowAchievementNotice(s, lang);
              return true;
          }},
+        // The upper floor's cut scene of the stairs' button, with everything shown before it.
+        {"cut scene",
+         [](Scene& s, Lang) {
+             ClickButton(s, "BasarimPanelOffButton");
+             ClickButton(s, "ResumeButton");
+             GameObject* o = s.Find("ActionCol");
+             auto* us = o ? o->GetComponent<UpstairScript>() : nullptr;
+             if (!us || s.engine().time.timeScale == 0) return false;
+             us->StairDugmeVoid();
+             return true;
+         },
+         3.0},
     };
     return screens;
 }
@@ -348,6 +456,7 @@ TEST(ScreenLayout, WhatIsDrawnTogetherKeepsApartOnScreenAndFitsItsBox) {
             t.Frames(2);
             for (const Screen& screen : Screens()) {
                 if (!screen.setUp(s, c.lang)) break;
+                t.Seconds(screen.settle);
                 for (const Case& look : looks) {
                     t.engine.input.screenSize = look.screen;
                     for (const Choice* ch : look.choices)

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -818,6 +819,7 @@ TEST(SettingsLock, ACopyThatCannotLockTheFolderNeverWritesIt) {
         std::function<void(const std::string&)> make;
         bool asNobody;  // the lock file is there but this user may not open it
         Settings::Notice notice;
+        Settings::LockCall lockCall = nullptr;  // in flock's place
     };
     const Case cases[] = {
         {"settings.lock is a folder", [](const std::string& d) { fs::create_directories(d + "/settings.lock/x"); },
@@ -839,6 +841,12 @@ TEST(SettingsLock, ACopyThatCannotLockTheFolderNeverWritesIt) {
              chmod(d.c_str(), 0777);
          },
          true, Settings::Notice::CannotSave},
+        {"a file system without locks", [](const std::string& d) { std::ofstream(d + "/settings.lock") << ""; }, false,
+         Settings::Notice::NoLock,
+         [](int, int) {
+             errno = ENOLCK;
+             return -1;
+         }},
     };
     for (const Case& c : cases) {
         for (bool fresh : {false, true}) {
@@ -860,8 +868,10 @@ TEST(SettingsLock, ACopyThatCannotLockTheFolderNeverWritesIt) {
             pid_t pid = fork();
             if (pid == 0) {
                 if (c.asNobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+                Settings::SetLockCallForTests(c.lockCall);
                 Settings s;
                 auto logs = Logged([&] { s.Open(dir, fresh); });
+                if (c.lockCall && !AnyContains(logs, std::strerror(ENOLCK))) _exit(8);
                 if (!s.readOnly()) _exit(1);
                 if (s.saveNotice() != c.notice) _exit(2);
                 if (s.startNotice() != Settings::Notice::Restored) _exit(3);

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
@@ -51,6 +52,34 @@ TEST(Vent, TheGhostsSoundFadesInAndTheTorchFailsOnlyOnceTheShaftTurnsStrange) {
     EXPECT_LT(low, steady * 0.7f) << "the torch never dipped after the ghost's sound began";
     g.Run(3);
     EXPECT_NEAR(fade->volume, 0.5f, 1e-4f);
+}
+
+// Once she shows, the horror girl comes at him along the shaft: she closes in while he
+// stays, and follows him when he crawls on.
+TEST(Vent, TheHorrorGirlComesAtThePlayerOnceSheShows) {
+    GameHarness g;
+    Arrive(g, "9Vent");
+    GameObject* girl = g.Find("HorrorGirl");
+    GameObject* player = g.Find("Player");
+    ASSERT_TRUE(girl && player);
+    const glm::vec3 start = girl->transform.position();
+    g.Run(3);
+    EXPECT_EQ(girl->transform.position(), start) << "she moves before she shows";
+    ASSERT_TRUE(g.Walk("Door14"));
+    ASSERT_TRUE(g.Shown("HorrorGirl"));
+    auto apart = [&] {
+        glm::vec3 d = girl->transform.position() - player->transform.position();
+        return glm::length(glm::vec2(d.x, d.z));
+    };
+    const float first = apart();
+    g.Run(3);
+    EXPECT_LT(apart(), first - 1.2f) << "she comes at about 0.6 m/s";
+    EXPECT_GT(g.Get<Animator>("HorrorGirl")->GetFloat("hiz"), 0.2f) << "her legs walk";
+    // He crawls on north; she turns the corner after him and keeps at his back.
+    ASSERT_TRUE(g.Walk("Door15"));
+    g.Run(3);
+    EXPECT_GT(girl->transform.position().z, 6.6f) << "she is round the corner, in the run north";
+    EXPECT_LT(apart(), 1.0f);
 }
 
 TEST(Vent, OnceTheGirlHasShownUpNoPressLeadsBackAndTheFallLoadsTheDreamOnce) {

@@ -18,6 +18,11 @@
 
 #include "engine/core/Log.h"
 
+// Where a system has no way to refuse a link on open, the lock follows it (as it did).
+#ifndef O_NOFOLLOW
+#define O_NOFOLLOW 0
+#endif
+
 namespace nl {
 
 namespace {
@@ -112,7 +117,11 @@ bool WriteAll(int fd, const std::string& data) {
     return true;
 }
 
+Settings::LockCall gLockCall = ::flock;
+
 }  // namespace
+
+void Settings::SetLockCallForTests(LockCall call) { gLockCall = call ? call : ::flock; }
 
 Settings::~Settings() {
     if (!path_.empty()) Flush();
@@ -135,7 +144,7 @@ void Settings::Lock() {
             err = errno;
         else if (!S_ISREG(st.st_mode))
             err = EISDIR;
-        else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        else if (gLockCall(fd, LOCK_EX | LOCK_NB) == 0) {
             lockFd_ = fd;
             return;
         } else {

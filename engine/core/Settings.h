@@ -82,6 +82,11 @@ public:
     // True when this copy doesn't hold the data folder's lock (it never writes the folder).
     bool readOnly() const { return readOnly_; }
 
+    // The call that locks settings.lock (flock by default): tests put one in its place that
+    // fails as a file system without locks does. nullptr puts flock back.
+    using LockCall = int (*)(int fd, int operation);
+    static void SetLockCallForTests(LockCall call);
+
     static constexpr double kFlushInterval = 0.25;
     // A file larger than this is not read, and the store never writes one.
     static constexpr size_t kMaxFileBytes = 4u << 20;

@@ -417,15 +417,6 @@ SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& m) {
     return g;
 }
 
-struct SceneRenderer::BakedVertex {
-    float pos[3], normal[3];  // world space
-    float color[4];           // the vertex's colour times the material's
-    float share[4];           // of each of four baked lamps' light
-    float emission[4];        // rgb, w pattern layer (-1 none)
-    float pattern[4];         // x scale, y strength
-    uint8_t lamps[4];         // the lamps' slots
-};
-
 void SceneRenderer::Release(Placed& p) {
     poolHoles_ += p.count;
     p.first = p.count = 0;

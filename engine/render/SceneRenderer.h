@@ -11,6 +11,7 @@
 // Every other light (the flashlight, muzzle flashes, a lamp that moves) and the fixed
 // lamps on objects that move are worked out per pixel, up to a preset's number per
 // object.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,7 +73,16 @@ private:
         glm::vec3 lo{0.0f}, hi{0.0f};  // the vertices' bounding box
     };
     GpuMesh Upload(const MeshData& m);
-    struct BakedVertex;
+    // A vertex of the pool of baked copies (defined here: the pool's vector member needs
+    // the whole type where the class is, for clang as for gcc).
+    struct BakedVertex {
+        float pos[3], normal[3];  // world space
+        float color[4];           // the vertex's colour times the material's
+        float share[4];           // of each of four baked lamps' light
+        float emission[4];        // rgb, w pattern layer (-1 none)
+        float pattern[4];         // x scale, y strength
+        uint8_t lamps[4];         // the lamps' slots
+    };
     void Free(GpuMesh& m);
     GpuMesh* MeshFor(const class MeshRenderer& r);
     void MakePatterns();

@@ -18,6 +18,9 @@ namespace nl {
 
 namespace {
 
+// The pop-up's distance from the screen's left and right edges.
+constexpr float kNoticeLeft = 410.0f, kNoticeRight = 500.0f;
+
 // Lock image and picture of every entry, in list order.
 struct EntryArt {
     Image* Basarimlar::*lock;
@@ -139,24 +142,45 @@ AchievementsPrefab AchievementsPrefab::Build(Scene& scene, GameObject* canvas, D
 
     for (GameObject* o : {title, close->gameObject, area, picture}) o->SetActive(false);
 
-    // The pop-up: top centre, over everything built before it, and it takes no touches.
+    // The pop-up: at the top, between health and the hint on the left and the ammunition
+    // and the pause button on the right (its width follows the screen's), over the HUD,
+    // and it takes no touches.
     a.notification = PrefabUi::Element(scene, "BasarimPanel", canvas, 0.5f, 0.0f, 0, 110, 900, 150);
+    {
+        auto* rt = a.notification->GetComponent<RectTransform>();
+        rt->anchorMin = {0.0f, 0.0f};
+        rt->anchorMax = {1.0f, 0.0f};
+        rt->sizeDelta = {-(kNoticeLeft + kNoticeRight), 150.0f};
+        rt->anchoredPosition = {(kNoticeLeft - kNoticeRight) * 0.5f, 110.0f};
+    }
     PrefabUi::AddImage(a.notification, glm::vec4(0.04f, 0.04f, 0.05f, 0.92f))->raycastTarget = false;
     bs->BasarimAnim = a.notification->AddComponent<Animator>();
     GameObject* icon = PrefabUi::Element(scene, "BarimImage", a.notification, 0.0f, 0.5f, 80, 0, 110, 110);
     bs->BarimImage = PrefabUi::AddImage(icon, glm::vec4(1.0f), kLockedSprite);
     bs->BarimImage->raycastTarget = false;
     GameObject* text = PrefabUi::Element(scene, "BasarimText", a.notification, 0.0f, 0.5f, 510, 0, 720, 130);
+    {
+        auto* rt = text->GetComponent<RectTransform>();
+        rt->anchorMin = {0.0f, 0.5f};
+        rt->anchorMax = {1.0f, 0.5f};
+        rt->sizeDelta = {-(150.0f + 20.0f), 130.0f};
+        rt->anchoredPosition = {(150.0f - 20.0f) * 0.5f, 0.0f};
+    }
     bs->BasarimText = PrefabUi::AddText(text, "", 38);
     bs->BasarimText->alignment = TextAlign::MiddleLeft;
+    bs->BasarimText->bestFit = true;
+    bs->BasarimText->minFontSize = 26;
     bs->BasarimPanel = a.notification;
     a.notification->SetActive(false);
 
     // Under the pause menu and the list the pop-up keeps out of sight (its time runs on
     // once the game does), clear of their titles and tabs.
     auto* under = holder->AddComponent<HiddenUnderMenus>();
-    under->element = a.notification;
+    under->elements = {a.notification};
     under->menus = {title};
+    under->onTop = {a.notification};
+    if (pauseMenu) under->onTop.insert(under->onTop.end(), {pauseMenu->blocker, pauseMenu->pausePanel});
+    under->onTop.push_back(a.list);
     if (pauseMenu) {
         under->menus.push_back(pauseMenu->pausePanel);
         bs->PauseMenuGO = pauseMenu->pausePanel;

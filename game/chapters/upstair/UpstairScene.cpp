@@ -30,6 +30,7 @@
 #include "game/prefabs/PickupsPrefab.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/meta/SoruIsaretiGenel.h"
+#include "game/prefabs/HiddenUnderMenus.h"
 #include "game/puzzles/ChessPadlock.h"
 #include "game/puzzles/ChestPrefab.h"
 #include "game/puzzles/dial/DialPadlockPrefab.h"
@@ -259,6 +260,19 @@ void UpstairScene::Build(Scene& scene) {
     GameObject* bars = PrefabUi::MakeCanvas(scene, "UpstairCutCanvas", PrefabUi::kStandInLayer);
     us->CutScenePanelaAnim = CutSceneRig::Letterbox(scene, bars, "CutScenePanel");
     us->CutScenePanel = us->CutScenePanelaAnim ? us->CutScenePanelaAnim->gameObject : nullptr;
+    // While the bars are up, the read-outs and buttons the cut scenes leave (health, the
+    // question mark, the pause button, the medkit, the carried items, the ammunition and its
+    // offer, the action button, an achievement's pop-up) keep out of the picture too; the
+    // subtitles stay.
+    if (us->CutScenePanel) {
+        auto* away = scene.CreateObject("CutSceneHud")->AddComponent<HiddenUnderMenus>();
+        away->menus = {us->CutScenePanel};
+        for (GameObject* o : {hud.healthText ? hud.healthText->gameObject : nullptr, hud.hintButton, hud.medkitUseButton,
+                              hud.itemIconPlace, hud.iconText ? hud.iconText->gameObject : nullptr, hud.mermiPanel,
+                              hud.actionPlace, hud.actionLabel ? hud.actionLabel->gameObject->parent() : nullptr,
+                              rig.pauseButton, stage.weapons.mermiReklamButton, stage.achievements.notification})
+            if (o) away->elements.push_back(o);
+    }
     us->PlayerCamera = rig.camera;
     us->FireButtons = {hud.baseballFireButton, hud.revolverFireButton, hud.sawoffFireButton};
     us->ReloadButtons = {{hud.revolverReloadButton,
@@ -287,12 +301,13 @@ void UpstairScene::Build(Scene& scene) {
     us->MilenaGulmeSound = Clips::Get("giggle");
     us->BipSound = Clips::Get("code_right");
     us->LoadingPanellImage = LoadingPanelPrefab::BuildExit(scene, dns);
-    us->KeyIcon = PrefabUi::Element(scene, "KeyIcon", hud.itemIconPlace, 0.0f, 0.0f, 0, 0, 100, 100);
+    us->KeyIcon = PrefabUi::Element(scene, "KeyIcon", hud.itemIconPlace, 0.5f, 0.5f, 0, 0, 100, 100);
     PrefabUi::AddImage(us->KeyIcon, glm::vec4(0.85f, 0.7f, 0.3f, 1.0f), "round", false);
     PrefabUi::Label(scene, "KeyIconGlyph", us->KeyIcon, {0.5f, 0.5f, 0, 0, 100, 100}, "K", 40,
                     glm::vec4(0.1f, 0.08f, 0.05f, 1.0f));
     // The key's caption goes with its icon: once the key has turned in its door, neither stays.
-    Text* keyCaption = PrefabUi::Label(scene, "KeyIconText", us->KeyIcon, {0.0f, 0.5f, 310, 0, 480, 100}, "", 36);
+    // Beside the icon on one line, clear of it.
+    Text* keyCaption = PrefabUi::Label(scene, "KeyIconText", us->KeyIcon, {0.5f, 0.5f, 425, 0, 700, 80}, "", 34);
     keyCaption->alignment = TextAlign::MiddleLeft;
     us->KeyIcon->SetActive(false);
     us->SublitleText = hud.subtitle;
