@@ -11,6 +11,7 @@
 // Every other light (the flashlight, muzzle flashes, a lamp that moves) and the fixed
 // lamps on objects that move are worked out per pixel, up to a preset's number per
 // object.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,9 @@ struct SceneStats {
     int lights = 0;
     int bakedObjects = 0;  // drawn with their fixed lamps' light baked in
     int bakedLamps = 0;
+    int pixelLights = 0;  // lights worked out per pixel on the baked objects
+    int bakedTriangles = 0;  // in the baked objects' draw
+    int poolVertices = 0;
     double gatherMs = 0;  // walking the scene, culling, sorting (CPU)
     double issueMs = 0;   // handing the draws to the driver (CPU)
 };
@@ -69,15 +73,26 @@ private:
         glm::vec3 lo{0.0f}, hi{0.0f};  // the vertices' bounding box
     };
     GpuMesh Upload(const MeshData& m);
-    struct BakedVertex;
+    // A vertex of the pool of baked copies (defined here: the pool's vector member needs
+    // the whole type where the class is, for clang as for gcc).
+    struct BakedVertex {
+        float pos[3], normal[3];  // world space
+        float color[4];           // the vertex's colour times the material's
+        float share[4];           // of each of four baked lamps' light
+        float emission[4];        // rgb, w pattern layer (-1 none)
+        float pattern[4];         // x scale, y strength
+        uint8_t lamps[4];         // the lamps' slots
+    };
     void Free(GpuMesh& m);
     GpuMesh* MeshFor(const class MeshRenderer& r);
     void MakePatterns();
 
-    ShaderProgram lit_;
-    struct {
-        int viewProj, ambient, lightPos, lightColor, lightDir, cameraPos, fogColor, fogParams, patterns;
-    } u_{};
+    ShaderProgram lit_, baked_;
+    struct Uniforms {
+        int viewProj, ambient, lightPos, lightColor, lightDir, cameraPos, fogColor, fogParams, patterns, bakedColor,
+            pixelLights;
+    };
+    Uniforms u_{}, ub_{};
     unsigned instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
     GpuMesh primitives_[5];
@@ -131,7 +146,6 @@ private:
     std::unordered_map<const class MeshRenderer*, Placed> placed_;
     const Scene* lastScene_ = nullptr;
     std::string lastSceneName_;
-    int u_bakedColor_ = -1, u_mergedLights_ = -1;
     std::vector<BakedVertex> pool_;
     size_t poolHoles_ = 0;      // vertices of copies given up, still in the pool
     size_t poolUploaded_ = 0;   // the buffer's size in vertices

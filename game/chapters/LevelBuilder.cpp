@@ -353,7 +353,7 @@ void LevelBuilder::Built::Miss(const std::string& what, const Where& where,
         LevelData builtIn;
         std::string error;
         if (ParseLevel(FindEmbeddedLevel(levelName), levelName, &builtIn, &error) && builtInHas(builtIn)) {
-            LogError("level: " + m + " (" + ProjectPath(where.file_name()) + ":" + std::to_string(where.line()) +
+            LogError("level: " + m + " (" + ProjectPath(where.file) + ":" + std::to_string(where.line) +
                      " asks for it); the built-in copy is used");
             BuiltInOnly().push_back(levelName);
             throw RebuildScene(m);

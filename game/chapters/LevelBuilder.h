@@ -9,7 +9,6 @@
 // in `misses`, with the level's file: a build check fails a scene whose wiring and level
 // disagree on a name.
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,21 +39,26 @@ public:
         // A level read from the level folder that lacks what its built-in copy has is not
         // used: the lookup logs the wiring's FILE:LINE that asked and throws RebuildScene,
         // and the scene is built again from the built-in copy.
-        using Where = std::source_location;
-        GameObject* Get(std::string_view path, Where where = Where::current()) const;
+        // Where the wiring asked (its file and line, taken at the call).
+        struct Where {
+            const char* file;
+            int line;
+            Where(const char* f = __builtin_FILE(), int l = __builtin_LINE()) : file(f), line(l) {}
+        };
+        GameObject* Get(std::string_view path, Where where = {}) const;
         // The animator of a group authored with swing= or slide= (as Get; a group that does
         // not move is a miss too).
-        Animator* Door(std::string_view path, Where where = Where::current()) const;
+        Animator* Door(std::string_view path, Where where = {}) const;
         // The first trigger zone with the tag (as Get).
-        GameObject* Zone(std::string_view tag, Where where = Where::current()) const;
+        GameObject* Zone(std::string_view tag, Where where = {}) const;
         // Where the named spot stands (the feet) and, in `yaw`, its heading (as Get; the
         // origin and no turn without it).
-        glm::vec3 SpotFeet(std::string_view name, float* yaw, Where where = Where::current()) const;
+        glm::vec3 SpotFeet(std::string_view name, float* yaw, Where where = {}) const;
 
         // A copy of how the model at `path` looks (its shapes, without colliders) as a new
         // object `name` under `parent`: a prop carried in the hand. Null (a miss) without it.
         GameObject* CopyLook(Scene& scene, std::string_view path, GameObject* parent, const std::string& name,
-                             Where where = Where::current()) const;
+                             Where where = {}) const;
 
         // What Get, Door and Zone could not find, in the order asked: "FILE: what".
         mutable std::vector<std::string> misses;
