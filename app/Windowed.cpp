@@ -22,6 +22,7 @@
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Renderer.h"
 #include "game/GameScenes.h"
+#include "game/prefabs/ControlsCard.h"
 #include "game/sounds/SoundRecipes.h"
 
 namespace nl {
@@ -88,6 +89,8 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
     SoundRecipes::Install();
     Clips::MakeInBackground();
     const bool screenshot = !o.screenshotFile.empty();
+    // A person at the window: the controls card greets a fresh install.
+    ControlsCard::offerOnFirstStart = !screenshot && o.playFile.empty();
     SdlWindow::Config config;
     config.width = o.width;
     config.height = o.height;
