@@ -123,15 +123,20 @@ void Settings::Lock() {
     if (lockFd_ >= 0) ::close(lockFd_);
     lockFd_ = -1;
     readOnly_ = false;
-    const std::string lock = (std::filesystem::path(dir_) / "settings.lock").string();
-    int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-    if (fd < 0) return;  // a folder we can't write: the flushes will say so
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        lockFd_ = fd;
-        return;
+    int err = 0;
+    if (holds_) {
+        err = holds_(dir_) ? 0 : EWOULDBLOCK;
+    } else {
+        const std::string lock = (std::filesystem::path(dir_) / "settings.lock").string();
+        int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+        if (fd < 0) return;  // a folder we can't write: the flushes will say so
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            lockFd_ = fd;
+            return;
+        }
+        err = errno;
+        ::close(fd);
     }
-    const int err = errno;
-    ::close(fd);
     if (err == EWOULDBLOCK) {
         readOnly_ = true;
         LogWarning("another copy of the game is using the data folder " + dir_ +

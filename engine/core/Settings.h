@@ -31,6 +31,10 @@ public:
     bool Open(const std::string& dir);
     // Forgets everything in memory and on disk: for tests that want a fresh install.
     void OpenFresh(const std::string& dir);
+    // Where copies of the game share one storage without file locks (a browser's tabs),
+    // the platform answers whether this copy holds the folder; set before Open. Without
+    // one (the default) the copy that takes settings.lock holds it.
+    void SetHolderCheck(bool (*holds)(const std::string& dir)) { holds_ = holds; }
     // Open, or OpenFresh when `fresh` (the --fresh flag).
     void Open(const std::string& dir, bool fresh) { fresh ? OpenFresh(dir) : void(Open(dir)); }
 
@@ -112,6 +116,7 @@ private:
     bool saveFailing_ = false;
     bool memoryOnly_ = false;
     int lockFd_ = -1;
+    bool (*holds_)(const std::string& dir) = nullptr;
     Notice openNotice_ = Notice::None;
     double lastFlush_ = -1e9;
     long flushCount_ = 0;
