@@ -183,6 +183,7 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
         Scene* s = engine.scene();
         answer["scene"] = s ? s->name() : "";
         answer["readOnly"] = engine.settings.readOnly();
+        answer["time"] = engine.time.unscaledTime;
         if (!s || name.empty()) return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         PlayDriver finder(engine);
         GameObject* g = finder.Find(name);
@@ -309,7 +310,13 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
         browser::RunFrames([&] {
             auto started = Clock::now();
             drawn = false;
-            if (!step()) return false;
+            if (!step()) {
+                // Exit: a page can't close itself; what the game holds is made durable
+                // and the page says the game has ended.
+                engine.settings.FlushAtQuit();
+                persist();
+                return false;
+            }
             if (drawn) present(started);
             return true;
         });

@@ -5,7 +5,10 @@ The folder's nightlatch.html is also its front page; every answer says not to ke
 stale copy, so a phone picks up a new build on reload."""
 import functools
 import http.server
+import os
 import sys
+
+QUIET = os.environ.get("NL_WEB_QUIET") == "1"  # the tests' server keeps its log to itself
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -17,6 +20,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if self.path == "/" or self.path.startswith("/?"):
             self.path = "/nightlatch.html" + self.path[1:]
         super().do_GET()
+
+    def log_message(self, format, *args):
+        if not QUIET:
+            super().log_message(format, *args)
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")

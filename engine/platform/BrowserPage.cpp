@@ -24,8 +24,14 @@ std::function<std::string(const std::string&)>& Query() {
     return query;
 }
 
+EM_JS(void, nl_game_ended, (), {
+    if (Module.onGameEnded) Module.onGameEnded();
+});
+
 void Frame() {
-    if (!Turn()()) emscripten_cancel_main_loop();
+    if (Turn()()) return;
+    emscripten_cancel_main_loop();
+    nl_game_ended();
 }
 
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void*) {
