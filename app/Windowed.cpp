@@ -184,7 +184,13 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
         answer["scene"] = s ? s->name() : "";
         answer["readOnly"] = engine.settings.readOnly();
         answer["time"] = engine.time.unscaledTime;
-        if (!s || name.empty()) return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        answer["timeScale"] = engine.time.timeScale;
+        // "key:NAME": the stored value under NAME (null when there is none).
+        if (name.rfind("key:", 0) == 0) {
+            const std::string key = name.substr(4);
+            answer["key"] = engine.settings.HasKey(key) ? nlohmann::json(engine.settings.GetInt(key, 0)) : nlohmann::json();
+        }
+        if (!s || name.empty() || name.rfind("key:", 0) == 0) return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         PlayDriver finder(engine);
         GameObject* g = finder.Find(name);
         answer["shown"] = g && g->activeInHierarchy();
@@ -303,8 +309,8 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
         browser::PlayFinished(exitCode);
     }
     if (browser::kInBrowser && !screenshot) {
-        // The browser calls the loop on its animation frames (this never returns); after a
-        // play script the game plays on from where the script left it.
+        // The loop runs on the page's animation frames; after a play script the game
+        // plays on from where the script left it.
         fixedStep = false;
         last = Clock::now();
         browser::RunFrames([&] {

@@ -11,10 +11,6 @@ namespace nl::browser {
 
 namespace {
 
-std::function<bool()>& Turn() {
-    static std::function<bool()> turn;
-    return turn;
-}
 std::function<void()>& Hidden() {
     static std::function<void()> hidden;
     return hidden;
@@ -28,16 +24,14 @@ EM_JS(void, nl_game_ended, (), {
     if (Module.onGameEnded) Module.onGameEnded();
 });
 
-void Frame() {
-    if (Turn()()) return;
-    emscripten_cancel_main_loop();
-    nl_game_ended();
-}
-
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     if (e->hidden && Hidden()) Hidden()();
     return EM_FALSE;
 }
+
+EM_ASYNC_JS(void, nl_next_animation_frame, (), {
+    await new Promise(resolve => requestAnimationFrame(() => resolve()));
+});
 
 // A message to itself runs as the page's next task, after it has drawn, without the
 // four-millisecond floor of a timer.
@@ -75,10 +69,9 @@ EM_JS(void, nl_play_finished, (int code), {
 
 }  // namespace
 
-void RunFrames(std::function<bool()> turn) {
-    Turn() = std::move(turn);
-    emscripten_set_main_loop(&Frame, 0, 1);
-    std::abort();  // not reached: the browser runs the loop
+void RunFrames(const std::function<bool()>& turn) {
+    while (turn()) nl_next_animation_frame();
+    nl_game_ended();
 }
 
 void Yield() { nl_yield_to_page(); }
@@ -107,14 +100,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* nl_query(const char* name) {
 
 #else
 
-#include <cstdlib>
 
 namespace nl::browser {
 
-void RunFrames(std::function<bool()> turn) {
+void RunFrames(const std::function<bool()>& turn) {
     while (turn()) {
     }
-    std::exit(0);
 }
 void Yield() {}
 std::string SaveFolder() { return ""; }

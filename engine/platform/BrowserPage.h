@@ -14,9 +14,9 @@ inline constexpr bool kInBrowser = true;
 inline constexpr bool kInBrowser = false;
 #endif
 
-// Hands `turn` to the browser, which calls it once an animation frame; never returns
-// (the caller's locals stay alive). The page stops calling it once it returns false.
-[[noreturn]] void RunFrames(std::function<bool()> turn);
+// Runs `turn` once an animation frame of the page until it returns false: between turns
+// the page has control (nothing spins), and the caller's stack is kept for the next one.
+void RunFrames(const std::function<bool()>& turn);
 // Gives the page control until it is ready for the next frame: for loops that must keep
 // their own stack (a play script). As fast as the page draws, not tied to the display.
 void Yield();
