@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -94,15 +95,19 @@ bool ParseInt(const std::string& s, int* out) {
 
 struct VerbSpec {
     const char* verb;
-    size_t minArgs, maxArgs;  // maxArgs 99: the rest of the line
+    size_t minArgs, maxArgs;
 };
+// A verb whose last argument is the rest of the line (a scene's name of several words).
+constexpr size_t kRestOfLine = std::numeric_limits<size_t>::max();
+// The largest script read: the longest play is a few dozen kilobytes.
+constexpr std::uintmax_t kMaxScriptBytes = 4u << 20;
 // The longest `wait` and `frames` a script may ask for: an hour of game time.
 constexpr double kMaxWaitSeconds = 3600;
 constexpr int kMaxFrames = int(kMaxWaitSeconds * 60);
 
 constexpr VerbSpec kVerbs[] = {
-    {"start", 1, 99}, {"key", 2, 2},    {"keyf", 2, 2},    {"press", 1, 1},   {"wait", 1, 1},
-    {"frames", 1, 1}, {"expect", 2, 99}, {"restart", 0, 0}, {"timescale", 1, 1}, {"screenshot", 1, 1},
+    {"start", 1, kRestOfLine}, {"key", 2, 2},    {"keyf", 2, 2},    {"press", 1, 1},   {"wait", 1, 1},
+    {"frames", 1, 1}, {"expect", 1, kRestOfLine}, {"restart", 0, 0}, {"timescale", 1, 1}, {"screenshot", 1, 1},
     {"walk", 1, 1},   {"walkto", 3, 3},  {"look", 2, 2},    {"hold", 1, 3},    {"release", 1, 1},
     {"aim", 1, 1},    {"advert", 1, 1},
 };
@@ -121,6 +126,12 @@ bool PlayScript::LoadFile(const std::string& path, std::string* error) {
     // A pipe or a device would block the read (or never end): only plain files are read.
     if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
         *error = "the play script " + path + " is not a plain file";
+        return false;
+    }
+    // The size first: a huge file is refused before anything of it is read.
+    if (const std::uintmax_t bytes = std::filesystem::file_size(path, ec); !ec && bytes > kMaxScriptBytes) {
+        *error = "the play script " + path + " holds " + std::to_string(bytes) + " bytes; a play script may hold at most " +
+                 std::to_string(kMaxScriptBytes) + " bytes";
         return false;
     }
     std::ifstream in(path, std::ios::binary);
@@ -163,7 +174,7 @@ bool PlayScript::Parse(const std::string& text, const std::string& name, std::st
         if (!shape) return bad("unknown command \"" + c.verb + "\"");
         if (c.args.size() < shape->minArgs || c.args.size() > shape->maxArgs)
             return bad("\"" + c.verb + "\" takes " + std::to_string(shape->minArgs) +
-                       (shape->maxArgs == 99 ? " or more" : shape->maxArgs == shape->minArgs ? "" : "-" + std::to_string(shape->maxArgs)) +
+                       (shape->maxArgs == kRestOfLine ? " or more" : shape->maxArgs == shape->minArgs ? "" : "-" + std::to_string(shape->maxArgs)) +
                        " argument(s)");
         double num = 0;
         int ival = 0;
@@ -192,6 +203,8 @@ bool PlayScript::Parse(const std::string& text, const std::string& name, std::st
             for (auto* k : kExpectKinds) known |= c.args[0] == k;
             if (!known) return bad("unknown check \"expect " + c.args[0] + "\"");
             const std::string& k = c.args[0];
+            if (k == "scene" && c.args.size() < 2) return bad("\"expect scene\" takes a scene's name");
+            if (k == "quit" && c.args.size() != 1) return bad("\"expect quit\" takes nothing more");
             if ((k == "text" || k == "key" || k == "keyf") && c.args.size() != 3)
                 return bad("\"expect " + k + "\" takes a name and a value");
             if ((k == "shown" || k == "hidden" || k == "interactable" || k == "not-interactable" || k == "nokey" ||
@@ -344,6 +357,8 @@ bool PlayRunner::Execute(const PlayCommand& c) {
         if (k == "scene") {
             std::string want = Join(a, 1);
             std::string have = s ? s->name() : "(none)";
+            if (!s && !engine_->scenes.buildFailure().empty())
+                return Fail(c, "no scene is loaded: building it failed: " + engine_->scenes.buildFailure());
             if (engine_->scenes.loadPending()) have += " (a load is still pending)";
             return have == want ? true : Fail(c, "the loaded scene is " + Quote(have));
         }

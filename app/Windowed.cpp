@@ -158,7 +158,7 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
         engine.scenes.LoadNow(start);
         char line[160];
         std::snprintf(line, sizeof line, "window: \"%s\" loaded in %.1f ms (%.1f ms of it making sounds)",
-                      engine.scene()->name().c_str(),
+                      engine.scene() ? engine.scene()->name().c_str() : "(failed to build)",
                       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(),
                       Clips::MakingMsOnCallers() - made0);
         LogInfo(line);
@@ -218,6 +218,8 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
     // One turn of the loop: events, the game's frame, drawing. False once the game ends.
     bool drawn = false;
     auto step = [&]() -> bool {
+        // Paused, the pointer belongs to the menus: the right button captures nothing then.
+        input.SetLookAllowed(engine.time.timeScale > 0);
         WindowEvents ev = window->Poll(input, background && !fixedStep ? 100 : 0);
         if (ev.wentToBackground && !fixedStep) {
             // Make what the game holds durable now: a backgrounded app may never return.

@@ -304,12 +304,12 @@ int RunOne(const Preset& p, int frames, int w, int h, const char* screenshot, fl
     const char* threads = std::getenv("LP_NUM_THREADS");
     std::printf("RESULT preset=%s threads=%s mean_ms=%.2f median_ms=%.2f p95_ms=%.2f max_ms=%.2f cpu_ms=%.2f scale=%.2f min_scale=%.2f "
                 "scene_ms=%.2f post_ms=%.2f ui_ms=%.2f swap_ms=%.2f gather_ms=%.2f issue_ms=%.2f internal=%dx%d visible=%d "
-                "culled=%d draws=%d lights=%d occlusion=%d ui_quads=%d ui_glyphs=%d ui_screens=%.2f gl=\"%s\"\n",
+                "culled=%d draws=%d lights=%d baked=%d baked_lamps=%d occlusion=%d ui_quads=%d ui_glyphs=%d ui_screens=%.2f gl=\"%s\"\n",
                 p.name, threads ? threads : "default", Mean(times), Median(times), Percentile(times, 0.95),
                 *std::max_element(times.begin(), times.end()), Median(cpu), Median(scales), *std::min_element(scales.begin(), scales.end()),
                 Median(scene), Median(post), Median(ui), Median(swap), Median(gather), Median(issue), st.renderWidth,
                 st.renderHeight, st.scene.visibleObjects, st.scene.culledObjects, st.scene.drawCalls, st.scene.lights,
-                st.quality.ambientOcclusion ? 1 : 0, st.ui.quads, st.ui.glyphs, st.ui.pixels / (double(size.x) * double(size.y)),
+                st.scene.bakedObjects, st.scene.bakedLamps, st.quality.ambientOcclusion ? 1 : 0, st.ui.quads, st.ui.glyphs, st.ui.pixels / (double(size.x) * double(size.y)),
                 renderer.glVersion().c_str());
     engine.Shutdown();
     return 0;

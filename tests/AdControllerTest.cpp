@@ -12,7 +12,6 @@
 #include "game/ads/AdController.h"
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/combat/GunsPrefaps.h"
-#include "game/text/AdText.h"
 #include "game/text/WeaponText.h"
 #include "tests/PlayerRoom.h"
 
@@ -47,8 +46,9 @@ std::function<void(Settings&)> Empty(int inHand, bool owned = true, const char* 
 
 }  // namespace
 
-// One press of the watch button for each way the video can go: what the reserves become,
-// what is stored, and what the panel says (nothing: it closed on a grant).
+// One press of the offer's watch button for each way the video can go: what the reserves
+// become and what is stored. A grant closes the offer; otherwise it stays open, its text
+// as it was, and nothing else is said.
 TEST(AdController, OfferOutcomes) {
     struct Case {
         const char* what;
@@ -59,20 +59,19 @@ TEST(AdController, OfferOutcomes) {
         double pressAt;    // seconds after the start
         double closeAfter;  // seconds of advert before the close is pressed (< 0: no advert)
         int revolver, sawoff;  // reserves after
-        std::optional<Msg> said;
+        bool offerOpen;        // the offer's panel is still there after
         Lang in = Lang::English;
     };
     const Case cases[] = {
-        {"watched, revolver", Script::Watch, 1, true, nullptr, 2, 5.1, 12, 0, std::nullopt},
-        {"watched, shotgun", Script::Watch, 2, true, nullptr, 2, 5.1, 0, 6, std::nullopt},
-        {"revolver in hand but not owned", Script::Watch, 1, false, nullptr, 2, 5.1, 0, 0, std::nullopt},
-        {"bat in hand", Script::Watch, 0, true, nullptr, 2, 5.1, 0, 0, std::nullopt},
-        {"closed early", Script::Skippable, 1, true, nullptr, 2, 2, 0, 0, kAdClosedEarly},
-        {"closed early, Chinese", Script::Skippable, 1, true, "cin", 2, 2, 0, 0, kAdClosedEarly, Lang::Cince},
-        {"skippable but watched", Script::Skippable, 1, true, nullptr, 2, 5.1, 12, 0, std::nullopt},
-        {"not loaded yet", Script::Watch, 1, true, nullptr, 0.1, -1, 0, 0, kAdNotReady},
-        {"no advert to serve", Script::NoFill, 1, true, nullptr, 2, -1, 0, 0, kAdNoFill},
-        {"offline, Russian", Script::Offline, 1, true, "ruski", 2, -1, 0, 0, kAdOffline, Lang::ruski},
+        {"watched, revolver", Script::Watch, 1, true, nullptr, 2, 5.1, 12, 0, false},
+        {"watched, shotgun", Script::Watch, 2, true, nullptr, 2, 5.1, 0, 6, false},
+        {"revolver in hand but not owned", Script::Watch, 1, false, nullptr, 2, 5.1, 0, 0, false},
+        {"bat in hand", Script::Watch, 0, true, nullptr, 2, 5.1, 0, 0, false},
+        {"closed early", Script::Skippable, 1, true, nullptr, 2, 2, 0, 0, true},
+        {"closed early, Chinese", Script::Skippable, 1, true, "cin", 2, 2, 0, 0, true, Lang::Cince},
+        {"skippable but watched", Script::Skippable, 1, true, nullptr, 2, 5.1, 12, 0, false},
+        {"no advert to serve", Script::NoFill, 1, true, nullptr, 2, -1, 0, 0, true},
+        {"offline, Russian", Script::Offline, 1, true, "ruski", 2, -1, 0, 0, true, Lang::ruski},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -80,8 +79,11 @@ TEST(AdController, OfferOutcomes) {
         a.house().script = c.script;
         a.Frames(1);
         a.Seconds(c.pressAt);
-        AdController& ads = a.ads();
-        ads.ShowRewardedAd();
+        ASSERT_TRUE(a.Press("MermiReklamButton"));
+        ASSERT_TRUE(a.Shown("MermiReklamPanel"));
+        const std::string offer = a.TextOf("MermiReklamText");
+        EXPECT_FALSE(offer.empty());
+        ASSERT_TRUE(a.Press("MermiReklamWatchButton"));
         a.Frames(1);
         if (c.closeAfter >= 0) {
             ASSERT_TRUE(a.Shown("HouseAdPanel"));
@@ -92,17 +94,17 @@ TEST(AdController, OfferOutcomes) {
             EXPECT_EQ(a.engine().time.timeScale, 1.0);
         } else {
             EXPECT_EQ(a.Find("HouseAdPanel"), nullptr);
+            EXPECT_EQ(a.engine().time.timeScale, 1.0);
         }
         EXPECT_EQ(a.apps().RevolverMagazine, c.revolver);
         EXPECT_EQ(a.apps().SawoffMagazine, c.sawoff);
         EXPECT_EQ(a.settings().GetInt("rm", -1), c.revolver);
         EXPECT_EQ(a.settings().GetInt("som", -1), c.sawoff);
         if (c.closeAfter >= 0) EXPECT_FALSE(a.apps().enabled) << "the commit window stays open";
-        if (c.said) {
-            EXPECT_TRUE(a.Shown("MermiReklamPanel"));
-            EXPECT_EQ(a.TextOf("MermiReklamText"), std::string((*c.said)[c.in]));
-        } else {
-            EXPECT_FALSE(a.Shown("MermiReklamPanel"));
+        EXPECT_EQ(a.Shown("MermiReklamPanel"), c.offerOpen);
+        if (c.offerOpen) {
+            EXPECT_EQ(a.TextOf("MermiReklamText"), offer) << "something was written on the offer";
+            EXPECT_TRUE(a.Interactable("MermiReklamWatchButton"));
         }
     }
 }
@@ -274,19 +276,36 @@ TEST(AdController, SceneChangeUnderTheAdvert) {
     mixer.Uninstall();
 }
 
-// A failed load is tried again when the player asks; a second press while the video is
+// A press while the advert loads, or after its load failed, shows nothing and asks for no
+// new advert; the next close of an advert asks again. A second press while the video is
 // opening does not show a second one.
-TEST(AdController, RetryAndNoSecondShow) {
+TEST(AdController, NoRetryOnPressAndNoSecondShow) {
     Bare b;
+    // Pressed while the first advert still loads: nothing happens, no second request.
+    b.ads->ShowRewardedAd();
+    b.t.Frames(1);
+    EXPECT_EQ(b.hand->shows, 0);
+    EXPECT_EQ(b.hand->loads, 1);
+    EXPECT_EQ(b.t.engine.time.timeScale, 1.0);
     b.hand->loaded(RewardedAdProvider::LoadError::NoFill);
     b.t.Frames(1);
     b.ads->ShowRewardedAd();
+    b.ads->ShowRewardedAd();
+    b.t.Frames(2);
     EXPECT_EQ(b.hand->shows, 0);
+    EXPECT_EQ(b.hand->loads, 1) << "a press asked for a new advert";
+    EXPECT_EQ(b.t.engine.time.timeScale, 1.0);
+    // The next scene start asks again.
+    b.t.engine.scenes.LoadNow(b.t.engine.scenes.BuildIndexOf("Room"));
+    b.t.Frames(1);
     EXPECT_EQ(b.hand->loads, 2);
     b.Deliver();
     b.ads->ShowRewardedAd();
     b.ads->ShowRewardedAd();
     EXPECT_EQ(b.hand->shows, 1);
+    b.hand->events.closed(RewardedAdProvider::Outcome::ClosedEarly);
+    b.t.Frames(1);
+    EXPECT_EQ(b.hand->loads, 3) << "the close asks for the next advert";
 }
 
 }  // namespace nl::test

@@ -26,9 +26,8 @@ Zombie* OpenCell203(GameHarness& g, double* waited) {
     g.Run(8.5);
     EXPECT_TRUE(g.Press("ClicktoContineButton"));
     EXPECT_TRUE(g.driver().WalkTo({-875.9f, -0.636f, -17.5f}).empty());
-    const float keys[][2] = {{-90.0f, -35.8f}, {-105.9f, -39.9f}, {-76.7f, -35.0f}, {-74.1f, -39.9f}};  // 2 0 3 green
-    for (const auto& k : keys) {
-        EXPECT_TRUE(g.Look(k[0], k[1]));
+    for (const char* key : {"Computer/Key2", "Computer/Key0", "Computer/Key3", "Computer/KeyGreen"}) {
+        EXPECT_TRUE(g.driver().Aim(key).empty()) << key;
         g.Run(0.1);
         EXPECT_TRUE(g.Press("PasswordButtonHand"));
     }

@@ -237,6 +237,88 @@ TEST(Routines, StoppingItselfAndThrowingAreSafe) {
     EXPECT_NE(logs[0].find("boom"), std::string::npos);
 }
 
+// Routines that are over in their first step, as a story routine that finds its work
+// already done: started from Start, from Update and from inside another routine (within
+// the scheduler's tick), each is gone at once and its id says so.
+struct QuickStarter : Behaviour {
+    std::vector<unsigned> ids;
+    int ran = 0;
+    bool fromUpdate = false;
+    void Start() override {
+        ids.push_back(StartRoutine(Done(), "DoneFromStart"));
+        ids.push_back(StartRoutine(Outer(), "Outer"));
+    }
+    void Update() override {
+        if (fromUpdate) return;
+        fromUpdate = true;
+        ids.push_back(StartRoutine(Done(), "DoneFromUpdate"));
+    }
+    Routine Done() {
+        ++ran;
+        co_return;
+    }
+    Routine Outer() {
+        co_await NextFrame();
+        ids.push_back(StartRoutine(Done(), "DoneFromRoutine"));
+    }
+};
+
+TEST(Routines, OneThatEndsInItsFirstStepIsGoneAtOnce) {
+    TestEngine t;
+    QuickStarter* q = nullptr;
+    t.Load("quick", [&](Scene& s) { q = s.CreateObject("q")->AddComponent<QuickStarter>(); });
+    t.Frames(3);
+    EXPECT_EQ(q->ran, 3);
+    ASSERT_EQ(q->ids.size(), 4u);
+    EXPECT_EQ(q->ids[0], 0u) << "ended in Start";
+    EXPECT_NE(q->ids[1], 0u) << "the routine that waits keeps its id";
+    EXPECT_EQ(q->ids[2], 0u) << "ended in Update";
+    EXPECT_EQ(q->ids[3], 0u) << "ended inside another routine";
+    EXPECT_EQ(t.engine.scene()->scheduler().Count(), 0u);
+}
+
+struct Woken : Behaviour {
+    static int awoken;
+    void Awake() override { ++awoken; }
+};
+int Woken::awoken = 0;
+
+// A builder that throws leaves no scene behind, half-made and running; one that asks to be
+// built again (its input turned out unusable) is built afresh, and only that build wakes.
+TEST(Scenes, AFailedBuildLeavesNoSceneAndARebuildStartsAfresh) {
+    TestEngine t;
+    std::vector<std::string> logs;
+    auto old = SetLogSink([&](LogLevel, const std::string& m) { logs.push_back(m); });
+    t.engine.scenes.Register("broken", [](Scene& s) {
+        s.CreateObject("half")->AddComponent<Woken>();
+        throw std::bad_alloc();
+    });
+    Woken::awoken = 0;
+    t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf("broken"));
+    t.Frames(2);
+    EXPECT_EQ(t.engine.scene(), nullptr);
+    EXPECT_EQ(t.engine.scenes.buildFailure(), "std::bad_alloc");
+    EXPECT_EQ(Woken::awoken, 0) << "nothing of the half-made scene runs";
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0], "building scene \"broken\" failed: std::bad_alloc");
+
+    std::vector<int> attempts;
+    t.engine.scenes.Register("again", [&](Scene& s) {
+        attempts.push_back(t.engine.scenes.buildAttempt());
+        s.CreateObject(attempts.size() == 1 ? "first" : "second")->AddComponent<Woken>();
+        if (attempts.size() == 1) throw RebuildScene("the first input was faulty");
+    });
+    t.engine.scenes.LoadNow(t.engine.scenes.BuildIndexOf("again"));
+    SetLogSink(old);
+    ASSERT_NE(t.engine.scene(), nullptr);
+    EXPECT_EQ(t.engine.scenes.buildFailure(), "");
+    EXPECT_EQ(attempts, (std::vector<int>{0, 1}));
+    EXPECT_EQ(t.engine.scene()->Find("first"), nullptr);
+    EXPECT_NE(t.engine.scene()->Find("second"), nullptr);
+    EXPECT_EQ(Woken::awoken, 1);
+    EXPECT_EQ(t.engine.scenes.buildAttempt(), 0);
+}
+
 TEST(Scenes, AsyncLoadCompletesOnALaterFrameAndUnknownNamesAreIgnored) {
     TestEngine t;
     t.engine.scenes.Register("a", [](Scene&) {});

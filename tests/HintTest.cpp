@@ -85,7 +85,7 @@ TEST(Hint, EachChapterStatesTheObjectiveOfItsStoredStateInEnglishAndGerman) {
         {"5Basement", kBasementOpen, &kSecondCompartment},
         {"2SchoolExitor", kBasementOpen, &kGoToBasement},
         {"6Basement2", kBasementOpen, &kLockerRoomKey},
-        {"9Vent", kBasementOpen, &kGoToBasement},
+        {"9Vent", kBasementOpen, &kVentShaft},
         {"6Basement2", With(kBasementOpen, {{"drd", 1}}), &kVentCorridor},
         {"6Basement2", With(kBasementOpen, {{"drd", 1}, {"ocp", 1}}), &kFillGasCan},
         {"5Basement", With(kBasementOpen, {{"drd", 1}, {"ocp", 1}, {"op", 1}}), &kStartGenerator},

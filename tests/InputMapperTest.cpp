@@ -68,6 +68,11 @@ TEST(InputMapper, MouseIsPointerMinusOneUntilCapturedForLooking) {
     EXPECT_TRUE(in.mouseCaptured);
     EXPECT_EQ(in.mouseDelta, glm::vec2(15, -2));
     EXPECT_EQ(Events(in), (std::vector<Ev>{{-1, PointerPhase::Down}, {-1, PointerPhase::Up}}));
+    // The quick click while looking was a shot: this frame sees the trigger down, the next up.
+    EXPECT_TRUE(in.GetKeyDown(Key::MouseLeft));
+    in.EndFrame();
+    m.Apply(in);
+    EXPECT_TRUE(in.GetKeyUp(Key::MouseLeft));
     in.EndFrame();
 
     // While looking, the left button is the trigger: held, it is the key MouseLeft.
@@ -155,6 +160,60 @@ TEST(InputMapper, LastDeviceFollowsWhatWasUsed) {
     m.PadButtonChanged(GamepadButton::Start, true);
     m.Apply(in);
     EXPECT_EQ(in.lastDevice, InputDevice::Gamepad);
+    // Moving the mouse is no choice of device (a hand brushing it while on the keys).
+    m.KeyChanged(Key::W, true);
+    m.MouseMoved({30, 30}, {4, 0});
+    m.Apply(in);
+    EXPECT_EQ(in.lastDevice, InputDevice::Keyboard);
+    m.MouseButton(1, true, {30, 30});
+    m.Apply(in);
+    EXPECT_EQ(in.lastDevice, InputDevice::Mouse);
+}
+
+TEST(InputMapper, APressLetGoWithinOneFrameStillCounts) {
+    // Down and up between two frames: that frame sees a key-down, the next a key-up.
+    InputMapper m;
+    Input in;
+    m.KeyChanged(Key::Tab, true);
+    m.KeyChanged(Key::Tab, false);
+    m.PadButtonChanged(GamepadButton::A, true);
+    m.PadButtonChanged(GamepadButton::A, false);
+    m.Apply(in);
+    EXPECT_TRUE(in.GetKeyDown(Key::Tab));
+    EXPECT_TRUE(in.GetButtonDown(GamepadButton::A));
+    in.EndFrame();
+    m.Apply(in);
+    EXPECT_TRUE(in.GetKeyUp(Key::Tab));
+    EXPECT_FALSE(in.GetButton(GamepadButton::A));
+    in.EndFrame();
+    m.Apply(in);
+    EXPECT_FALSE(in.GetKey(Key::Tab));
+    EXPECT_FALSE(in.GetKeyUp(Key::Tab));
+}
+
+TEST(InputMapper, WhileTheLookIsNotAllowedTheRightButtonLeavesTheMouseToTheMenus) {
+    InputMapper m;
+    Input in;
+    m.MouseButton(3, true, {9, 9});
+    m.Apply(in);
+    EXPECT_TRUE(in.mouseCaptured);
+    in.EndFrame();
+    m.SetLookAllowed(false);  // paused: a capture ends
+    m.Apply(in);
+    EXPECT_FALSE(in.mouseCaptured);
+    in.EndFrame();
+    m.MouseButton(3, true, {9, 9});
+    m.MouseButton(3, false, {9, 9});
+    m.MouseButton(1, true, {40, 30});
+    m.MouseButton(1, false, {40, 30});
+    m.Apply(in);
+    EXPECT_FALSE(in.mouseCaptured);
+    EXPECT_EQ(Events(in), (std::vector<Ev>{{-1, PointerPhase::Down}, {-1, PointerPhase::Up}}));
+    in.EndFrame();
+    m.SetLookAllowed(true);
+    m.MouseButton(3, true, {9, 9});
+    m.Apply(in);
+    EXPECT_TRUE(in.mouseCaptured);
 }
 
 TEST(InputMapper, LosingFocusLetsGoOfEverything) {

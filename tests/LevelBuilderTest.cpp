@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -206,6 +207,28 @@ TEST(LevelBuilder, DoorsSwingSoundsPlayAndEveryMissingNameIsKept) {
                                 "doors.txt: the scene needs an object Nowhere that it lacks",
                                 "doors.txt: the scene needs a zone tagged Door9 that it lacks"}));
     EXPECT_NE(logged.find("the scene needs an object Nowhere"), std::string::npos);
+}
+
+// Two floors at opposite corners of the widest level there may be: the nav mesh would
+// need a hundred million height-field columns. It is not built, and that is said.
+TEST(LevelBuilder, ANavMeshTooWideForItsGridIsRefusedWithItsSize) {
+    test::TestEngine t;
+    std::vector<std::string> errors;
+    LogSink old = SetLogSink([&](LogLevel level, const std::string& m) {
+        if (level == LogLevel::Error) errors.push_back(m);
+    });
+    t.Load("wide", [&](Scene& s) {
+        LevelData l;
+        std::string error;
+        ASSERT_TRUE(ParseLevel("box A -495 0 -495 10 0.2 10\nbox B 495 0 495 10 0.2 10\n", "wide.txt", &l, &error)) << error;
+        LevelBuilder::Build(s, std::move(l));
+    });
+    t.Frames(2);
+    SetLogSink(old);
+    EXPECT_FALSE(t.engine.scene()->System<NavSystem>().built());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("nav mesh of scene \"wide\": the geometry spans 1000 x 1000 m, ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("(at most 16000000); no nav mesh"), std::string::npos) << errors[0];
 }
 
 TEST(LevelBuilder, AnUnreadableLevelLeavesTheSceneEmptyWithItsLine) {

@@ -58,6 +58,15 @@ TEST(LevelData, MalformedLevelsNameTheLineAndTheField) {
          "t.txt:2: box A: unknown field 'sx' (known: yaw, pitch, roll, color, tex, glow, solid, nav, active) (template T, used on line 5)"},
         {"template T\nend\nuse T A 0 0 0\nuse T A 1 0 0", "t.txt:4: group A: the name is already used on line 3"},
         {"template T\n  use T In 0 0 0\nend\nuse T A 0 0 0", "templates use each other too deeply"},
+        // Sizes and places no level has, which would overflow the physics grid or the nav mesh.
+        {"box A 0 0 0 5e8 1 1", "t.txt:1: box A: field 'sx' wants a number from -10000 to 10000, got '5e8'"},
+        {"room R 0 0 1e30 4", "t.txt:1: room R: field 'x1' wants a number from -10000 to 10000, got '1e30'"},
+        {"zone Door1 0 0 -2e4 1 1 1", "zone Door1: field 'z' wants a number from -10000 to 10000"},
+        {"group G 9000 0 0\n  group H 9000 0 0\n    box A 0 0 0 1 1 1\n  end\nend",
+         "t.txt:2: group H: reaches 18000 m from the level's origin; a level lies within 10000 m of it"},
+        {"box A -600 0 0 1 1 1\nbox B 600 0 0 1 1 1",
+         "t.txt:2: box B: stretches the level to 1200 m across; a level spans at most 1000 m on each axis"},
+        {"group G 0 0 0 pitch=90\n  box Pole 0 0 0 0.1 1200 0.1\nend", "t.txt:2: box Pole: stretches the level to"},
     };
     for (const BadLevel& c : cases) {
         LevelData level;
@@ -67,6 +76,36 @@ TEST(LevelData, MalformedLevelsNameTheLineAndTheField) {
         EXPECT_NE(error.find(c.error), std::string::npos) << "level: " << c.text << "\nsaid: " << error;
         EXPECT_TRUE(level.items.empty()) << c.text;
     }
+}
+
+// Templates that each place the one before ten times: `depth` of them ask for 10^depth
+// boxes from a few hundred bytes.
+std::string FanOut(int depth) {
+    std::string text = "template T0\n  box B 0 0 0 1 1 1\nend\n";
+    for (int d = 1; d <= depth; ++d) {
+        text += "template T" + std::to_string(d) + "\n";
+        for (int k = 0; k < 10; ++k)
+            text += "  use T" + std::to_string(d - 1) + " U" + std::to_string(k) + " 0 0 0\n";
+        text += "end\n";
+    }
+    return text + "use T" + std::to_string(depth) + " Top 0 0 0\n";
+}
+
+TEST(LevelData, TemplatesThatMultiplyBeyondAnyLevelAreRefusedWithTheirLine) {
+    LevelData level;
+    std::string error;
+    // Three levels deep is a thousand boxes: read.
+    ASSERT_TRUE(ParseLevel(FanOut(3), "fan.txt", &level, &error)) << error;
+    EXPECT_EQ(std::count_if(level.items.begin(), level.items.end(), [](const LevelItem& it) { return it.name == "B"; }), 1000);
+    // Seven deep would be ten million: refused at the line where it grows too far, named
+    // with the lines that placed it.
+    const std::string text = FanOut(7);
+    const int lastLine = int(std::count(text.begin(), text.end(), '\n'));
+    EXPECT_FALSE(ParseLevel(text, "fan.txt", &level, &error));
+    EXPECT_TRUE(level.items.empty());
+    EXPECT_EQ(error.rfind("fan.txt:", 0), 0u) << error;
+    EXPECT_NE(error.find("the level grows beyond 50000 lines as its templates are placed"), std::string::npos) << error;
+    EXPECT_NE(error.find("used on line " + std::to_string(lastLine) + ")"), std::string::npos) << error;
 }
 
 const LevelItem& Get(const LevelData& l, const std::string& path) {

@@ -3,6 +3,7 @@
 // the built-in copy is built instead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -81,6 +82,66 @@ TEST(LevelFolder, AnEditedLevelIsBuiltAndAFaultyOneFallsBackToTheBuiltInCopy) {
         EXPECT_EQ(f.player, builtIn.player) << c.what;
         ASSERT_EQ(f.errors.size(), 1u) << c.what;
         EXPECT_EQ(f.errors[0], "level: " + dir + c.error) << c.what;
+    }
+}
+
+// A level in the folder that lacks an object the wiring goes on to use (renamed in the
+// edit): the scene is built from the built-in copy, and the log names what was missing
+// and the wiring's line that asked for it.
+TEST(LevelFolder, ALevelLackingWhatTheWiringUsesFallsBackToTheBuiltInCopy) {
+    struct Case {
+        const char* level;
+        const char* scene;
+        const char* from;
+        const char* to;
+        const char* missing;
+        const char* asker;  // "" : a line of the wiring not pinned here
+    } cases[] = {
+        {"school/upstair", "8SchoolUstKat 1", "group PadlockPlace ", "group PadlockSpot ", "an object PadlockPlace",
+         "game/chapters/upstair/UpstairScene.cpp:"},
+        {"roof", "10SchoolRoof", "group RevolverPose ", "group RevolverPos ",
+         "an object JaneCutSceneCamera/CamMove/RevolverGO/RevolverPose", "game/chapters/roof/RoofScene.cpp:"},
+        {"roof", "10SchoolRoof", "group CamMove ", "group CamMover ", "JaneCutSceneCamera/CamMove", ""},
+        {"school/ablock", "3SchoolAblock", "name=MilenaCollider1", "name=MilenaColliderOne", "an object MilenaCollider1",
+         "game/chapters/school/ablock/AblockScene.cpp:"},
+        {"school/ablock", "3SchoolAblock", "name=MilenaCollider3", "name=MilenaColliderThree", "an object MilenaCollider3",
+         "game/chapters/school/ablock/AblockScene.cpp:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + ": " + c.from);
+        std::string text(FindEmbeddedLevel(c.level));
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(c.from).size(), c.to);
+        const std::string dir = test::TempDir("levels-lacking");
+        const std::string file = dir + "/" + c.level + "/level.txt";
+        Write(file, text);
+
+        std::vector<std::string> errors;
+        LogSink before = SetLogSink([&](LogLevel level, const std::string& line) {
+            if (level == LogLevel::Error) errors.push_back(line);
+        });
+        LevelBuilder::ReadLevelsFrom(dir);
+        std::string source, scene;
+        {
+            test::GameHarness g;
+            g.Start(c.scene);
+            g.Frames(3);
+            ASSERT_NE(g.engine().scene(), nullptr);
+            scene = g.scene().name();
+            source = g.scene().System<LevelRecord>().data.source;
+        }
+        LevelBuilder::ReadLevelsFrom("");
+        SetLogSink(before);
+        EXPECT_EQ(scene, c.scene);
+        EXPECT_EQ(source, std::string("game/chapters/") + c.level + "/level.txt");
+        const std::string said = "level: " + file + ": the scene needs ";
+        auto it = std::find_if(errors.begin(), errors.end(), [&](const std::string& e) { return e.rfind(said, 0) == 0; });
+        ASSERT_NE(it, errors.end()) << (errors.empty() ? "(nothing logged)" : errors[0]);
+        EXPECT_NE(it->find(c.missing), std::string::npos) << *it;
+        EXPECT_NE(it->find(std::string(" (") + c.asker), std::string::npos) << *it;
+        EXPECT_NE(it->find(".cpp:"), std::string::npos) << *it;
+        EXPECT_NE(it->find(" asks for it); the built-in copy is used"), std::string::npos) << *it;
     }
 }
 

@@ -2,6 +2,9 @@
 // a finger would and stops at the first failed check with its line.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "app/PlayScript.h"
 #include "engine/core/Behaviour.h"
@@ -15,9 +18,16 @@
 namespace nl {
 namespace {
 
+// " w1 w2 ... wN"
+std::string Words(int n) {
+    std::string s;
+    for (int i = 1; i <= n; ++i) s += " w" + std::to_string(i);
+    return s;
+}
+
 TEST(PlayScript, MalformedScriptsAreRefusedWithTheirLine) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {"start 0menu\nfly away\n", "x.play:2: unknown command \"fly\""},
@@ -43,6 +53,12 @@ TEST(PlayScript, MalformedScriptsAreRefusedWithTheirLine) {
         {"expect position 1 up 3\n", "x.play:1: \"expect position\" needs numbers within float range, not \"up\""},
         {"expect yaw 1e39\n", "x.play:1: \"expect yaw\" needs numbers within float range"},
         {"expect yaw 90 1\n", "x.play:1: \"expect yaw\" takes degrees"},
+        {"expect scene\n", "x.play:1: \"expect scene\" takes a scene's name"},
+        {"expect quit now\n", "x.play:1: \"expect quit\" takes nothing more"},
+        {"expect\n", "x.play:1: \"expect\" takes 1 or more argument(s)"},
+        // A long line is told what its command takes, however many words it has.
+        {("wait 1\npress" + Words(120) + "\n"), "x.play:2: \"press\" takes 1 argument(s)"},
+        {("key" + Words(100) + "\n"), "x.play:1: \"key\" takes 2 argument(s)"},
         // Nothing to play is no pass.
         {"", "x.play: the play script has no commands"},
         {"# only a note\n\n   \n", "x.play: the play script has no commands"},
@@ -53,6 +69,13 @@ TEST(PlayScript, MalformedScriptsAreRefusedWithTheirLine) {
         EXPECT_FALSE(s.Parse(c.text, "x.play", &error)) << c.text;
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
     }
+    // The rest of the line is a scene's name, however long.
+    PlayScript many;
+    std::string manyError;
+    ASSERT_TRUE(many.Parse("start" + Words(150) + "\nexpect scene" + Words(150) + "\nexpect quit\n", "m", &manyError))
+        << manyError;
+    EXPECT_EQ(many.commands()[0].args.size(), 150u);
+    EXPECT_EQ(many.commands()[1].args.size(), 151u);
     PlayScript ok;
     std::string error;
     ASSERT_TRUE(ok.Parse("start 8SchoolUstKat 1\nexpect text A \"two words \\\"q\\\"\"  # note\n", "y", &error)) << error;
@@ -65,12 +88,18 @@ TEST(PlayScript, AFolderAPipeOrAMissingFileIsRefused) {
     const std::string dir = test::TempDir("play-dir");
     struct Case {
         std::string path, message;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {dir, "the play script " + dir + " is a folder, not a file"},
         {dir + "/missing.play", "cannot read play script " + dir + "/missing.play"},
         {dir + "/pipe.play", "the play script " + dir + "/pipe.play is not a plain file"},
     };
     ASSERT_EQ(mkfifo((dir + "/pipe.play").c_str(), 0600), 0);
+    // 200 MB of nothing (a sparse file): refused by its size, before it is read.
+    const std::string huge = dir + "/huge.play";
+    { std::ofstream(huge) << "wait 1\n"; }
+    ASSERT_EQ(truncate(huge.c_str(), 200l << 20), 0);
+    cases.push_back({huge, "the play script " + huge + " holds 209715200 bytes; a play script may hold at most 4194304 bytes"});
     for (auto& c : cases) {
         PlayScript s;
         std::string error;
@@ -87,6 +116,7 @@ struct Door : Behaviour {
         settings().SetInt("door", 1);
         StartRoutine(Later(), "Later");
     }
+    void QuitVoid() { engine().platform.Quit(); }
     Routine Later() {
         co_await Wait(1.0);
         label->text = "opened a second ago";
@@ -113,6 +143,10 @@ void BuildRoom(Scene& s) {
     locked->AddComponent<RectTransform>()->Place(0.1f, 0.1f, 0, 0, 100, 100);
     locked->AddComponent<Image>();
     locked->AddComponent<Button>()->interactable = false;
+    GameObject* quit = s.CreateObject("QuitButton", c);
+    quit->AddComponent<RectTransform>()->Place(0.9f, 0.1f, 0, 0, 100, 100);
+    quit->AddComponent<Image>();
+    quit->AddComponent<Button>()->Bind(d, &Door::QuitVoid, "QuitVoid");
 }
 
 int RunText(const std::string& text, std::string* failure) {
@@ -137,6 +171,29 @@ TEST(PlayScript, AHugeTimeScaleStillLetsAWaitEnd) {
                       &failure),
               0)
         << failure;
+}
+
+TEST(PlayScript, ExpectQuitSeesTheGameAskToQuit) {
+    std::string failure;
+    EXPECT_EQ(RunText("start test-room\npress QuitButton\nexpect quit\n", &failure), 0) << failure;
+    EXPECT_EQ(RunText("start test-room\npress OpenButton\nexpect quit\n", &failure), 1);
+    EXPECT_EQ(failure, "room.play:3: expect quit: the game did not quit");
+}
+
+// A scene whose building failed is not reported as loaded.
+TEST(PlayScript, ASceneThatFailedToBuildIsNotTheLoadedOne) {
+    std::string failure;
+    const int rc = test::RunPlayText("start broken-room\nexpect scene broken-room\n", "room.play",
+                                     [](SceneManager& m) {
+                                         m.Register("broken-room", [](Scene& s) {
+                                             BuildRoom(s);
+                                             throw std::bad_alloc();
+                                         });
+                                     },
+                                     &failure);
+    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(failure,
+              "room.play:2: expect scene broken-room: no scene is loaded: building it failed: std::bad_alloc");
 }
 
 TEST(PlayScript, AFailedCheckOrAnImpossiblePressNamesTheLine) {

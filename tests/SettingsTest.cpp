@@ -7,8 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <functional>
 #include <limits>
 #include <filesystem>
@@ -17,6 +20,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "tests/StoreFixture.h"
 #include "tests/TestEngine.h"
 
 namespace nl {
@@ -320,7 +324,9 @@ TEST(SettingsFile, ANonFiniteFloatIsRefusedByTheSetterAndDroppedOnLoad) {
     }
 }
 
-// Files whose checksum is right but whose form is not what the store writes are refused.
+// Files whose checksum is right but whose lines are not in the form the store writes are
+// refused. (A number in a well-formed line that the store would not write costs only that
+// value: see OneValueTheGameNeverWritesCostsOnlyThatValue.)
 TEST(SettingsFile, OnlyTheExactFormIsTaken) {
     const std::pair<const char*, std::string> cases[] = {
         {"a longer header", Settings::Seal("nightlatch-settings 12\ni h 0\n")},
@@ -329,9 +335,6 @@ TEST(SettingsFile, OnlyTheExactFormIsTaken) {
         {"two blanks", Settings::Seal("nightlatch-settings 1\ni  h 0\n")},
         {"a trailing blank", Settings::Seal("nightlatch-settings 1\ni h 0 \n")},
         {"an empty line", Settings::Seal("nightlatch-settings 1\n\ni h 0\n")},
-        {"a plus sign", Settings::Seal("nightlatch-settings 1\ni h +0\n")},
-        {"a number too large", Settings::Seal("nightlatch-settings 1\ni h 4294967296\n")},
-        {"a float too large", Settings::Seal("nightlatch-settings 1\nf h 1e39\n")},
         {"a key twice", Settings::Seal("nightlatch-settings 1\ni h 0\ni h 1\n")},
         {"more after the end", Settings::Seal("nightlatch-settings 1\ni h 0\n") + "i ab 1\n"},
         {"no newline at the end", [] {
@@ -597,38 +600,64 @@ TEST(SettingsFile, ADamagedFileFallsBackToThePreviousGeneration) {
     EXPECT_EQ(lost.size(), 0u);
 }
 
+// A damaged file in a folder the game can't write: the previous generation is restored in
+// memory, nothing is moved, and both are said (restored, and progress can't be saved).
 TEST(SettingsFile, InAFolderItCannotWriteItSaysWhatReallyHappened) {
-    std::string dir = test::TempDir("readonly");
-    {
-        Settings s;
-        s.Open(dir);
-        s.SetInt("h", 0);
-        s.Flush();
-    }
-    std::string text = ReadAll(dir + "/settings.dat");
-    text[text.find("i h 0") + 4] = '1';
-    WriteFile(dir + "/settings.dat", text);
-    chmod((dir + "/settings.dat").c_str(), 0644);
-    fs::remove(dir + "/settings.lock");
-    int rc = WithoutWriteAccess(dir, [&] {
-        Settings s;
-        auto logs = Logged([&] { s.Open(dir); });
-        if (logs.size() != 1) return 1;
-        if (!AnyContains(logs, "could not be moved aside (Permission denied)")) return 2;
-        if (AnyContains(logs, "kept as")) return 3;
-        if (s.notice() != Settings::Notice::Reset) return 4;
-        s.SetInt("h", 0);
-        logs = Logged([&] {
-            s.Flush();
-            s.Flush();
+    struct Case {
+        const char* what;
+        bool lockFileUsable;  // settings.lock is there and may be locked by the copy
+        size_t openLines;
+        const char* said;     // a part of what Open logs
+    };
+    const Case cases[] = {
+        {"the lock can be taken", true, 1, "could not be moved aside (Permission denied)"},
+        {"no lock can be made", false, 2, "left in place"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string dir = test::TempDir("readonly");
+        {
+            Settings s;
+            s.Open(dir);
+            s.SetInt("h", 0);
+            s.SetInt("ab", 1);
+            ASSERT_TRUE(s.Flush());
+            s.SetInt("bb", 1);
+            ASSERT_TRUE(s.Flush());
+        }
+        std::string text = ReadAll(dir + "/settings.dat");
+        text[text.find("i h 0") + 4] = '1';
+        WriteFile(dir + "/settings.dat", text);
+        chmod((dir + "/settings.dat").c_str(), 0644);
+        chmod((dir + "/settings.dat.prev").c_str(), 0644);
+        if (c.lockFileUsable)
+            chmod((dir + "/settings.lock").c_str(), 0666);
+        else
+            fs::remove(dir + "/settings.lock");
+        int rc = WithoutWriteAccess(dir, [&] {
+            Settings s;
+            auto logs = Logged([&] { s.Open(dir); });
+            if (logs.size() != c.openLines) return 1;
+            if (!AnyContains(logs, c.said)) return 2;
+            if (AnyContains(logs, "kept as")) return 3;
+            if (!AnyContains(logs, "restored the previous save")) return 4;
+            if (s.startNotice() != Settings::Notice::Restored) return 5;
+            if (s.GetInt("ab") != 1 || s.GetInt("h", 1) != 0) return 6;
+            s.SetInt("h", 0);
+            logs = Logged([&] {
+                s.Flush();
+                s.Flush();
+            });
+            if (c.lockFileUsable && (logs.size() != 1 || !AnyContains(logs, "Permission denied"))) return 7;
+            if (!c.lockFileUsable && !logs.empty()) return 8;  // said once, at Open
+            if (s.saveNotice() != Settings::Notice::CannotSave) return 9;
+            if (s.startNotice() != Settings::Notice::Restored) return 10;
+            return 0;
         });
-        if (logs.size() != 1 || !AnyContains(logs, "Permission denied")) return 5;
-        if (s.notice() != Settings::Notice::CannotSave) return 6;
-        return 0;
-    });
-    EXPECT_EQ(rc, 0);
-    EXPECT_TRUE(fs::exists(dir + "/settings.dat")) << "nothing was moved";
-    EXPECT_FALSE(fs::exists(dir + "/settings.dat.bad-1"));
+        EXPECT_EQ(rc, 0);
+        EXPECT_EQ(ReadAll(dir + "/settings.dat"), text) << "nothing was moved or written";
+        EXPECT_FALSE(fs::exists(dir + "/settings.dat.bad-1"));
+    }
 }
 
 // The last flush at quit tries again before it gives up: here the folder becomes writable
@@ -642,7 +671,8 @@ TEST(SettingsFile, TheQuitFlushTriesAgain) {
         s.Flush();
     }
     chmod((dir + "/settings.dat").c_str(), 0644);
-    fs::remove(dir + "/settings.lock");
+    // The lock can be taken (the closed folder is what fails, not the lock).
+    chmod((dir + "/settings.lock").c_str(), 0666);
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     chmod(dir.c_str(), 0755);
@@ -670,6 +700,271 @@ TEST(SettingsFile, TheQuitFlushTriesAgain) {
     Settings r;
     r.Open(dir);
     EXPECT_EQ(r.GetInt("h", 1), 0) << "the last choice was kept";
+}
+
+}  // namespace
+}  // namespace nl
+
+// Progress left without a readable current file, and folders a copy can't lock.
+namespace nl {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::Slurp;
+using test::StoredIn;
+using test::TwoGenerations;
+
+TEST(SettingsGenerations, AMissingCurrentFileRestoresThePreviousOne) {
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {"no settings.dat", [](const std::string& dir) { fs::remove(dir + "/settings.dat"); }},
+        {"a link to nothing",
+         [](const std::string& dir) {
+             fs::remove(dir + "/settings.dat");
+             fs::create_symlink(dir + "/gone", dir + "/settings.dat");
+         }},
+        {"a copy killed just after it set a damaged file aside",
+         [](const std::string& dir) {
+             std::ofstream(dir + "/settings.dat", std::ios::trunc) << "damaged";
+             pid_t pid = fork();
+             if (pid == 0) {
+                 Settings s;
+                 s.Open(dir);
+                 _exit(0);  // no flush, no destructor: as if killed there
+             }
+             int status = 0;
+             waitpid(pid, &status, 0);
+             ASSERT_TRUE(fs::exists(dir + "/settings.dat.bad-1"));
+             ASSERT_FALSE(fs::exists(fs::symlink_status(dir + "/settings.dat")));
+         }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        const std::string dir = test::TempDir("missing");
+        TwoGenerations(dir);
+        damage(dir);
+        const std::string prev = Slurp(dir + "/settings.dat.prev");
+        {
+            Settings s;
+            auto logs = Logged([&] { s.Open(dir); });
+            EXPECT_EQ(s.openResult().rfind("restored: ", 0), 0u) << s.openResult();
+            EXPECT_EQ(s.notice(), Settings::Notice::Restored);
+            EXPECT_EQ(s.GetInt("ab"), 1);
+            EXPECT_EQ(s.GetInt("h", 1), 0);
+            EXPECT_FALSE(s.HasKey("bb"));
+            ASSERT_EQ(logs.size(), 1u);
+            EXPECT_TRUE(AnyContains(logs, "restored the previous save from " + dir + "/settings.dat.prev")) << logs[0];
+            ASSERT_TRUE(s.Flush());
+            EXPECT_EQ(Slurp(dir + "/settings.dat.prev"), prev) << "the restored state is written beside it";
+            EXPECT_EQ(StoredIn(dir + "/settings.dat", "ab"), 1);
+        }
+        // Later sessions move on from the restored state: it, and never a default, becomes
+        // the previous generation.
+        for (int session = 0; session < 2; ++session) {
+            Settings s;
+            s.Open(dir);
+            EXPECT_EQ(s.openResult(), "loaded");
+            s.SetInt("esp", session + 1);
+            ASSERT_TRUE(s.Flush());
+        }
+        EXPECT_EQ(StoredIn(dir + "/settings.dat.prev", "ab"), 1);
+        EXPECT_EQ(StoredIn(dir + "/settings.dat.prev", "esp"), 1);
+        EXPECT_EQ(StoredIn(dir + "/settings.dat", "esp"), 2);
+        EXPECT_FALSE(fs::exists(dir + "/gone")) << "no link is followed to make a file";
+    }
+}
+
+TEST(SettingsGenerations, BothGenerationsDamagedAreBothKeptAside) {
+    const std::string dir = test::TempDir("bothbad");
+    TwoGenerations(dir);
+    std::ofstream(dir + "/settings.dat", std::ios::trunc) << "current, damaged";
+    std::ofstream(dir + "/settings.dat.prev", std::ios::trunc) << "previous, damaged";
+    {
+        Settings s;
+        auto logs = Logged([&] { s.Open(dir); });
+        EXPECT_EQ(s.notice(), Settings::Notice::Reset);
+        EXPECT_EQ(s.size(), 0u);
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_TRUE(AnyContains(logs, "kept as " + dir + "/settings.dat.bad-1")) << logs[0];
+        EXPECT_TRUE(AnyContains(logs, "kept as " + dir + "/settings.dat.bad-2")) << logs[0];
+        for (int i = 0; i < 3; ++i) {
+            s.SetInt("h", i);
+            ASSERT_TRUE(s.Flush());
+        }
+    }
+    EXPECT_EQ(Slurp(dir + "/settings.dat.bad-1"), "current, damaged");
+    EXPECT_EQ(Slurp(dir + "/settings.dat.bad-2"), "previous, damaged");
+    // A missing current file beside a damaged previous one: the previous one is kept too.
+    fs::remove(dir + "/settings.dat");
+    std::ofstream(dir + "/settings.dat.prev", std::ios::trunc) << "previous, damaged again";
+    Settings s;
+    s.Open(dir);
+    EXPECT_EQ(s.notice(), Settings::Notice::Reset);
+    EXPECT_EQ(Slurp(dir + "/settings.dat.bad-3"), "previous, damaged again");
+    EXPECT_FALSE(fs::exists(dir + "/settings.dat.prev"));
+}
+
+// A hand-edited file with a right checksum: a value the game would never write costs only
+// that value (its default applies, the log names it as it stands); the rest is kept.
+TEST(SettingsValues, OneValueTheGameNeverWritesCostsOnlyThatValue) {
+    const char* cases[] = {
+        "f spp 1e39", "i h 2147483648", "i h -2147483649", "i h +1", "f spp 0x1p-2", "f spp +0.5", "i h 1.0", "i h ",
+    };
+    for (const char* line : cases) {
+        SCOPED_TRACE(line);
+        const std::string key = std::string(line).substr(2, std::string(line).find(' ', 2) - 2);
+        const std::string body = std::string("nightlatch-settings 1\ni ab 1\n") + line + "\ni zz 3\n";
+        Settings s;
+        std::string reason;
+        std::vector<std::string> logs = Logged([&] { EXPECT_TRUE(s.Deserialize(Settings::Seal(body), &reason)) << reason; });
+        EXPECT_FALSE(s.HasKey(key));
+        EXPECT_EQ(s.GetInt("ab"), 1);
+        EXPECT_EQ(s.GetInt("zz"), 3);
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_TRUE(AnyContains(logs, "\"" + key + "\" holds \"" + std::string(line).substr(3 + key.size()) + "\""))
+            << logs[0];
+        EXPECT_TRUE(s.dirty()) << "the file is written again without it";
+    }
+    // Through Open: loaded, not rolled back to the previous generation.
+    const std::string dir = test::TempDir("onevalue");
+    TwoGenerations(dir);
+    std::ofstream(dir + "/settings.dat", std::ios::trunc)
+        << Settings::Seal("nightlatch-settings 1\ni ab 1\ni bb 1\nf spp 1e39\ni h 2147483648\n");
+    Settings s;
+    s.Open(dir);
+    EXPECT_EQ(s.openResult(), "loaded");
+    EXPECT_EQ(s.notice(), Settings::Notice::None);
+    EXPECT_EQ(s.GetInt("bb"), 1) << "the current generation, not the one before";
+    EXPECT_EQ(s.GetFloat("spp", 0.3f), 0.3f);
+    EXPECT_EQ(s.GetInt("h", 1), 1);
+}
+
+TEST(SettingsValues, AValueOfTheWrongTypeReadsAsItsDefaultAndIsSaidOnce) {
+    Settings s;
+    ASSERT_TRUE(s.Deserialize(Settings::Seal("nightlatch-settings 1\ni spp 1\nf phs 50\nf tiny 1e-40\n"), nullptr));
+    std::vector<std::string> logs = Logged([&] {
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_EQ(s.GetFloat("spp", 0.3f), 0.3f);
+            EXPECT_EQ(s.GetInt("phs", 100), 100);
+            EXPECT_EQ(s.GetInt("tiny", 7), 7);
+        }
+    });
+    ASSERT_EQ(logs.size(), 3u) << "one line a key, not one a read";
+    EXPECT_TRUE(AnyContains(logs, "\"spp\" is an int (1) where the game reads a float"));
+    EXPECT_TRUE(AnyContains(logs, "\"phs\" is a float (50) where the game reads an int"));
+    EXPECT_TRUE(AnyContains(logs, "\"tiny\" is a float (9.9999461e-41)")) << "a subnormal as it stands, not 0.000000";
+}
+
+// A copy that can't take the lock, for whatever reason, treats itself as the second copy:
+// it reads, says it won't save, and never writes the folder (not even with --fresh).
+TEST(SettingsLock, ACopyThatCannotLockTheFolderNeverWritesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        bool asNobody;  // the lock file is there but this user may not open it
+        Settings::Notice notice;
+        Settings::LockCall lockCall = nullptr;  // in flock's place
+    };
+    const Case cases[] = {
+        {"settings.lock is a folder", [](const std::string& d) { fs::create_directories(d + "/settings.lock/x"); },
+         false, Settings::Notice::NoLock},
+        {"settings.lock is a link to nothing",
+         [](const std::string& d) { fs::create_symlink(d + "/elsewhere", d + "/settings.lock"); }, false,
+         Settings::Notice::NoLock},
+        {"settings.lock is a link to another folder's lock",
+         [](const std::string& d) {
+             const std::string other = test::TempDir("otherlock");
+             std::ofstream(other + "/settings.lock") << "";
+             fs::create_symlink(other + "/settings.lock", d + "/settings.lock");
+         },
+         false, Settings::Notice::NoLock},
+        {"settings.lock can't be opened",
+         [](const std::string& d) {
+             std::ofstream(d + "/settings.lock") << "";
+             chmod((d + "/settings.lock").c_str(), 0444);
+             chmod(d.c_str(), 0777);
+         },
+         true, Settings::Notice::CannotSave},
+        {"a file system without locks", [](const std::string& d) { std::ofstream(d + "/settings.lock") << ""; }, false,
+         Settings::Notice::NoLock,
+         [](int, int) {
+             errno = ENOLCK;
+             return -1;
+         }},
+    };
+    for (const Case& c : cases) {
+        for (bool fresh : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (fresh ? ", with --fresh" : ""));
+            const std::string dir = test::TempDir("nolock");
+            TwoGenerations(dir);
+            fs::remove(dir + "/settings.lock");
+            c.make(dir);
+            std::ofstream(dir + "/settings.dat", std::ios::trunc) << "damaged";
+            chmod((dir + "/settings.dat.prev").c_str(), 0644);
+            const std::string prev = Slurp(dir + "/settings.dat.prev");
+            auto entries = [&] {
+                std::vector<std::string> names;
+                for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+                std::sort(names.begin(), names.end());
+                return names;
+            };
+            const auto before = entries();
+            pid_t pid = fork();
+            if (pid == 0) {
+                if (c.asNobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+                Settings::SetLockCallForTests(c.lockCall);
+                Settings s;
+                auto logs = Logged([&] { s.Open(dir, fresh); });
+                if (c.lockCall && !AnyContains(logs, std::strerror(ENOLCK))) _exit(8);
+                if (!s.readOnly()) _exit(1);
+                if (s.saveNotice() != c.notice) _exit(2);
+                if (s.startNotice() != Settings::Notice::Restored) _exit(3);
+                if (s.GetInt("ab") != 1) _exit(4);  // the previous generation, read in memory
+                if (!AnyContains(logs, "cannot lock the data folder") || !AnyContains(logs, "will not save")) _exit(5);
+                if (fresh && !AnyContains(logs, "--fresh forgets nothing")) _exit(6);
+                s.SetInt("esp", 1);
+                if (s.Flush() || s.FlushAtQuit()) _exit(7);
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(pid, &status, 0);
+            chmod(dir.c_str(), 0755);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(Slurp(dir + "/settings.dat"), "damaged") << "left in place";
+            EXPECT_EQ(Slurp(dir + "/settings.dat.prev"), prev);
+            EXPECT_EQ(entries(), before) << "nothing made, moved or removed";
+        }
+    }
+}
+
+// A second copy started with --fresh forgets nothing of the first copy's.
+TEST(SettingsLock, FreshInASecondCopyForgetsNothing) {
+    const std::string dir = test::TempDir("fresh2");
+    TwoGenerations(dir);
+    auto first = std::make_unique<Settings>();
+    first->Open(dir);
+    ASSERT_FALSE(first->readOnly());
+    const std::string current = Slurp(dir + "/settings.dat"), prev = Slurp(dir + "/settings.dat.prev");
+    {
+        Settings second;
+        auto logs = Logged([&] { second.Open(dir, true); });
+        EXPECT_TRUE(second.readOnly());
+        EXPECT_EQ(second.notice(), Settings::Notice::InUse);
+        EXPECT_TRUE(AnyContains(logs, "--fresh forgets nothing"));
+        EXPECT_EQ(second.GetInt("bb"), 1) << "it reads what the first copy stored";
+    }
+    EXPECT_EQ(Slurp(dir + "/settings.dat"), current);
+    EXPECT_EQ(Slurp(dir + "/settings.dat.prev"), prev);
+    first->SetInt("esp", 1);
+    EXPECT_TRUE(first->Flush()) << "the first copy goes on saving";
+    // The copy that holds the folder does forget.
+    first.reset();
+    Settings alone;
+    alone.Open(dir, true);
+    EXPECT_EQ(alone.openResult(), "fresh");
+    EXPECT_FALSE(fs::exists(dir + "/settings.dat"));
+    EXPECT_FALSE(fs::exists(dir + "/settings.dat.prev"));
 }
 
 }  // namespace

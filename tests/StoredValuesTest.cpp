@@ -2,8 +2,14 @@
 // used: every store falls back to the field's default and says so once in the log.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,11 +42,16 @@ TEST(StoredValues, OutOfRangeValuesTakeTheirDefaultsInAChapter) {
         const char* key;
         float stored;
         bool isFloat;
+        const char* shown = nullptr;  // how the log gives the value, where it matters
     };
     const Case cases[] = {
         {"spp", 1e30f, true}, {"spp", 0.0f, true}, {"spp", -0.3f, true}, {"spp", 1e-20f, true},
         {"phs", -100, false}, {"phs", 250, false}, {"cam", 9, false},   {"uskc", 3, false},
         {"drd", -1, false},   {"jd", 2, false},   {"abaf0", 5, false}, {"appf0", -1, false},
+        // Of the other type than the game reads (a hand edit: "i spp 1", "f phs 50").
+        {"spp", 1, false, "an int (1)"}, {"phs", 50, true, "a float (50)"}, {"cam", 1, true, "a float (1)"},
+        // A subnormal is given as it stands, not as "0.000000".
+        {"spp", 1e-40f, true, "9.9999461e-41"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
@@ -66,8 +77,11 @@ TEST(StoredValues, OutOfRangeValuesTakeTheirDefaultsInAChapter) {
         EXPECT_EQ(FindIn<PageScript>(s)->Pages(1)[0], 0);
         EXPECT_EQ(s.Find("HealthText")->GetComponent<Text>()->text, "100%") << "what the player sees";
         size_t said = 0;
-        for (auto& l : logs) said += l.find("\"" + std::string(c.key) + "\"") != std::string::npos;
+        std::string line;
+        for (auto& l : logs)
+            if (l.find("\"" + std::string(c.key) + "\"") != std::string::npos) ++said, line = l;
         EXPECT_EQ(said, 1u) << "one log line for the value";
+        if (c.shown) EXPECT_NE(line.find(c.shown), std::string::npos) << line;
     }
 }
 
@@ -95,6 +109,19 @@ TEST(StoredValues, ValuesTheGameWritesAreKept) {
 namespace nl {
 namespace {
 
+// Two generations in the player's language: the previous one holds h 0, the current one ab 1
+// as well.
+void StoreTwoGenerations(const std::string& dir, bool chinese) {
+    Settings s;
+    s.Open(dir);
+    s.SetInt("h", 0);
+    s.SetInt("English", chinese ? 0 : 1);
+    s.SetInt("cin", chinese ? 1 : 0);
+    s.Flush();
+    s.SetInt("ab", 1);
+    s.Flush();
+}
+
 std::string NoticeIn(Engine& e) { return e.scene()->Find("SaveNoticeText")->GetComponent<Text>()->text; }
 
 // What became of the saved progress is shown on screen, in the player's language.
@@ -114,16 +141,7 @@ TEST(SaveNotice, TheMenuTellsThePlayerWhatBecameOfHisProgress) {
         for (bool chinese : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (chinese ? " in Chinese" : " in English"));
             const std::string dir = test::TempDir("notice");
-            {
-                Settings s;
-                s.Open(dir);
-                s.SetInt("h", 0);
-                s.SetInt("English", chinese ? 0 : 1);
-                s.SetInt("cin", chinese ? 1 : 0);
-                s.Flush();
-                s.SetInt("ab", 1);
-                s.Flush();
-            }
+            StoreTwoGenerations(dir, chinese);
             if (c.notice != Settings::Notice::InUse) {
                 std::ofstream(dir + "/settings.dat", std::ios::trunc) << "damaged";
                 if (c.notice == Settings::Notice::Reset) std::ofstream(dir + "/settings.dat.prev", std::ios::trunc) << "x";
@@ -162,6 +180,70 @@ TEST(SaveNotice, AChapterShowsWhenProgressStopsBeingSavedAndWhenItIsAgain) {
     t.engine.settings.SetInt("h", 1);
     t.Seconds(0.5);
     EXPECT_EQ(NoticeIn(t.engine), "");
+}
+
+}  // namespace
+}  // namespace nl
+
+namespace nl {
+namespace {
+
+// What the start found and whether progress is saved are both told, one line each, in the
+// player's language: a restore into a folder that can't be written or locked says both.
+TEST(SaveNotice, TheMenuSaysBothWhatTheStartFoundAndWhetherProgressIsSaved) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> setup;
+        bool asNobody;  // run as a user who may not write the folder
+        std::vector<const char*> english, chinese;
+    };
+    const Case cases[] = {
+        {"settings.dat missing beside the save before it",
+         [](const std::string& d) { fs::remove(d + "/settings.dat"); }, false,
+         {"went back to the save before it"}, {"恢复到上一次的存档"}},
+        {"restored in a folder that can't be written",
+         [](const std::string& d) {
+             std::ofstream(d + "/settings.dat", std::ios::trunc) << "damaged";
+             fs::permissions(d + "/settings.dat.prev", fs::perms(0644));
+             fs::remove(d + "/settings.lock");
+         },
+         true, {"went back to the save before it", "Progress can't be saved"}, {"恢复到上一次的存档", "无法保存进度"}},
+        {"restored in a folder that can't be locked",
+         [](const std::string& d) {
+             fs::remove(d + "/settings.dat");
+             fs::remove(d + "/settings.lock");
+             fs::create_directories(d + "/settings.lock");
+         },
+         false, {"went back to the save before it", "can't be locked against a second copy"},
+         {"恢复到上一次的存档", "无法锁定"}},
+    };
+    for (const Case& c : cases) {
+        for (bool chinese : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (chinese ? " in Chinese" : " in English"));
+            const std::string dir = test::TempDir("notice-both");
+            StoreTwoGenerations(dir, chinese);
+            c.setup(dir);
+            const auto& parts = chinese ? c.chinese : c.english;
+            pid_t pid = fork();
+            if (pid == 0) {
+                if (c.asNobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+                test::TestEngine t(dir);
+                RegisterGameScenes(t.engine.scenes);
+                t.engine.scenes.LoadNow(0);
+                t.Frames(2);
+                const std::string text = NoticeIn(t.engine);
+                bool ok = size_t(std::count(text.begin(), text.end(), '\n')) + 1 == parts.size();
+                for (const char* p : parts) ok = ok && text.find(p) != std::string::npos;
+                if (!ok) std::fprintf(stderr, "the notice reads \"%s\"\n", text.c_str());
+                _exit(ok ? 0 : 1);
+            }
+            int status = 0;
+            waitpid(pid, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
+    }
 }
 
 }  // namespace

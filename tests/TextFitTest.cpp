@@ -24,6 +24,7 @@
 #include "game/text/MedkitText.h"
 #include "game/text/MenuText.h"
 #include "game/text/PageText.h"
+#include "game/text/SaveText.h"
 #include "tests/TestEngine.h"
 
 namespace nl {
@@ -96,6 +97,15 @@ TEST(TextFit, EveryTextOfEveryLanguageFitsItsLabelAt1280x720) {
                 for (auto& [tail, msgs] : later)
                     if (EndsWith(path, tail))
                         for (const Msg* m : msgs) texts.emplace_back((*m)[lang]);
+                // The save notice tells what the start found and whether progress is saved,
+                // one line each.
+                if (EndsWith(path, "SaveNoticeText"))
+                    for (const Msg* start : {&kSaveRestored, &kSaveReset, (const Msg*)nullptr})
+                        for (const Msg* now : {&kSaveCannot, &kSaveInUse, &kSaveNoLock, (const Msg*)nullptr}) {
+                            std::string both = start ? std::string((*start)[lang]) : std::string();
+                            if (now) both += (both.empty() ? "" : "\n") + std::string((*now)[lang]);
+                            if (!both.empty()) texts.push_back(both);
+                        }
                 const std::string shown = label->text;
                 for (const std::string& text : texts) {
                     label->text = text;

@@ -70,7 +70,13 @@ TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
     };
     const Case cases[] = {
         {U"hello world foo", 115, {U"helloworld", U"foo"}},
-        {U"a b c", 45, {U"ab", U"c"}},
+        // A last line of a lone short word or one Chinese character takes the word (or
+        // character) before it along, where that fits and leaves no lone line behind.
+        {U"a b c", 45, {U"ab", U"c"}},  // "b c" would leave "a" alone
+        {U"key of block B", 125, {U"keyof", U"blockB"}},
+        {U"hunter 4", 65, {U"hunter", U"4"}},  // no break before "4" but the one it has
+        {U"你好世界", 65, {U"你好", U"世界"}},
+        {U"ab cd efgh ij", 55, {U"abcd", U"efgh", U"ij"}},  // taking "efgh" would empty its line
         {U"a b\u00A0c", 45, {U"a", U"bc"}},               // the no-break space keeps "b c" together
         {U"Bonjour\u00A0!", 75, {U"Bonjou", U"r!"}},      // an overlong glued run splits by character
         {U"abcdefghij", 35, {U"abc", U"def", U"ghi", U"j"}},

@@ -187,6 +187,27 @@ TEST(UpperFloor, TheSlammedOfficeDoorSoundsOnceAndAdvancesOnlyOncePressed) {
     EXPECT_EQ(slams(), 1u);
 }
 
+// The slammed door pressed from wherever its button shows (walked up to from the far side
+// of the room, from the east, from the west): a step back into the room enters the first
+// of its zones, which is out of the hands' reach there, and the sequence leads on.
+TEST(UpperFloor, FromTheSlammedDoorAStepIntoTheOfficeLeadsOn) {
+    const glm::vec3 approaches[] = {{27.3f, 11.411f, 48.3f}, {34.5f, 11.411f, 46.0f}, {23.5f, 11.411f, 45.2f}};
+    for (const glm::vec3& from : approaches) {
+        SCOPED_TRACE(from.x);
+        UpperFloor f;
+        UpstairScript* us = f.TookTheLibraryKey();
+        ASSERT_NE(us, nullptr);
+        ASSERT_TRUE(f.g.Walk("Door21"));  // the slam
+        ASSERT_EQ(f.g.driver().WalkTo(from), "");
+        ASSERT_TRUE(f.g.Walk("Door22"));
+        ASSERT_TRUE(f.g.Press("PrincipalDoorSlapHand"));
+        ASSERT_EQ(us->PrincipalsDoorSlapInt, 1);
+        ASSERT_EQ(f.g.driver().WalkTo({29.8f, 11.411f, 46.4f}), "");
+        f.g.Frames(2);
+        EXPECT_GE(us->PrincipalsDoorSlapInt, 2) << "walking into the office does nothing";
+    }
+}
+
 // Shut in the office, Milena shows herself by the far wall, then runs at the player for a
 // second on "mr", legs pumping, and is gone.
 TEST(UpperFloor, MilenaRunsAtThePlayerInTheOfficeAndVanishes) {

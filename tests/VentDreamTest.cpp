@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include <glm/glm.hpp>
+
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
@@ -51,6 +54,34 @@ TEST(Vent, TheGhostsSoundFadesInAndTheTorchFailsOnlyOnceTheShaftTurnsStrange) {
     EXPECT_NEAR(fade->volume, 0.5f, 1e-4f);
 }
 
+// Once she shows, the horror girl comes at him along the shaft: she closes in while he
+// stays, and follows him when he crawls on.
+TEST(Vent, TheHorrorGirlComesAtThePlayerOnceSheShows) {
+    GameHarness g;
+    Arrive(g, "9Vent");
+    GameObject* girl = g.Find("HorrorGirl");
+    GameObject* player = g.Find("Player");
+    ASSERT_TRUE(girl && player);
+    const glm::vec3 start = girl->transform.position();
+    g.Run(3);
+    EXPECT_EQ(girl->transform.position(), start) << "she moves before she shows";
+    ASSERT_TRUE(g.Walk("Door14"));
+    ASSERT_TRUE(g.Shown("HorrorGirl"));
+    auto apart = [&] {
+        glm::vec3 d = girl->transform.position() - player->transform.position();
+        return glm::length(glm::vec2(d.x, d.z));
+    };
+    const float first = apart();
+    g.Run(3);
+    EXPECT_LT(apart(), first - 1.2f) << "she comes at about 0.6 m/s";
+    EXPECT_GT(g.Get<Animator>("HorrorGirl")->GetFloat("hiz"), 0.2f) << "her legs walk";
+    // He crawls on north; she turns the corner after him and keeps at his back.
+    ASSERT_TRUE(g.Walk("Door15"));
+    g.Run(3);
+    EXPECT_GT(girl->transform.position().z, 6.6f) << "she is round the corner, in the run north";
+    EXPECT_LT(apart(), 1.0f);
+}
+
 TEST(Vent, OnceTheGirlHasShownUpNoPressLeadsBackAndTheFallLoadsTheDreamOnce) {
     GameHarness g;
     Arrive(g, "9Vent");
@@ -72,7 +103,7 @@ TEST(Vent, OnceTheGirlHasShownUpNoPressLeadsBackAndTheFallLoadsTheDreamOnce) {
     EXPECT_EQ(g.sceneName(), "7Nightmare");
 }
 
-TEST(Dream, JanesCloseUpPlaysOnceAndNotAgainForAnEmptyHut) {
+TEST(Dream, JanesCloseUpPlaysOneAtATimeAndAgainOnTheNextPress) {
     GameHarness g;
     Arrive(g, "7Nightmare");
     g.Run(12.2);
@@ -83,17 +114,25 @@ TEST(Dream, JanesCloseUpPlaysOnceAndNotAgainForAnEmptyHut) {
     ASSERT_TRUE(g.Walk("Door24"));
     auto* dream = g.Get<Dream>("ActionCol");
     ASSERT_TRUE(dream);
+    GameObject* cam = g.Find("JaneCheckCAM");
+    ASSERT_TRUE(cam);
     ASSERT_TRUE(g.Press("JaneHand"));
     dream->JaneVoid();  // a second finger in the same moment
-    g.Run(6.2);
+    g.Run(1.0);
+    const glm::vec3 firstAt1s = cam->transform.localPosition;
+    g.Run(5.2);
     EXPECT_FALSE(g.Shown("Jane1"));
     g.Run(7.2);  // the close-up is over, Milena and the second Jane are there
     EXPECT_TRUE(g.Shown("Milena1"));
     EXPECT_FALSE(g.Shown("JaneCheckCAM"));
-    EXPECT_FALSE(g.Shown("JaneHand"));
-    dream->JaneVoid();
-    g.Run(0.5);
-    EXPECT_FALSE(g.Shown("JaneCheckCAM")) << "the close-up replays for a Jane who is gone";
+    EXPECT_TRUE(g.Shown("JaneHand")) << "her button is gone after the first close-up";
+    ASSERT_TRUE(g.Press("JaneHand"));
+    g.Run(1.0);
+    EXPECT_TRUE(g.Shown("JaneCheckCAM")) << "a second press does not replay the close-up";
+    EXPECT_LT(glm::distance(cam->transform.localPosition, firstAt1s), 0.01f) << "the push-in does not start again";
+    EXPECT_FALSE(g.Shown("JoyStick"));
+    g.Run(12.3);
+    EXPECT_FALSE(g.Shown("JaneCheckCAM"));
     EXPECT_TRUE(g.Shown("ZoneDoor3"));
     EXPECT_TRUE(g.Shown("JoyStick"));
 }

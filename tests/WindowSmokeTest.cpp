@@ -10,6 +10,7 @@
 #include <map>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/HaveDisplay.h"
 #include "engine/ui/UISystem.h"
 
 namespace nl {
@@ -38,11 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HaveDisplay() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
-}
+using test::HaveDisplay;
 
 fs::path TempDir(const std::string& name) {
     fs::path d = fs::temp_directory_path() / ("nl-window-" + name + "-" + std::to_string(::getpid()));
@@ -235,6 +233,138 @@ TEST(WindowSmoke, EachKindOfLightShinesWhereItReachesAndNowhereElse) {
         }
         engine.Shutdown();
     }
+}
+
+// A corner of a room (wall, floor, a turned crate, a ball) lit by two of the level's
+// fixed lamps, a point and a spot, and nothing else.
+struct LampRoom {
+    GameObject* point = nullptr;
+    GameObject* spot = nullptr;
+};
+LampRoom BuildLampRoom(Scene& s) {
+    auto& env = s.System<RenderSettings>();
+    env.ambientLight = glm::vec3(0.02f);
+    env.fog = false;
+    env.baseVignette = 0;
+    env.baseGrain = 0;
+    GameObject* camObj = s.CreateObject("Camera");
+    camObj->transform.localPosition = {0, 1.5f, -4};
+    camObj->transform.SetLocalEulerAngles({15, 0, 0});
+    camObj->AddComponent<Camera>()->fieldOfView = 60;
+    auto solid = [&](PrimitiveType t, glm::vec3 at, glm::vec3 size, glm::vec3 euler) {
+        GameObject* o = s.CreateObject("Piece");
+        o->transform.localPosition = at;
+        o->transform.localScale = size;
+        o->transform.SetLocalEulerAngles(euler);
+        o->AddComponent<MeshRenderer>(t, MakeMaterial({0.6f, 0.6f, 0.6f, 1}));
+    };
+    solid(PrimitiveType::Box, {0, 2, 0.1f}, {12, 6, 0.2f}, {0, 0, 0});
+    solid(PrimitiveType::Box, {0, -0.1f, -2}, {12, 0.2f, 8}, {0, 0, 0});
+    solid(PrimitiveType::Box, {1.2f, 0.5f, -1.5f}, {1, 1, 1}, {0, 30, 0});
+    solid(PrimitiveType::Sphere, {-1.3f, 0.3f, -2}, glm::vec3(0.6f), {0, 0, 0});
+    LampRoom room;
+    room.point = s.CreateObject("Lamp");
+    room.point->transform.localPosition = {-1.5f, 2.2f, -0.6f};
+    auto* p = room.point->AddComponent<Light>();
+    p->range = 4.0f;
+    p->intensity = 2.0f;
+    p->color = {1.0f, 0.85f, 0.6f};
+    p->baked = true;
+    room.spot = s.CreateObject("Spot");
+    room.spot->transform.localPosition = {1.5f, 3.0f, -2.5f};
+    room.spot->transform.SetLocalEulerAngles({60, 0, 0});
+    auto* sp = room.spot->AddComponent<Light>();
+    sp->type = LightType::Spot;
+    sp->range = 6.0f;
+    sp->spotAngle = 60.0f;
+    sp->intensity = 2.0f;
+    sp->baked = true;
+    return room;
+}
+
+struct Picture {
+    std::vector<uint8_t> px;
+    double Mean() const {
+        double sum = 0;
+        for (size_t i = 0; i < px.size(); i += 4) sum += px[i] + px[i + 1] + px[i + 2];
+        return sum / double(px.size() / 4 * 3);
+    }
+    // Mean absolute difference per channel, and the share of pixels off by more than 24.
+    std::pair<double, double> Against(const Picture& o) const {
+        double sum = 0;
+        size_t far = 0;
+        for (size_t i = 0; i < px.size(); i += 4) {
+            int worst = 0;
+            for (int c = 0; c < 3; ++c) {
+                int d = std::abs(int(px[i + size_t(c)]) - int(o.px[i + size_t(c)]));
+                sum += d;
+                worst = std::max(worst, d);
+            }
+            if (worst > 24) ++far;
+        }
+        return {sum / double(px.size() / 4 * 3), double(far) / double(px.size() / 4)};
+    }
+};
+
+TEST(WindowSmoke, FixedLampsBakedIntoStillGeometryLightItAsPerPixelLightDoes) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no display: the window.smoke CTest runs this under xvfb-run";
+    SdlWindow::Config cfg;
+    cfg.width = 320;
+    cfg.height = 180;
+    cfg.vsync = false;
+    std::string error;
+    auto window = SdlWindow::Open(cfg, &error);
+    ASSERT_TRUE(window) << error;
+    Renderer renderer;
+    ASSERT_TRUE(renderer.Init(&SdlWindow::GetProcAddress, window->desktopGl(), &error)) << error;
+    const glm::ivec2 size = window->drawableSize();
+    HeadlessPlatform platform;
+    Engine engine(platform);
+    engine.qualityLevel = 1;
+    LampRoom room;
+    engine.scenes.Register("lamp room", [&](Scene& s) { room = BuildLampRoom(s); });
+    engine.scenes.LoadNow(0);
+    auto draw = [&](bool baked) {
+        renderer.scene().bakeStaticLights = baked;
+        engine.Frame(1.0 / 60.0);
+        renderer.Render(engine, size.x, size.y);
+        Picture p;
+        EXPECT_TRUE(renderer.ReadPixels(size.x, size.y, &p.px));
+        return p;
+    };
+    auto* point = room.point->GetComponent<Light>();
+    // The lamps as they shine, dimmed by a flicker, one of them switched off, and the
+    // point lamp carried across the room (per pixel while it moves, baked again once it
+    // has rested where it was put): the baked picture keeps the per-pixel one's look.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int restFrames;
+    };
+    const Case cases[] = {
+        {"both lamps steady", [] {}, 0},
+        {"the point lamp dimmed by its flicker", [&] { point->intensity = 0.5f; }, 0},
+        {"the spot switched off", [&] { room.spot->SetActive(false); }, 0},
+        {"the point lamp moved", [&] { room.point->transform.localPosition = {1.0f, 1.8f, -1.0f}; }, 0},
+        {"the point lamp moved and rested", [&] { room.point->transform.localPosition = {-0.5f, 2.0f, -0.8f}; }, 70},
+    };
+    const Picture steady = draw(false);
+    ASSERT_GT(steady.Mean(), 12.0) << "the reference room is lit";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw(true);  // the baked state before the change
+        c.change();
+        for (int i = 0; i < c.restFrames; ++i) draw(true);
+        const Picture baked = draw(true);
+        EXPECT_GT(renderer.stats().scene.bakedObjects, 0) << "the still pieces draw baked";
+        const Picture reference = draw(false);
+        const auto [mean, far] = baked.Against(reference);
+        EXPECT_LT(mean, 1.5) << "baked mean brightness " << baked.Mean() << " against " << reference.Mean();
+        EXPECT_LT(far, 0.01);
+    }
+    // Each change shows: the dimmed lamp and the switched-off spot darken the room.
+    EXPECT_LT(draw(true).Mean(), steady.Mean() - 3.0);
+    engine.Shutdown();
 }
 
 // Every label shown at the screenshot frame, as a pixel rectangle.

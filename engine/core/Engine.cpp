@@ -1,5 +1,10 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace nl {
@@ -8,8 +13,23 @@ Engine::Engine(Platform& p) : platform(p) {}
 
 Engine::~Engine() { Shutdown(); }
 
+namespace {
+
+// Game code, debug aids and plays all set the time scale. One that is not a number, below
+// zero or beyond the fastest forward would make every step's motion infinite (and every
+// position NaN): it is held to a scale the steps can take, and said once.
+void HoldTimeScale(double& scale) {
+    double held = std::isnan(scale) ? 1.0 : std::clamp(scale, 0.0, Time::kMaxTimeScale);
+    if (held == scale) return;
+    LogError("time scale " + std::to_string(scale) + " is out of range; " + std::to_string(held) + " is used");
+    scale = held;
+}
+
+}  // namespace
+
 void Engine::Frame(double dt) {
-    if (dt < 0) dt = 0;
+    if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;
+    HoldTimeScale(time.timeScale);
     time.unscaledDeltaTime = dt;
     time.unscaledTime += dt;
     double scaled = std::min(dt, time.maximumDeltaTime) * time.timeScale;

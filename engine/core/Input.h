@@ -1,6 +1,7 @@
 #pragma once
 // What the player did this frame, filled by the platform layer (or the headless driver)
 // before the frame runs. Game code reads it; the UI system turns pointers into events.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -44,6 +45,7 @@ public:
     std::vector<Touch> touches;
     glm::vec2 mousePosition{0.0f};
     void TrackPointers() {
+        HoldToRange();
         for (const PointerEvent& e : pointerEvents) {
             if (e.id < 0) {
                 mousePosition = e.position;
@@ -89,7 +91,22 @@ public:
         prevPad_ = pad_;
     }
 
+    // The farthest a pointer is taken to be from the screen (pixels), and a frame's mouse
+    // movement at most: a platform or a driver may hand over any number.
+    static constexpr float kPointerReach = 1e5f;
+
 private:
+    // What the platform handed over, within reach: a pointer at an infinite or NaN place
+    // would turn into an infinite drag, and the look angles into NaN. A NaN becomes 0.
+    static float Held(float v, float reach) { return v == v ? std::clamp(v, -reach, reach) : 0.0f; }
+    static glm::vec2 Held(glm::vec2 v, float reach) { return {Held(v.x, reach), Held(v.y, reach)}; }
+    void HoldToRange() {
+        for (PointerEvent& e : pointerEvents) e.position = Held(e.position, kPointerReach);
+        mouseDelta = Held(mouseDelta, kPointerReach);
+        leftStick = Held(leftStick, 1.0f);
+        rightStick = Held(rightStick, 1.0f);
+    }
+
     std::array<bool, size_t(Key::Count)> keys_{}, prevKeys_{};
     std::array<bool, size_t(GamepadButton::Count)> pad_{}, prevPad_{};
 };

@@ -99,19 +99,40 @@ void SceneManager::LoadNow(int buildIndex) {
     pending_ = -1;
     pendingOp_.reset();
     UnloadActive();
-    auto scene = std::make_unique<Scene>(engine_, entries_[size_t(buildIndex)].name, buildIndex);
-    active_ = std::move(scene);
-    try {
-        entries_[size_t(buildIndex)].builder(*active_);
-    } catch (const std::exception& e) {
-        LogError("building scene \"" + active_->name() + "\" failed: " + e.what());
+    buildFailure_.clear();
+    const std::string name = entries_[size_t(buildIndex)].name;
+    // Each rebuild stops using one faulty input; a few are all any scene can ask for.
+    constexpr int kMaxRebuilds = 8;
+    for (buildAttempt_ = 0;; ++buildAttempt_) {
+        active_ = std::make_unique<Scene>(engine_, name, buildIndex);
+        try {
+            entries_[size_t(buildIndex)].builder(*active_);
+            break;
+        } catch (const RebuildScene& e) {
+            if (buildAttempt_ < kMaxRebuilds) {
+                UnloadActive();
+                continue;
+            }
+            buildFailure_ = std::string("built again too many times: ") + e.what();
+        } catch (const std::exception& e) {
+            buildFailure_ = e.what();
+        } catch (...) {
+            buildFailure_ = "an unknown exception";
+        }
+        // A half-made scene would run with its wiring cut short: none is kept.
+        LogError("building scene \"" + name + "\" failed: " + buildFailure_);
+        active_->Unload();
+        active_.reset();
+        break;
     }
-    active_->FinishLoad();
+    buildAttempt_ = 0;
     ++loadsCompleted_;
     if (op) {
         op->progress = 1.0f;
         op->isDone = true;
     }
+    if (!active_) return;
+    active_->FinishLoad();
     if (engine_.onSceneLoaded) engine_.onSceneLoaded(*active_);
 }
 

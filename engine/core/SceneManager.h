@@ -4,6 +4,7 @@
 // that asked for it, an asynchronous one at the end of the next frame.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,13 @@ class Engine;
 class Scene;
 
 using SceneBuilder = std::function<void(Scene&)>;
+
+// Thrown by a scene's builder that finds, once building has begun, that what it read (a
+// level file being worked on) cannot serve, after it has arranged for the next build to
+// use what it trusts. The half-built scene is dropped and built again from the start.
+struct RebuildScene : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 struct AsyncOperation {
     bool isDone = false;
@@ -41,6 +49,12 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
 
     bool loadPending() const { return pending_ >= 0; }
+    // Why the last load left no scene ("" when it built): a builder that threw. A scene
+    // that failed to build is dropped, never kept half-made as the active one.
+    const std::string& buildFailure() const { return buildFailure_; }
+    // 0 while a load builds its scene the first time, 1 and up while it builds it again
+    // (RebuildScene).
+    int buildAttempt() const { return buildAttempt_; }
     long loadsCompleted() const { return loadsCompleted_; }
 
     // Frame loop: called at the end of every frame.
@@ -62,6 +76,8 @@ private:
     int pendingDelay_ = 0;  // frames still to wait before the pending load applies
     std::shared_ptr<AsyncOperation> pendingOp_;
     long loadsCompleted_ = 0;
+    std::string buildFailure_;
+    int buildAttempt_ = 0;
 };
 
 }  // namespace nl

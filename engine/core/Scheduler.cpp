@@ -53,10 +53,13 @@ unsigned Scheduler::Start(Routine routine, const Behaviour* owner, std::string n
     e->name = std::move(name);
     Entry* raw = e.get();
     entries_.push_back(std::move(e));
-    unsigned id = raw->id;
+    const unsigned id = raw->id;
     Resume(*raw);  // runs up to the first wait, like a call
+    // A routine that ended in that first step is dead now, and the sweep below frees its
+    // entry: read what the caller is told before it goes.
+    const bool ended = raw->dead;
     if (!ticking_) Sweep();
-    return raw->dead || raw->handle.done() ? 0 : id;
+    return ended ? 0 : id;
 }
 
 bool Scheduler::Ready(const Entry& e) const {

@@ -18,6 +18,11 @@
 
 #include "engine/core/Log.h"
 
+// Where a system has no way to refuse a link on open, the lock follows it (as it did).
+#ifndef O_NOFOLLOW
+#define O_NOFOLLOW 0
+#endif
+
 namespace nl {
 
 namespace {
@@ -112,7 +117,11 @@ bool WriteAll(int fd, const std::string& data) {
     return true;
 }
 
+Settings::LockCall gLockCall = ::flock;
+
 }  // namespace
+
+void Settings::SetLockCallForTests(LockCall call) { gLockCall = call ? call : ::flock; }
 
 Settings::~Settings() {
     if (!path_.empty()) Flush();
@@ -123,25 +132,43 @@ void Settings::Lock() {
     if (lockFd_ >= 0) ::close(lockFd_);
     lockFd_ = -1;
     readOnly_ = false;
+    lockError_ = 0;
+    const std::string lock = (std::filesystem::path(dir_) / "settings.lock").string();
     int err = 0;
     if (holds_) {
-        err = holds_(dir_) ? 0 : EWOULDBLOCK;
+        // The platform decides (copies that share a storage without file locks).
+        if (holds_(dir_)) return;
+        err = EWOULDBLOCK;
     } else {
-        const std::string lock = (std::filesystem::path(dir_) / "settings.lock").string();
-        int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-        if (fd < 0) return;  // a folder we can't write: the flushes will say so
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            lockFd_ = fd;
-            return;
+        // No link is followed: a link there (to nothing, or to a file some other folder's
+        // copy locks) can't stand for this folder.
+        int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
+        err = fd < 0 ? errno : 0;
+        if (fd >= 0) {
+            struct stat st {};
+            if (::fstat(fd, &st) != 0)
+                err = errno;
+            else if (!S_ISREG(st.st_mode))
+                err = EISDIR;
+            else if (gLockCall(fd, LOCK_EX | LOCK_NB) == 0) {
+                lockFd_ = fd;
+                return;
+            } else {
+                err = errno;
+            }
+            ::close(fd);
         }
-        err = errno;
-        ::close(fd);
     }
-    if (err == EWOULDBLOCK) {
-        readOnly_ = true;
+    // Whatever kept this copy from the lock, it can't know that no other copy writes here:
+    // it reads, and never writes.
+    readOnly_ = true;
+    lockError_ = err ? err : EIO;
+    if (lockError_ == EWOULDBLOCK)
         LogWarning("another copy of the game is using the data folder " + dir_ +
                    "; this one reads the stored settings but will not save");
-    }
+    else
+        LogWarning("cannot lock the data folder " + dir_ + " (" + lock + ": " + std::strerror(lockError_) +
+                   "); this copy reads the stored settings but will not save");
 }
 
 void Settings::RemoveStaleTemps() const {
@@ -196,105 +223,152 @@ Settings::ReadResult Settings::ReadFile(const std::string& file, std::string* te
     return result;
 }
 
-bool Settings::Load(const std::string& file, std::string* reason) {
-    std::string text;
-    switch (ReadFile(file, &text, reason)) {
-        case ReadResult::Missing: *reason = "missing"; return false;
-        case ReadResult::Refused: return false;
-        case ReadResult::Read: return Deserialize(text, reason);
+std::string Settings::MoveAside(const std::string& file) {
+    if (readOnly_) return "left in place (this copy does not write the data folder)";
+    // Kept for a look under the first free name.
+    std::error_code ec;
+    std::string aside;
+    for (int n = 1;; ++n) {
+        aside = path_ + ".bad-" + std::to_string(n);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) break;
     }
-    return false;
+    if (::rename(file.c_str(), aside.c_str()) == 0) return "kept as " + aside;
+    return std::string("could not be moved aside (") + std::strerror(errno) + ")";
 }
 
-void Settings::SetAside(const std::string& reason) {
+// The current file is unreadable (`currentPresent`) or missing: the previous generation is
+// restored when it loads; when it doesn't, it is set aside like the current one.
+void Settings::Recover(const std::string& reason, bool currentPresent) {
     const std::string prev = path_ + ".prev";
-    std::string prevWhy;
-    const bool restored = Load(prev, &prevWhy);
-    openNotice_ = restored ? Notice::Restored : Notice::Reset;
-    openResult_ = (restored ? "restored: " : "set aside: ") + reason;
-    std::string what;
-    if (readOnly_) {
-        what = "left in place (another copy of the game holds the folder)";
-    } else {
-        // Keep the bad file for a look under the first free name.
-        std::error_code ec;
-        std::string aside;
-        for (int n = 1;; ++n) {
-            aside = path_ + ".bad-" + std::to_string(n);
-            if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) break;
-        }
-        if (::rename(path_.c_str(), aside.c_str()) == 0)
-            what = "kept as " + aside;
-        else
-            what = std::string("could not be moved aside (") + std::strerror(errno) + ")";
+    std::string text, prevWhy;
+    const ReadResult prevRead = ReadFile(prev, &text, &prevWhy);
+    if (!currentPresent && prevRead == ReadResult::Missing) {
+        openResult_ = "fresh";
+        return;
     }
+    const bool restored = prevRead == ReadResult::Read && Deserialize(text, &prevWhy);
+    std::string said = currentPresent ? "stored settings in " + path_ + " were unreadable (" + reason + "); " + MoveAside(path_)
+                                      : "stored settings " + path_ + " are missing";
     if (restored) {
+        openNotice_ = Notice::Restored;
+        openResult_ = "restored: " + reason;
         dirty_ = true;  // the next flush writes the restored state as the current file
-        LogWarning("stored settings in " + path_ + " were unreadable (" + reason + "); " + what +
-                   "; restored the previous save from " + prev);
+        said += "; restored the previous save from " + prev;
     } else {
-        LogWarning("stored settings in " + path_ + " were unreadable (" + reason + "); " + what +
-                   "; starting from defaults");
+        openNotice_ = Notice::Reset;
+        openResult_ = "set aside: " + reason;
+        if (prevRead == ReadResult::Missing) {
+            said += "; there is no previous save";
+        } else {
+            openResult_ += "; previous save: " + prevWhy;
+            said += "; the previous save " + prev + " was unreadable too (" + prevWhy + "); " + MoveAside(prev);
+        }
+        said += "; starting from defaults";
     }
+    LogWarning(said);
 }
 
-bool Settings::Open(const std::string& dir) {
+bool Settings::Open(const std::string& dir, bool fresh) {
     values_.clear();
     dirty_ = false;
     saveFailing_ = false;
     reportedError_ = false;
     memoryOnly_ = false;
+    currentIsGood_ = false;
     openNotice_ = Notice::None;
     dir_ = dir;
     std::error_code ec;
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
     if (dir.empty() || !std::filesystem::is_directory(dir, ec)) {
         LogError("cannot use the data folder \"" + dir + "\"; settings will not be kept");
+        if (lockFd_ >= 0) ::close(lockFd_);
+        lockFd_ = -1;
+        readOnly_ = false;
+        lockError_ = 0;
         path_.clear();
         openResult_ = "memory";
         memoryOnly_ = true;
         return false;
     }
     path_ = (std::filesystem::path(dir) / "settings.dat").string();
+    // The lock comes first: only the copy that holds it may forget or move anything.
     Lock();
+    if (fresh) {
+        if (readOnly_) {
+            LogWarning("--fresh forgets nothing in " + dir_ + ": this copy does not hold the data folder");
+        } else {
+            std::filesystem::remove(path_, ec);
+            std::filesystem::remove(path_ + ".prev", ec);
+        }
+    }
     if (!readOnly_) RemoveStaleTemps();
     std::string text, reason;
     switch (ReadFile(path_, &text, &reason)) {
-        case ReadResult::Missing: openResult_ = "fresh"; return true;
+        case ReadResult::Missing:
+            // A link to nothing is kept aside as a damaged file is; no file at all is missing.
+            if (std::filesystem::is_symlink(std::filesystem::symlink_status(path_, ec))) {
+                std::error_code lec;
+                Recover("a link to nothing (" + std::filesystem::read_symlink(path_, lec).string() + ")", true);
+            } else {
+                Recover("missing", false);
+            }
+            return true;
         case ReadResult::Read:
             if (Deserialize(text, &reason)) {
                 openResult_ = "loaded";
+                currentIsGood_ = true;
                 return true;
             }
             break;
         case ReadResult::Refused: break;
     }
-    SetAside(reason);
+    Recover(reason, true);
     return true;
 }
 
-void Settings::OpenFresh(const std::string& dir) {
-    std::error_code ec;
-    std::filesystem::remove(std::filesystem::path(dir) / "settings.dat", ec);
-    std::filesystem::remove(std::filesystem::path(dir) / "settings.dat.prev", ec);
-    Open(dir);
+Settings::Notice Settings::saveNotice() const {
+    if (readOnly_) {
+        if (lockError_ == EWOULDBLOCK) return Notice::InUse;
+        // A folder this copy may not write says just that.
+        if (lockError_ == EACCES || lockError_ == EROFS || lockError_ == EPERM) return Notice::CannotSave;
+        return Notice::NoLock;
+    }
+    if (saveFailing_ || memoryOnly_) return Notice::CannotSave;
+    return Notice::None;
 }
 
 Settings::Notice Settings::notice() const {
-    if (readOnly_) return Notice::InUse;
-    if (saveFailing_ || memoryOnly_) return Notice::CannotSave;
-    return openNotice_;
+    const Notice now = saveNotice();
+    return now != Notice::None ? now : openNotice_;
+}
+
+void Settings::ReportWrongType(std::string_view key, const Value& v) const {
+    if (!reportedType_.emplace(key).second) return;
+    char buf[64];
+    if (v.isFloat)
+        std::snprintf(buf, sizeof buf, "a float (%.9g) where the game reads an int", double(v.f));
+    else
+        std::snprintf(buf, sizeof buf, "an int (%d) where the game reads a float", v.i);
+    LogWarning("stored setting \"" + std::string(key) + "\" is " + buf + "; it reads as its default");
 }
 
 int Settings::GetInt(std::string_view key, int def) const {
     auto it = values_.find(key);
-    if (it == values_.end() || it->second.isFloat) return def;
+    if (it == values_.end()) return def;
+    if (it->second.isFloat) {
+        ReportWrongType(key, it->second);
+        return def;
+    }
     return it->second.i;
 }
 
 float Settings::GetFloat(std::string_view key, float def) const {
     auto it = values_.find(key);
-    if (it == values_.end() || !it->second.isFloat) return def;
+    if (it == values_.end()) return def;
+    if (!it->second.isFloat) {
+        ReportWrongType(key, it->second);
+        return def;
+    }
     return it->second.f;
 }
 
@@ -391,7 +465,9 @@ bool Settings::Deserialize(const std::string& text, std::string* reason) {
     }
     Map parsed;
     size_t lines = 0;
-    std::vector<std::string> dropped;
+    // Values that can't be used (a number the game never writes, one that isn't finite): each
+    // reads as its default, the rest of the file is kept. Said once the whole file is taken.
+    std::vector<std::pair<std::string, std::string>> dropped;  // key, what it held
     for (size_t at = header.size(); at < endPos;) {
         const size_t nl = text.find('\n', at);
         const std::string_view line(text.data() + at, nl - at);
@@ -401,28 +477,25 @@ bool Settings::Deserialize(const std::string& text, std::string* reason) {
         std::string key;
         if (!UnescapeKey(f[1], &key)) return fail("bad key");
         Value v;
+        bool ok = true;
         if (f[0] == "i") {
-            if (!ParseNumber(f[2], &v.i)) return fail("bad number");
+            ok = ParseNumber(f[2], &v.i);
         } else if (f[0] == "f") {
             v.isFloat = true;
-            if (!ParseNumber(f[2], &v.f)) return fail("bad number");
+            ok = ParseNumber(f[2], &v.f) && std::isfinite(v.f);
         } else {
             return fail("bad type");
         }
         ++lines;
         if (parsed.count(key)) return fail("duplicate key");
-        // A value that is not a finite number is of no use to anyone; the rest is kept.
-        if (v.isFloat && !std::isfinite(v.f)) {
-            dropped.push_back(key);
-            parsed.emplace(std::move(key), Value{true, 0, 0});
-            continue;
-        }
+        if (!ok) dropped.emplace_back(key, std::string(f[2]));
         parsed.emplace(std::move(key), v);
     }
     if (lines != count) return fail("count mismatch");
-    for (const std::string& k : dropped) {
+    for (const auto& [k, held] : dropped) {
         parsed.erase(k);
-        LogWarning("stored setting \"" + k + "\" is not a finite number; it reads as its default");
+        LogWarning("stored setting \"" + k + "\" holds \"" + held +
+                   "\", not a finite number the game writes; it reads as its default");
     }
     values_ = std::move(parsed);
     dirty_ = !dropped.empty();
@@ -459,8 +532,10 @@ bool Settings::Flush() {
     }
     // The current file becomes the previous generation (a second name for it, so the
     // current name never goes missing); then the new file takes the current name.
+    // Only a generation this store read or wrote becomes the previous one: not a file it
+    // found missing or set aside, nor a link in its place.
     const std::string prevLink = tmp + ".prev";
-    if (::link(path_.c_str(), prevLink.c_str()) == 0) {
+    if (currentIsGood_ && ::link(path_.c_str(), prevLink.c_str()) == 0) {
         if (::rename(prevLink.c_str(), (path_ + ".prev").c_str()) != 0) ::unlink(prevLink.c_str());
     }
     if (::rename(tmp.c_str(), path_.c_str()) != 0) {
@@ -474,6 +549,7 @@ bool Settings::Flush() {
         ::close(dfd);
     }
     if (saveFailing_) LogInfo("stored settings are written to " + path_ + " again");
+    currentIsGood_ = true;
     dirty_ = false;
     reportedError_ = false;
     saveFailing_ = false;

@@ -8,12 +8,15 @@
 // leaves either the previous or the new complete state on disk. The generation before the
 // current one is kept beside it as settings.dat.prev; a damaged current file falls back to it.
 //
-// One process writes a data folder at a time: Open takes a lock (settings.lock), and a second
-// instance that finds it taken reads the stored settings but never writes them.
+// One process writes a data folder at a time: Open takes a lock (settings.lock). A copy that
+// finds it taken, or can't take it at all (settings.lock is a folder or a link, the file
+// system has no locks, any other error), reads the stored settings but never writes the
+// folder: not the settings, not a damaged file set aside, not what --fresh would forget.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace nl {
 
@@ -24,19 +27,21 @@ public:
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
-    // Uses DIR/settings.dat (the folder is created). A missing file is a fresh install;
-    // an unreadable one (damaged, not a regular file, larger than kMaxFileBytes) is moved
-    // aside to settings.dat.bad-N and the store starts from settings.dat.prev, or empty.
+    // Uses DIR/settings.dat (the folder is created). No file there and no settings.dat.prev
+    // is a fresh install. An unreadable current file (damaged, not a regular file, larger than
+    // kMaxFileBytes, a link to nothing) is moved aside to settings.dat.bad-N; then, as when
+    // the current file is missing, the store restores settings.dat.prev. A damaged .prev is
+    // moved aside too and the store starts empty.
+    // With `fresh` (the --fresh flag) the copy that holds the lock first forgets what the folder
+    // stores (settings.dat and .prev); a copy that doesn't hold it forgets nothing.
     // Returns false only when the folder can't be made (the store then lives in memory).
-    bool Open(const std::string& dir);
-    // Forgets everything in memory and on disk: for tests that want a fresh install.
-    void OpenFresh(const std::string& dir);
+    bool Open(const std::string& dir, bool fresh = false);
+    // Open(dir, true): for tests that want a fresh install.
+    void OpenFresh(const std::string& dir) { Open(dir, true); }
     // Where copies of the game share one storage without file locks (a browser's tabs),
     // the platform answers whether this copy holds the folder; set before Open. Without
     // one (the default) the copy that takes settings.lock holds it.
     void SetHolderCheck(bool (*holds)(const std::string& dir)) { holds_ = holds; }
-    // Open, or OpenFresh when `fresh` (the --fresh flag).
-    void Open(const std::string& dir, bool fresh) { fresh ? OpenFresh(dir) : void(Open(dir)); }
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -60,20 +65,31 @@ public:
     size_t size() const { return values_.size(); }
     long flushCount() const { return flushCount_; }
     // What Open found: "fresh", "loaded", "restored: <reason>" (the current file was
-    // unreadable, the previous generation loaded) or "set aside: <reason>".
+    // unreadable or missing, the previous generation loaded) or "set aside: <reason>".
     const std::string& openResult() const { return openResult_; }
 
     // What the player has to be told about his saved progress, most pressing first.
     enum class Notice {
         None,
-        Restored,    // the saved file was damaged; the one before it was loaded
+        Restored,    // the saved file was damaged or missing; the one before it was loaded
         Reset,       // the saved file was damaged and nothing could be restored
         CannotSave,  // progress can't be written to the data folder
         InUse,       // another copy of the game holds the data folder; this one doesn't save
+        NoLock,      // the data folder can't be locked against a second copy; this one doesn't save
     };
+    // The most pressing of saveNotice() and startNotice().
     Notice notice() const;
-    // True when another instance holds the data folder (this one never writes it).
+    // What Open found about the stored progress: None, Restored or Reset.
+    Notice startNotice() const { return openNotice_; }
+    // Whether progress is being saved now: None, CannotSave, InUse or NoLock.
+    Notice saveNotice() const;
+    // True when this copy doesn't hold the data folder's lock (it never writes the folder).
     bool readOnly() const { return readOnly_; }
+
+    // The call that locks settings.lock (flock by default): tests put one in its place that
+    // fails as a file system without locks does. nullptr puts flock back.
+    using LockCall = int (*)(int fd, int operation);
+    static void SetLockCallForTests(LockCall call);
 
     static constexpr double kFlushInterval = 0.25;
     // A file larger than this is not read, and the store never writes one.
@@ -101,9 +117,10 @@ private:
 
     enum class ReadResult { Missing, Read, Refused };
     ReadResult ReadFile(const std::string& file, std::string* text, std::string* reason) const;
-    bool Load(const std::string& file, std::string* reason);
-    void SetAside(const std::string& reason);
+    void Recover(const std::string& reason, bool currentPresent);
+    std::string MoveAside(const std::string& file);
     void Lock();
+    void ReportWrongType(std::string_view key, const Value& v) const;
     void RemoveStaleTemps() const;
     bool FailFlush(const std::string& what, int err);
 
@@ -117,6 +134,13 @@ private:
     bool memoryOnly_ = false;
     int lockFd_ = -1;
     bool (*holds_)(const std::string& dir) = nullptr;
+    // Why the lock isn't held: 0 while it is, EWOULDBLOCK when another copy holds it, else the
+    // error that kept this copy from taking it.
+    int lockError_ = 0;
+    // The current file on disk is a generation this store read or wrote; only such a file may
+    // become the previous generation.
+    bool currentIsGood_ = false;
+    mutable std::unordered_set<std::string> reportedType_;
     Notice openNotice_ = Notice::None;
     double lastFlush_ = -1e9;
     long flushCount_ = 0;

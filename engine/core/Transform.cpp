@@ -24,6 +24,13 @@ void Transform::SetParent(Transform* newParent) {
     if (parent_) parent_->children_.push_back(this);
 }
 
+void Transform::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& c = parent_->children_;
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    c.push_back(this);
+}
+
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
     m *= glm::mat4_cast(localRotation);

@@ -23,6 +23,8 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     // Keeps the local values (the object moves with its new parent).
     void SetParent(Transform* newParent);
+    // Moves this to the end of its parent's children (drawn after, and so over, the others).
+    void SetAsLastSibling();
 
     glm::mat4 LocalMatrix() const;
     glm::mat4 WorldMatrix() const;

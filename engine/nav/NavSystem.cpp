@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include <glm/gtc/constants.hpp>
@@ -24,6 +25,9 @@ namespace {
 constexpr int kMaxPolys = 1024;
 constexpr int kMaxCorners = 256;
 constexpr unsigned short kWalkFlag = 1;
+// The most height-field columns a nav mesh is built over (the ground plan's cells): four
+// times the largest level's (the basement's long tunnel, some 4 million), 128 MB of them.
+constexpr double kMaxNavColumns = 16e6;
 
 // Owners for Recast's build products, freed however the build ends.
 struct RecastBuild {
@@ -149,11 +153,27 @@ bool NavSystem::BuildFromTriangles(const std::vector<glm::vec3>& vertices, const
     cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 1.0e4f : cfg.cs * s.detailSampleDistance;
     cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
     rcCalcBounds(v.data(), nv, cfg.bmin, cfg.bmax);
+    const std::string where = "nav mesh of scene \"" + scene_.name() + "\": ";
+    // The height field holds a column for every cell of the ground plan: geometry that is
+    // not finite, or spread wider than any level, would ask for more than there is.
+    for (int k = 0; k < 3; ++k)
+        if (!std::isfinite(cfg.bmin[k]) || !std::isfinite(cfg.bmax[k])) {
+            LogError(where + "the geometry is not finite; no nav mesh");
+            return false;
+        }
+    const double columns = std::ceil((double(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs) * std::ceil((double(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs);
+    if (columns > kMaxNavColumns) {
+        char what[160];
+        std::snprintf(what, sizeof what, "the geometry spans %.0f x %.0f m, %.0f cells of %.2f m (at most %.0f); no nav mesh",
+                      double(cfg.bmax[0] - cfg.bmin[0]), double(cfg.bmax[2] - cfg.bmin[2]), columns, double(cfg.cs),
+                      kMaxNavColumns);
+        LogError(where + what);
+        return false;
+    }
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     rcContext ctx(false);
     RecastBuild b;
-    const std::string where = "nav mesh of scene \"" + scene_.name() + "\": ";
     b.hf = rcAllocHeightfield();
     if (!b.hf || !rcCreateHeightfield(&ctx, *b.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         LogError(where + "cannot allocate the height field");

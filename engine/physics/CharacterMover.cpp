@@ -132,7 +132,11 @@ void CharacterMover::Slide(glm::vec3& p, glm::vec3 motion, bool wallsOnly) {
 unsigned CharacterMover::Move(const glm::vec3& displacement) {
     flags_ = CollidedNone;
     PhysicsWorld* w = world();
-    if (!gameObject || !gameObject->activeInHierarchy() || !enabled || !w || !inWorld()) {
+    // A displacement that is not finite, or longer than any level, would carry the body
+    // to NaN (or sweep the whole world): it is refused and the body stays where it is.
+    const bool sane = std::isfinite(displacement.x) && std::isfinite(displacement.y) && std::isfinite(displacement.z) &&
+                      glm::dot(displacement, displacement) <= kMaxMove * kMaxMove;
+    if (!sane || !gameObject || !gameObject->activeInHierarchy() || !enabled || !w || !inWorld()) {
         velocity_ = glm::vec3(0.0f);
         return flags_;
     }

@@ -35,7 +35,9 @@ public:
     float stepOffset = 0.3f;   // highest step climbed without help
     float skinWidth = 0.01f;   // gap kept between the capsule and what it touches
 
-    // Moves by `displacement` (metres, world space) and returns where it touched.
+    // Moves by `displacement` (metres, world space) and returns where it touched. A move
+    // that is not finite or longer than kMaxMove is refused (no motion, zero velocity).
+    static constexpr float kMaxMove = 1000.0f;
     unsigned Move(const glm::vec3& displacement);
 
     bool isGrounded() const { return grounded_; }

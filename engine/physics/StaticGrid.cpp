@@ -20,15 +20,14 @@ void StaticGrid::Clear() {
 }
 
 bool StaticGrid::CellRange(const Aabb& box, int& x0, int& z0, int& x1, int& z1) const {
-    x0 = int(std::floor((box.min.x - originX_) * inv_));
-    z0 = int(std::floor((box.min.z - originZ_) * inv_));
-    x1 = int(std::floor((box.max.x - originX_) * inv_));
-    z1 = int(std::floor((box.max.z - originZ_) * inv_));
-    if (x1 < 0 || z1 < 0 || x0 >= nx_ || z0 >= nz_) return false;
-    x0 = std::max(x0, 0);
-    z0 = std::max(z0, 0);
-    x1 = std::min(x1, nx_ - 1);
-    z1 = std::min(z1, nz_ - 1);
+    // In floating point first: a box far off (or not finite) must not overflow the cast.
+    const float fx0 = std::floor((box.min.x - originX_) * inv_), fz0 = std::floor((box.min.z - originZ_) * inv_);
+    const float fx1 = std::floor((box.max.x - originX_) * inv_), fz1 = std::floor((box.max.z - originZ_) * inv_);
+    if (!(fx1 >= 0 && fz1 >= 0 && fx0 < float(nx_) && fz0 < float(nz_))) return false;  // NaN too
+    x0 = int(std::max(fx0, 0.0f));
+    z0 = int(std::max(fz0, 0.0f));
+    x1 = int(std::min(fx1, float(nx_ - 1)));
+    z1 = int(std::min(fz1, float(nz_ - 1)));
     return true;
 }
 
@@ -47,6 +46,14 @@ void StaticGrid::Build(const std::vector<Aabb>& items) {
     }
     // About one typical item per cell, within sane limits.
     float w = std::max(all.max.x - all.min.x, 1e-3f), d = std::max(all.max.z - all.min.z, 1e-3f);
+    if (!std::isfinite(w) || !std::isfinite(d)) {
+        // Boxes that are not finite (or reach past float range): no grid to lay over them;
+        // every query looks at every item.
+        for (size_t i = 0; i < count_; ++i) large_.push_back(uint32_t(i));
+        nx_ = nz_ = 1;
+        start_.assign(2, 0u);
+        return;
+    }
     float cell = std::sqrt(float(w * d) / float(count_));
     cell = std::clamp(cell, 1.0f, 16.0f);
     cell = std::max({cell, w / kMaxCellsPerSide, d / kMaxCellsPerSide});
@@ -63,8 +70,7 @@ void StaticGrid::Build(const std::vector<Aabb>& items) {
     std::vector<char> isLarge(count_, 0);
     for (size_t i = 0; i < count_; ++i) {
         int x0, z0, x1, z1;
-        CellRange(items[i], x0, z0, x1, z1);
-        if ((x1 - x0 + 1) * (z1 - z0 + 1) > kLargeCells) {
+        if (!CellRange(items[i], x0, z0, x1, z1) || (x1 - x0 + 1) * (z1 - z0 + 1) > kLargeCells) {
             isLarge[i] = 1;
             large_.push_back(uint32_t(i));
             continue;

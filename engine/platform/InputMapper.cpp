@@ -7,13 +7,14 @@ namespace nl {
 void InputMapper::KeyChanged(Key key, bool down) {
     if (key >= Key::Count) return;
     keys_[size_t(key)] = down;
+    if (down) keysTapped_[size_t(key)] = true;
     if (down) lastDevice_ = InputDevice::Keyboard;
     if (down && key == Key::Escape) ReleaseMouse();
 }
 
 void InputMapper::MouseButton(int button, bool down, glm::vec2 pos) {
-    lastDevice_ = InputDevice::Mouse;
     if (button == 3) {
+        if (down && !captured_ && !lookAllowed_) return;
         if (down) {
             if (captured_) {
                 ReleaseMouse();
@@ -29,9 +30,11 @@ void InputMapper::MouseButton(int button, bool down, glm::vec2 pos) {
     if (button == 1 && captured_) {
         // Looking with the mouse: the left button is the trigger finger.
         keys_[size_t(Key::MouseLeft)] = down;
+        if (down) keysTapped_[size_t(Key::MouseLeft)] = true;
         return;
     }
     if (button != 1) return;
+    if (down) lastDevice_ = InputDevice::Mouse;
     if (down && !leftDown_) {
         leftDown_ = true;
         Pointer(-1, PointerPhase::Down, pos);
@@ -42,7 +45,6 @@ void InputMapper::MouseButton(int button, bool down, glm::vec2 pos) {
 }
 
 void InputMapper::MouseMoved(glm::vec2 pos, glm::vec2 delta) {
-    lastDevice_ = InputDevice::Mouse;
     if (captured_) {
         mouseDelta_ += delta;
         return;
@@ -77,6 +79,7 @@ void InputMapper::PadAxisMoved(PadAxis axis, float value) {
 void InputMapper::PadButtonChanged(GamepadButton button, bool down) {
     if (button >= GamepadButton::Count) return;
     pad_[size_t(button)] = down;
+    if (down) padTapped_[size_t(button)] = true;
     if (down) lastDevice_ = InputDevice::Gamepad;
 }
 
@@ -88,14 +91,22 @@ void InputMapper::PadConnected(bool any) {
     }
 }
 
+void InputMapper::SetLookAllowed(bool allowed) {
+    lookAllowed_ = allowed;
+    if (!allowed && captured_) ReleaseMouse();
+}
+
 void InputMapper::ReleaseMouse() {
     captured_ = false;
     keys_[size_t(Key::MouseLeft)] = false;
+    keysTapped_[size_t(Key::MouseLeft)] = false;
 }
 
 void InputMapper::FocusLost() {
     keys_.fill(false);
     pad_.fill(false);
+    keysTapped_.fill(false);
+    padTapped_.fill(false);
     if (leftDown_) Pointer(-1, PointerPhase::Up, glm::vec2(-1.0f));
     leftDown_ = false;
     for (auto& [sys, id] : fingers_) Pointer(id, PointerPhase::Up, glm::vec2(-1.0f));
@@ -120,8 +131,11 @@ glm::vec2 InputMapper::DeadZone(glm::vec2 v) {
 }
 
 void InputMapper::Apply(Input& input) {
-    for (size_t i = 0; i < keys_.size(); ++i) input.SetKey(Key(i), keys_[i]);
-    for (size_t i = 0; i < pad_.size(); ++i) input.SetButton(GamepadButton(i), pad_[i]);
+    // A press let go before this frame shows as down for this one frame.
+    for (size_t i = 0; i < keys_.size(); ++i) input.SetKey(Key(i), keys_[i] || keysTapped_[i]);
+    for (size_t i = 0; i < pad_.size(); ++i) input.SetButton(GamepadButton(i), pad_[i] || padTapped_[i]);
+    keysTapped_.fill(false);
+    padTapped_.fill(false);
     glm::vec2 keys = KeyStick();
     glm::vec2 padLeft = DeadZone({axes_[size_t(PadAxis::LeftX)], -axes_[size_t(PadAxis::LeftY)]});
     input.leftStick = glm::length(keys) > 0.0f ? keys : padLeft;

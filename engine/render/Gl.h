@@ -71,6 +71,7 @@
     X(PFNGLUNIFORM1IVPROC, glUniform1iv)                                                           \
     X(PFNGLUNIFORM2FPROC, glUniform2f)                                                             \
     X(PFNGLUNIFORM3FPROC, glUniform3f)                                                             \
+    X(PFNGLUNIFORM3FVPROC, glUniform3fv)                                                           \
     X(PFNGLUNIFORM4FPROC, glUniform4f)                                                             \
     X(PFNGLUNIFORM4FVPROC, glUniform4fv)                                                           \
     X(PFNGLUNIFORMMATRIX3FVPROC, glUniformMatrix3fv)                                               \
@@ -78,6 +79,7 @@
     X(PFNGLUSEPROGRAMPROC, glUseProgram)                                                           \
     X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)                                         \
     X(PFNGLVERTEXATTRIB4FPROC, glVertexAttrib4f)                                                   \
+    X(PFNGLVERTEXATTRIBI4UIPROC, glVertexAttribI4ui)                                               \
     X(PFNGLDISABLEVERTEXATTRIBARRAYPROC, glDisableVertexAttribArray)                               \
     X(PFNGLVIEWPORTPROC, glViewport)
 
@@ -153,6 +155,7 @@ NL_GL_FUNCTIONS(NL_GL_DECLARE)
 #define glUniform1iv nl_glUniform1iv
 #define glUniform2f nl_glUniform2f
 #define glUniform3f nl_glUniform3f
+#define glUniform3fv nl_glUniform3fv
 #define glUniform4f nl_glUniform4f
 #define glUniform4fv nl_glUniform4fv
 #define glUniformMatrix3fv nl_glUniformMatrix3fv
@@ -160,6 +163,7 @@ NL_GL_FUNCTIONS(NL_GL_DECLARE)
 #define glUseProgram nl_glUseProgram
 #define glVertexAttribPointer nl_glVertexAttribPointer
 #define glVertexAttrib4f nl_glVertexAttrib4f
+#define glVertexAttribI4ui nl_glVertexAttribI4ui
 #define glDisableVertexAttribArray nl_glDisableVertexAttribArray
 #define glViewport nl_glViewport
 

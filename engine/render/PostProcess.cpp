@@ -21,13 +21,15 @@ void main() {
 
 const char* kEffects = R"(
 uniform vec4 uFx;       // x grading, y vignette, z grain, w colour steps (0: no effects)
-uniform vec3 uFxFrame;  // xy target size in pixels, z time
+uniform vec3 uFxFrame;  // xy the scene's size in pixels, z time
 float FxHash(vec2 p) {
     p = fract(p * vec2(443.897, 441.423));
     p += dot(p, p.yx + 19.19);
     return fract((p.x + p.y) * p.x);
 }
-vec3 ApplyScreenEffects(vec3 c) {
+// `pixel` is the scene pixel being finished (whole numbers): at a reduced resolution the
+// grain and the dither come in blocks of the blown-up pixels, as the scene does.
+vec3 ApplyScreenEffects(vec3 c, vec2 pixel) {
     if (uFx.w <= 0.0) return c;
     if (uFx.x > 0.0) {
         // Cold, slightly green and desaturated, with lifted contrast.
@@ -38,28 +40,22 @@ vec3 ApplyScreenEffects(vec3 c) {
         c = mix(c, max(g, 0.0), uFx.x);
     }
     if (uFx.y > 0.0) {
-        vec2 q = gl_FragCoord.xy / uFxFrame.xy - 0.5;
+        vec2 q = (pixel + 0.5) / uFxFrame.xy - 0.5;
         float v = smoothstep(0.85, 0.2, length(q * vec2(1.15, 1.0)));
         c *= mix(1.0, v, uFx.y);
     }
     if (uFx.z > 0.0) {
-        float n = FxHash(gl_FragCoord.xy + fract(uFxFrame.z * 7.13) * 113.0) - 0.5;
+        float n = FxHash(pixel + 0.5 + fract(uFxFrame.z * 7.13) * 113.0) - 0.5;
         c += n * 0.09 * uFx.z * (0.35 + c);
     }
     // Ordered 4x4 dither to a few colour steps: the banding of old hardware without its
     // ugliness. The Bayer threshold comes from the bits of x ^ y and y, interleaved.
-    ivec2 ip = ivec2(gl_FragCoord.xy) & 3;
+    ivec2 ip = ivec2(pixel) & 3;
     int e = ip.x ^ ip.y;
     int bayer = ((e & 1) << 3) | ((ip.y & 1) << 2) | (e & 2) | ((ip.y >> 1) & 1);
     float th = (float(bayer) + 0.5) / 16.0;
     return floor(clamp(c, 0.0, 1.0) * (uFx.w - 1.0) + th) / (uFx.w - 1.0);
 }
-)";
-
-const char* kBackgroundFragment = R"(
-uniform vec3 uColor;
-out vec4 fragColor;
-void main() { fragColor = vec4(ApplyScreenEffects(uColor), 1.0); }
 )";
 
 const char* kAoFragment = R"(
@@ -80,23 +76,30 @@ void main() {
     // stands, on average, in front of it. On a flat surface of any slant the pair
     // averages to the pixel's own depth, so only concave places darken (the floor along
     // a wall, the ground under a crate). Samples are whole depth texels.
+    //
+    // The pairs lie along fixed directions (across the screen, up it, then the two
+    // diagonals), the same for every pixel: a crease then darkens in a smooth band that
+    // fades as the pair stops straddling it. A direction turned at random per pixel
+    // left speckles along every edge and corner, since with few pairs a pixel's pairs
+    // straddle a crease or miss it by chance.
     ivec2 size = textureSize(uDepthTex, 0);
     ivec2 c0 = min(ivec2(gl_FragCoord.xy * uStep), size - 1);
     float d = LinearDepth(texelFetch(uDepthTex, c0, 0).r);
     float occ = 0.0;
-    int pairs = max(uSamples / 2, 1);
+    int pairs = clamp(uSamples / 2, 1, 4);
     if (d < uNearFar.y * 0.95) {
         float radius = uRadius / max(d, 6.5);  // at most a fifteenth of the view
         float threshold = 0.02 + 0.0004 * d * d;
-        float a = FxHash(gl_FragCoord.xy) * 3.1415927;
         for (int i = 0; i < pairs; ++i) {
-            float t = (float(i) + 1.0) / float(pairs);
-            float ang = a + float(i) * 2.3999632;
-            ivec2 off = ivec2(round(vec2(cos(ang), sin(ang)) * radius * t));
+            vec2 dir = i == 0 ? vec2(1.0, 0.0) : i == 1 ? vec2(0.0, 1.0) : i == 2 ? vec2(0.7071, 0.7071) : vec2(0.7071, -0.7071);
+            ivec2 off = ivec2(round(dir * radius));
             float s1 = LinearDepth(texelFetch(uDepthTex, clamp(c0 + off, ivec2(0), size - 1), 0).r);
             float s2 = LinearDepth(texelFetch(uDepthTex, clamp(c0 - off, ivec2(0), size - 1), 0).r);
             float diff = d - 0.5 * (s1 + s2);
-            occ += smoothstep(threshold, threshold * 5.0, diff) * clamp(1.0 - diff / 1.2, 0.0, 1.0);
+            // A sample far in front is an object before the surface (the weapon in
+            // hand, a post), not the other side of a crease: no dark halo round it.
+            float front = d - min(s1, s2);
+            occ += smoothstep(threshold, threshold * 5.0, diff) * (1.0 - smoothstep(0.5, 1.0, front));
         }
         // Depth steps grow with the square of the distance; far away the fog hides
         // creases anyway.
@@ -107,19 +110,23 @@ void main() {
 }
 )";
 
+// The last pass: the scene blown up to the window (nearest filtering), darkened by the
+// occlusion where there is one, then the screen effects once per window pixel.
 const char* kCompositeFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
+#ifdef OCCLUSION
 uniform sampler2D uAo;
+#endif
 out vec4 fragColor;
-void main() { fragColor = vec4(texture(uScene, vUv).rgb * texture(uAo, vUv).r, 1.0); }
-)";
-
-const char* kUpscaleFragment = R"(
-in vec2 vUv;
-uniform sampler2D uScene;
-out vec4 fragColor;
-void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
+void main() {
+    vec3 c = texture(uScene, vUv).rgb;
+#ifdef OCCLUSION
+    c *= texture(uAo, vUv).r;
+#endif
+    vec2 pixel = min(floor(vUv * uFxFrame.xy), uFxFrame.xy - 1.0);
+    fragColor = vec4(ApplyScreenEffects(c, pixel), 1.0);
+}
 )";
 
 void DrawTriangle(unsigned vao) {
@@ -136,14 +143,12 @@ PostProcess::~PostProcess() {
     if (vao_ && glDeleteVertexArrays) glDeleteVertexArrays(1, &vao_);
 }
 
-const char* PostProcess::EffectsGlsl() { return kEffects; }
-
 bool PostProcess::Init(bool desktopGl, std::string* error) {
     const std::string fx = kEffects;
-    if (!background_.Build("background", desktopGl, kFullscreenVertex, (fx + kBackgroundFragment).c_str(), error) ||
-        !ao_.Build("ambient occlusion", desktopGl, kFullscreenVertex, (fx + kAoFragment).c_str(), error) ||
-        !composite_.Build("composite", desktopGl, kFullscreenVertex, kCompositeFragment, error) ||
-        !upscale_.Build("upscale", desktopGl, kFullscreenVertex, kUpscaleFragment, error))
+    if (!ao_.Build("ambient occlusion", desktopGl, kFullscreenVertex, (fx + kAoFragment).c_str(), error) ||
+        !composite_.Build("composite", desktopGl, kFullscreenVertex, (fx + kCompositeFragment).c_str(), error) ||
+        !compositeAo_.Build("composite with occlusion", desktopGl, kFullscreenVertex,
+                            ("#define OCCLUSION\n" + fx + kCompositeFragment).c_str(), error))
         return false;
     glGenVertexArrays(1, &vao_);
     return true;
@@ -153,21 +158,6 @@ void PostProcess::SetEffects(unsigned program, const PostSettings& s, int w, int
     glUniform4f(glGetUniformLocation(program, "uFx"), s.colorGrading, s.vignette, s.grain,
                 s.ditherLevels >= 2 ? s.ditherLevels : 0.0f);
     glUniform3f(glGetUniformLocation(program, "uFxFrame"), float(w), float(h), s.time);
-}
-
-void PostProcess::DrawBackground(float r, float g, float b, const PostSettings& s, int w, int h) {
-    background_.Use();
-    SetEffects(background_.id(), s, w, h);
-    glUniform3f(background_.Uniform("uColor"), r, g, b);
-    glUniform1f(background_.Uniform("uDepth"), 1.0f);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    DrawTriangle(vao_);
-    glDepthMask(GL_TRUE);
-    glDepthFunc(GL_LESS);
 }
 
 void PostProcess::ComputeAmbientOcclusion(unsigned depth, int dw, int dh, const PostSettings& s, int w, int h) {
@@ -189,30 +179,22 @@ void PostProcess::ComputeAmbientOcclusion(unsigned depth, int dw, int dh, const 
     DrawTriangle(vao_);
 }
 
-void PostProcess::Upscale(unsigned color, int w, int h) {
-    upscale_.Use();
+void PostProcess::Composite(unsigned color, int sceneWidth, int sceneHeight, unsigned ao, const PostSettings& s, int w,
+                            int h) {
+    ShaderProgram& p = ao ? compositeAo_ : composite_;
+    p.Use();
+    SetEffects(p.id(), s, sceneWidth, sceneHeight);
     glViewport(0, 0, w, h);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color);
-    glUniform1i(upscale_.Uniform("uScene"), 0);
-    glUniform1f(upscale_.Uniform("uDepth"), 0.0f);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    DrawTriangle(vao_);
-}
-
-void PostProcess::Composite(unsigned color, unsigned ao, int w, int h) {
-    composite_.Use();
-    glViewport(0, 0, w, h);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, color);
-    glUniform1i(composite_.Uniform("uScene"), 0);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, ao);
-    glUniform1i(composite_.Uniform("uAo"), 1);
-    glActiveTexture(GL_TEXTURE0);
-    glUniform1f(composite_.Uniform("uDepth"), 0.0f);
+    glUniform1i(p.Uniform("uScene"), 0);
+    if (ao) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, ao);
+        glUniform1i(p.Uniform("uAo"), 1);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glUniform1f(p.Uniform("uDepth"), 0.0f);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -2,11 +2,11 @@
 // The screen effects: colour grading, vignette, film grain and an ordered dither that
 // quantises the colours, and the ambient-occlusion darkening from the depth buffer.
 //
-// A full-screen pass is the dearest thing a software rasteriser does, so the effects
-// run inside the lit shader (EffectsGlsl), and a background pass gives the pixels no
-// object covered the same look. Ambient occlusion needs the finished depth buffer: it
-// is computed from it into a small buffer with few samples, and the pass that blows the
-// scene up to the window anyway (nearest filtering) darkens by it on the way.
+// A full-screen pass is the dearest thing a software rasteriser does, so there is one:
+// the composite that blows the scene up to the window (nearest filtering) darkens it by
+// the occlusion and applies the effects once per window pixel, not per lit fragment.
+// Ambient occlusion needs the finished depth buffer: it is computed from it into a
+// small buffer with few samples.
 #include <string>
 
 #include "engine/render/ShaderProgram.h"
@@ -31,26 +31,20 @@ public:
     ~PostProcess();
     bool Init(bool desktopGl, std::string* error);
 
-    // GLSL declaring the effect uniforms and `vec3 ApplyScreenEffects(vec3 c)`.
-    static const char* EffectsGlsl();
-    // Sets those uniforms on the bound program; viewport is the target's size.
-    static void SetEffects(unsigned program, const PostSettings& s, int viewportWidth, int viewportHeight);
+    // Sets the effect uniforms on the bound program; the size is the scene's in pixels.
+    static void SetEffects(unsigned program, const PostSettings& s, int sceneWidth, int sceneHeight);
 
-    // Fills the pixels still at the far plane of the bound target with `color` through
-    // the effects (depth test on, no depth writes).
-    void DrawBackground(float r, float g, float b, const PostSettings& s, int width, int height);
     // Writes the occlusion factor (red, 1 none) into the bound target of width x height
     // from a depth texture of depthWidth x depthHeight covering the same view.
     void ComputeAmbientOcclusion(unsigned depthTexture, int depthWidth, int depthHeight, const PostSettings& s,
                                  int width, int height);
-    // The scene's colour times the occlusion, stretched over the bound target of width x
-    // height (each texture's own filtering).
-    void Composite(unsigned colorTexture, unsigned aoTexture, int width, int height);
-    // The scene's colour alone stretched over the bound target.
-    void Upscale(unsigned colorTexture, int width, int height);
+    // The scene's colour (sceneWidth x sceneHeight), times the occlusion when aoTexture is
+    // not 0, through the screen effects, stretched over the bound target of width x height.
+    void Composite(unsigned colorTexture, int sceneWidth, int sceneHeight, unsigned aoTexture, const PostSettings& s,
+                   int width, int height);
 
 private:
-    ShaderProgram background_, ao_, composite_, upscale_;
+    ShaderProgram ao_, composite_, compositeAo_;
     unsigned vao_ = 0;
 };
 

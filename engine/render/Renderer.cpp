@@ -86,7 +86,6 @@ void Renderer::Render(Engine& engine, int width, int height) {
         ps.time = float(std::fmod(engine.time.unscaledTime, 1000.0));
         ps.nearPlane = cam->nearClipPlane;
         ps.farPlane = cam->farClipPlane;
-        const glm::vec3 bg = env.fog ? env.fogColor : glm::vec3(cam->backgroundColor);
         auto lap = [&](double* slot) {
             if (!profile) return;
             glFinish();
@@ -95,24 +94,18 @@ void Renderer::Render(Engine& engine, int width, int height) {
             t0 = t1;
         };
 
-        // Effects in the lit shader; straight into the window at full resolution, or
-        // into a smaller target blown up once with nearest filtering. Occlusion reads
-        // the depth as a texture, so it always draws into the target, and the blow-up
-        // darkens by it.
-        const bool direct = rw == width && rh == height && !q.ambientOcclusion;
-        if (direct) {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(0, 0, width, height);
-        } else if (sceneTarget_.Ensure(rw, rh, true)) {
-            sceneTarget_.Bind();
-        } else {
+        // The scene into a target of the internal size; occlusion reads its depth as a
+        // texture; the composite blows it up to the window with the screen effects.
+        if (!sceneTarget_.Ensure(rw, rh, true)) {
             LogError("renderer: the driver refused a " + std::to_string(rw) + "x" + std::to_string(rh) + " target");
             ready_ = false;
             return;
         }
-        scene_.Draw(*s, *cam, env, q, ps, rw, rh, [&] { post_.DrawBackground(bg.r, bg.g, bg.b, ps, rw, rh); });
+        sceneTarget_.Bind();
+        scene_.Draw(*s, *cam, env, q, rw, rh);
         stats_.scene = scene_.stats();
         lap(&stats_.sceneMs);
+        unsigned ao = 0;
         if (q.ambientOcclusion) {
             const int div = std::max(1, q.aoDivisor);
             const int aw = std::max(1, rw / div), ah = std::max(1, rh / div);
@@ -126,14 +119,12 @@ void Renderer::Render(Engine& engine, int width, int height) {
             ps.aoRadiusPixels = 0.5f * float(rh) / (2.0f * std::tan(glm::radians(cam->fieldOfView) * 0.5f));
             aoTarget_.Bind();
             post_.ComputeAmbientOcclusion(sceneTarget_.depthTexture(), rw, rh, ps, aw, ah);
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            post_.Composite(sceneTarget_.colorTexture(), aoTarget_.colorTexture(), width, height);
-        } else if (!direct) {
-            // A textured triangle, not a framebuffer blit: the driver's blit of a scaled
-            // copy had the longer tail.
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            post_.Upscale(sceneTarget_.colorTexture(), width, height);
+            ao = aoTarget_.colorTexture();
         }
+        // A textured triangle, not a framebuffer blit: the driver's blit of a scaled copy
+        // had the longer tail.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        post_.Composite(sceneTarget_.colorTexture(), rw, rh, ao, ps, width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
         lap(&stats_.postMs);

@@ -53,6 +53,7 @@ public:
     const RenderStats& stats() const { return stats_; }
     FontLibrary* fonts() const { return fonts_.get(); }
     UiRenderer& ui() { return *ui_; }
+    SceneRenderer& scene() { return scene_; }
     // Adapts the internal resolution to the frame times the caller reports.
     ResolutionGovernor& governor() { return governor_; }
     std::string glVersion() const { return version_; }

@@ -15,7 +15,6 @@
 #include "engine/render/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PostProcess.h"
 #include "engine/render/RenderSettings.h"
 
 namespace nl {
@@ -30,6 +29,10 @@ const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+// Baked copies only (zero otherwise): the shares of up to four fixed lamps' light at the
+// vertex, and those lamps' slots in uBakedColor.
+layout(location = 3) in vec4 aBake;
+layout(location = 12) in uvec4 aBakeLamps;
 // Per instance: the affine world matrix as three rows, colour, emission and pattern,
 // and the lights that reach the object.
 layout(location = 4) in vec4 iRow0;
@@ -41,7 +44,10 @@ layout(location = 9) in vec4 iPattern;   // x scale, y strength, z light count
 layout(location = 10) in uvec4 iLights0;
 layout(location = 11) in uvec4 iLights1;
 uniform mat4 uViewProj;
+uniform vec3 uBakedColor[64];  // each fixed lamp's colour times intensity this frame
+uniform int uMergedLights;     // baked objects' draw: the lights listed for all of them
 out vec3 vWorld;
+out vec3 vBaked;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
@@ -61,9 +67,11 @@ void main() {
     vec3 n = mat3(c0, c1, c2) * (aNormal / vec3(dot(c0, c0), dot(c1, c1), dot(c2, c2)));
     vNormal = normalize(n);
     vColor = aColor * iColor;
+    vBaked = aBake.x * uBakedColor[aBakeLamps.x] + aBake.y * uBakedColor[aBakeLamps.y] +
+             aBake.z * uBakedColor[aBakeLamps.z] + aBake.w * uBakedColor[aBakeLamps.w];
     vEmission = iEmission;
     vPatternStrength = iPattern.y;
-    vLightCount = int(iPattern.z);
+    vLightCount = int(iPattern.z) + uMergedLights;
     vLights0 = iLights0;
     vLights1 = iLights1;
     // Patterns are projected along the face's main axis in world space, so every
@@ -77,6 +85,7 @@ void main() {
 
 const char* kLitFragment = R"(
 in vec3 vWorld;
+in vec3 vBaked;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
@@ -104,7 +113,7 @@ void main() {
         float p = texture(uPatterns, vec3(vUv, vEmission.w)).r;
         base *= 1.0 - vPatternStrength * (1.0 - p);
     }
-    vec3 light = uAmbient;
+    vec3 light = uAmbient + vBaked;
     for (int k = 0; k < vLightCount; ++k) {
         int i = int(k < 4 ? vLights0[k] : vLights1[k - 4]);
         vec4 lp = uLightPos[i];
@@ -128,7 +137,7 @@ void main() {
         else { float e = uFogParams.y * dist; f = exp(-e * e); }
         c = mix(uFogColor, c, clamp(f, 0.0, 1.0));
     }
-    fragColor = vec4(ApplyScreenEffects(c), vColor.a);
+    fragColor = vec4(c, vColor.a);
 }
 )";
 
@@ -175,7 +184,68 @@ struct SceneLight {
     float cosHalf;  // cone half angle
     // As the lit shader reads it.
     glm::vec4 uPos, uColor, uDir;
+    int bakedSlot = -1;  // baked into the still geometry (not drawn per pixel there)
 };
+
+// A point or spot light in the lit shader's form (the colour's w the cone's cosine):
+// position and 1 / range, cone, direction and the cone's slope.
+void ShaderForm(LightType type, glm::vec3 p, glm::vec3 f, float range, float spotAngle, float innerFraction,
+                glm::vec4* uPos, float* cone, glm::vec4* uDir) {
+    float half = glm::radians(std::clamp(spotAngle, 1.0f, 179.0f) * 0.5f);
+    float cosOuter = std::cos(half);
+    float cosInner = std::cos(half * std::clamp(innerFraction, 0.0f, 0.99f));
+    const bool spot = type == LightType::Spot;
+    *uPos = glm::vec4(p, 1.0f / range);
+    // A cone of cos -2 with a slope of 1 lets every direction through.
+    *cone = spot ? cosOuter : -2.0f;
+    *uDir = glm::vec4(f, spot ? 1.0f / std::max(cosInner - cosOuter, 0.001f) : 1.0f);
+}
+
+// The share of a point or spot light reaching a surface point with normal n, exactly as
+// the lit shader works it out per pixel.
+float LightShare(glm::vec4 uPos, float cone, glm::vec4 uDir, glm::vec3 p, glm::vec3 n) {
+    glm::vec3 d = glm::vec3(uPos) - p;
+    float dd = std::max(glm::dot(d, d), 1e-8f);
+    glm::vec3 L = d / std::sqrt(dd);
+    float x2 = dd * uPos.w * uPos.w;
+    float edge = std::clamp(1.0f - x2, 0.0f, 1.0f);
+    float c = std::clamp((glm::dot(-L, glm::vec3(uDir)) - cone) * uDir.w, 0.0f, 1.0f);
+    float att = edge * edge / (1.0f + 8.0f * x2) * (c * c * (3.0f - 2.0f * c));
+    return att * std::max(glm::dot(n, L), 0.0f);
+}
+
+// Meshes made of whole faces of their bounding box, each face one quad (a box, a plane):
+// the bit of each face present (+x -x +y -y +z -z), or 0 for any other mesh.
+int BoxFaces(const MeshData& m, glm::vec3 lo, glm::vec3 hi) {
+    if (m.positions.empty() || m.normals.size() != m.positions.size() || m.positions.size() % 4 ||
+        m.indices.size() != m.positions.size() / 4 * 6 || m.positions.size() > 24)
+        return 0;
+    if (!m.colors.empty()) {
+        for (const glm::vec4& c : m.colors)
+            if (c != m.colors[0]) return 0;
+    }
+    int faces = 0, count[6] = {};
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+        const glm::vec3 n = m.normals[i], p = m.positions[i];
+        int axis = -1;
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(std::abs(n[k]) - 1.0f) < 1e-4f) axis = k;
+        if (axis < 0) return 0;
+        const bool positive = n[axis] > 0;
+        if (std::abs(p[axis] - (positive ? hi[axis] : lo[axis])) > 1e-5f) return 0;
+        for (int k = 0; k < 3; ++k)
+            if (k != axis && std::abs(p[k] - lo[k]) > 1e-5f && std::abs(p[k] - hi[k]) > 1e-5f) return 0;
+        const int face = axis * 2 + (positive ? 0 : 1);
+        ++count[face];
+        faces |= 1 << face;
+    }
+    for (int f = 0; f < 6; ++f)
+        if ((faces >> f & 1) && count[f] != 4) return 0;
+    return faces;
+}
+
+// Rest, in frames, before a lamp or an object that moved is baked again.
+constexpr long kRest = 60;
 
 // The fall-off of a point or spot light at x = distance / range, as the lit shader has it.
 float Attenuation(float x) {
@@ -208,16 +278,20 @@ SceneRenderer::~SceneRenderer() {
     if (!glDeleteBuffers) return;
     for (auto& m : primitives_) Free(m);
     for (auto& [k, c] : custom_) Free(c.gpu);
+    if (poolVao_) glDeleteVertexArrays(1, &poolVao_);
+    if (poolVbo_) glDeleteBuffers(1, &poolVbo_);
+    if (poolIbo_) glDeleteBuffers(1, &poolIbo_);
     if (patternTexture_) glDeleteTextures(1, &patternTexture_);
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
 
 bool SceneRenderer::Init(bool desktopGl, std::string* error) {
-    const std::string fragment = std::string(PostProcess::EffectsGlsl()) + kLitFragment;
-    if (!lit_.Build("lit", desktopGl, kLitVertex, fragment.c_str(), error)) return false;
+    if (!lit_.Build("lit", desktopGl, kLitVertex, kLitFragment, error)) return false;
     auto U = [&](const char* n) { return lit_.Uniform(n); };
     u_ = {U("uViewProj"), U("uAmbient"), U("uLightPos"), U("uLightColor"), U("uLightDir"),
           U("uCameraPos"), U("uFogColor"), U("uFogParams"), U("uPatterns")};
+    u_bakedColor_ = U("uBakedColor");
+    u_mergedLights_ = U("uMergedLights");
     glGenBuffers(1, &instanceBuffer_);
     for (int i = 0; i < 5; ++i) primitives_[i] = Upload(MeshData::Shared(PrimitiveType(i)));
     MakePatterns();
@@ -302,6 +376,207 @@ SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& m) {
     return g;
 }
 
+void SceneRenderer::Release(Placed& p) {
+    poolHoles_ += p.count;
+    p.first = p.count = 0;
+    p.indices.clear();
+    p.lit = false;
+}
+
+void SceneRenderer::ForgetBakes() {
+    placed_.clear();
+    pool_.clear();
+    poolHoles_ = 0;
+    dirtyFrom_ = 0;
+    poolDirty_ = false;
+    lamps_.clear();
+    lampSlot_.clear();
+    ++lampVersion_;
+}
+
+// Once most of the pool is copies given up, the live ones move together.
+void SceneRenderer::CompactPool() {
+    std::vector<BakedVertex> packed;
+    packed.reserve(pool_.size() - poolHoles_);
+    for (auto& [r, p] : placed_) {
+        if (!p.count) continue;
+        const size_t first = packed.size();
+        packed.insert(packed.end(), pool_.begin() + std::ptrdiff_t(p.first), pool_.begin() + std::ptrdiff_t(p.first + p.count));
+        for (uint32_t& i : p.indices) i = uint32_t(i - p.first + first);
+        p.first = first;
+    }
+    pool_ = std::move(packed);
+    poolHoles_ = 0;
+    dirtyFrom_ = 0;
+    poolDirty_ = true;
+}
+
+void SceneRenderer::UploadPool() {
+    if (!poolVao_) {
+        glGenVertexArrays(1, &poolVao_);
+        glGenBuffers(1, &poolVbo_);
+        glGenBuffers(1, &poolIbo_);
+        glBindVertexArray(poolVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, poolVbo_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, poolIbo_);
+        const GLsizei bytes = sizeof(BakedVertex);
+        auto floats = [&](GLuint at, int n, size_t offset) {
+            glEnableVertexAttribArray(at);
+            glVertexAttribPointer(at, n, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(offset));
+        };
+        // The instance attributes the lit shader reads per object come per vertex here;
+        // the world matrix is the identity (constant attributes while drawing).
+        floats(0, 3, offsetof(BakedVertex, pos));
+        floats(1, 3, offsetof(BakedVertex, normal));
+        floats(7, 4, offsetof(BakedVertex, color));
+        floats(3, 4, offsetof(BakedVertex, share));
+        floats(8, 4, offsetof(BakedVertex, emission));
+        floats(9, 4, offsetof(BakedVertex, pattern));
+        glEnableVertexAttribArray(12);
+        glVertexAttribIPointer(12, 4, GL_UNSIGNED_BYTE, bytes, reinterpret_cast<void*>(offsetof(BakedVertex, lamps)));
+        glBindVertexArray(0);
+    }
+    if (!poolDirty_) return;
+    glBindBuffer(GL_ARRAY_BUFFER, poolVbo_);
+    if (pool_.size() > poolUploaded_ || dirtyFrom_ == 0) {
+        poolUploaded_ = std::max(pool_.size() + pool_.size() / 2, size_t(4096));
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(poolUploaded_ * sizeof(BakedVertex)), nullptr, GL_STATIC_DRAW);
+        dirtyFrom_ = 0;
+    }
+    if (pool_.size() > dirtyFrom_)
+        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(dirtyFrom_ * sizeof(BakedVertex)),
+                        GLsizeiptr((pool_.size() - dirtyFrom_) * sizeof(BakedVertex)), pool_.data() + dirtyFrom_);
+    dirtyFrom_ = pool_.size();
+    poolDirty_ = false;
+}
+
+void SceneRenderer::Bake(Placed& p, const MeshRenderer& r, const GpuMesh& shared) {
+    Release(p);
+    p.version = lampVersion_;
+    const MeshData& m = r.meshData();
+    const glm::mat4& model = p.model;
+    const glm::mat4 inverse = glm::inverse(model);
+    const glm::vec3 center(model[3]);
+    const glm::vec3 scale(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2])));
+    const float radius = shared.radius * std::max({scale.x, scale.y, scale.z});
+    // The resting lamps that reach the object's box (as the per-pixel choice tests it).
+    struct Reaching {
+        int slot;
+        glm::vec4 uPos, uDir;
+        float cone, brightest;
+    };
+    std::vector<Reaching> reaching;
+    float nearest = std::numeric_limits<float>::max();
+    for (int i = 0; i < int(lamps_.size()); ++i) {
+        const BakedLamp& l = lamps_[size_t(i)];
+        if (!l.light || l.still < kRest) continue;
+        if (glm::length(center - l.pos) > l.range + radius) continue;
+        const glm::vec3 local = glm::clamp(glm::vec3(inverse * glm::vec4(l.pos, 1.0f)), shared.lo, shared.hi);
+        const float reach = glm::length(glm::vec3(model * glm::vec4(local, 1.0f)) - l.pos);
+        if (!(reach <= l.range)) continue;
+        Reaching x{i, {}, {}, 0, l.brightest};
+        ShaderForm(LightType(l.type), l.pos, l.dir, l.range, l.spotAngle, l.inner, &x.uPos, &x.cone, &x.uDir);
+        reaching.push_back(x);
+        nearest = std::min(nearest, reach);
+    }
+    if (reaching.empty()) return;
+
+    // The geometry: a box or plane cut into cells of about half the nearest lamp's
+    // distance (the size of the brightening it casts); small meshes as they are; large
+    // other meshes stay lit per pixel.
+    std::vector<glm::vec3> pos, nrm;
+    std::vector<uint32_t> idx;
+    const int faces = BoxFaces(m, shared.lo, shared.hi);
+    if (faces) {
+        const float cell = std::clamp(0.5f * nearest, 0.2f, 0.6f);
+        int n[3];
+        std::vector<float> coord[3];
+        for (int k = 0; k < 3; ++k) {
+            const float extent = scale[k] * (shared.hi[k] - shared.lo[k]);
+            n[k] = std::clamp(int(std::ceil(extent / cell)), 1, 48);
+            // One table per axis: faces that meet on an edge share its vertices exactly.
+            for (int i = 0; i <= n[k]; ++i)
+                coord[k].push_back(i == n[k] ? shared.hi[k] : shared.lo[k] + (shared.hi[k] - shared.lo[k]) * float(i) / float(n[k]));
+        }
+        // Each face: its normal's axis and sign, and axes u, v with cross(u, v) = normal.
+        const int table[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 2, 0}, {1, 0, 2}, {2, 0, 1}, {2, 1, 0}};
+        for (int f = 0; f < 6; ++f) {
+            if (!(faces >> f & 1)) continue;
+            const int a = table[f][0], u = table[f][1], v = table[f][2];
+            const bool positive = f % 2 == 0;
+            glm::vec3 normal(0.0f);
+            normal[a] = positive ? 1.0f : -1.0f;
+            const uint32_t base = uint32_t(pos.size());
+            for (int j = 0; j <= n[v]; ++j) {
+                for (int i = 0; i <= n[u]; ++i) {
+                    glm::vec3 q;
+                    q[a] = positive ? coord[a].back() : coord[a].front();
+                    q[u] = coord[u][size_t(i)];
+                    q[v] = coord[v][size_t(j)];
+                    pos.push_back(q);
+                    nrm.push_back(normal);
+                }
+            }
+            const uint32_t row = uint32_t(n[u] + 1);
+            for (int j = 0; j < n[v]; ++j) {
+                for (int i = 0; i < n[u]; ++i) {
+                    const uint32_t q0 = base + uint32_t(j) * row + uint32_t(i);
+                    idx.insert(idx.end(), {q0, q0 + 1, q0 + row + 1, q0, q0 + row + 1, q0 + row});
+                }
+            }
+        }
+    } else if (radius <= 0.75f) {
+        pos = m.positions;
+        nrm = m.normals;
+        nrm.resize(pos.size(), glm::vec3(0, 1, 0));
+        idx = m.indices;
+    } else {
+        return;
+    }
+
+    const Material& mat = *r.material;
+    p.look = Look{mat.color, mat.EffectiveEmission(), int(mat.pattern), mat.patternScale, mat.patternStrength};
+    const float layer = mat.pattern == SurfacePattern::None ? -1.0f : float(int(mat.pattern) - 1);
+    const glm::vec4 white(1.0f);
+    const bool colored = m.colors.size() == m.positions.size() && !m.colors.empty();
+    const glm::vec4 faceColor = colored && faces ? m.colors[0] : white;
+    const glm::vec3 c0(model[0]), c1(model[1]), c2(model[2]);
+    const glm::vec3 inv2(1.0f / glm::dot(c0, c0), 1.0f / glm::dot(c1, c1), 1.0f / glm::dot(c2, c2));
+    std::vector<BakedVertex> out(pos.size());
+    for (size_t i = 0; i < pos.size(); ++i) {
+        BakedVertex& o = out[i];
+        const glm::vec4 c = (faces ? faceColor : colored ? m.colors[i] : white) * mat.color;
+        // World position and normal as the vertex shader has them.
+        const glm::vec3 w(model * glm::vec4(pos[i], 1.0f));
+        const glm::vec3 wn = glm::normalize(glm::mat3(model) * (nrm[i] * inv2));
+        for (int k = 0; k < 3; ++k) o.pos[k] = w[k], o.normal[k] = wn[k], o.emission[k] = p.look.emission[k];
+        for (int k = 0; k < 4; ++k) o.color[k] = c[k], o.share[k] = 0.0f, o.lamps[k] = 0;
+        o.emission[3] = layer;
+        o.pattern[0] = mat.patternScale, o.pattern[1] = mat.patternStrength, o.pattern[2] = 0, o.pattern[3] = 0;
+        // The four strongest lamps here; the rest are too faint beside them to show.
+        float strength[4] = {0, 0, 0, 0};
+        for (const Reaching& l : reaching) {
+            const float share = LightShare(l.uPos, l.cone, l.uDir, w, wn);
+            const float seen = share * l.brightest;
+            if (seen < 0.25f / 255.0f) continue;
+            int weakest = 0;
+            for (int k = 1; k < 4; ++k)
+                if (strength[k] < strength[weakest]) weakest = k;
+            if (seen <= strength[weakest]) continue;
+            strength[weakest] = seen;
+            o.share[weakest] = share;
+            o.lamps[weakest] = uint8_t(l.slot);
+        }
+    }
+    p.first = pool_.size();
+    p.count = out.size();
+    pool_.insert(pool_.end(), out.begin(), out.end());
+    p.indices = std::move(idx);
+    for (uint32_t& i : p.indices) i += uint32_t(p.first);
+    poolDirty_ = true;
+    p.lit = true;
+}
+
 void SceneRenderer::Free(GpuMesh& m) {
     if (m.vao) glDeleteVertexArrays(1, &m.vao);
     if (m.vbo) glDeleteBuffers(1, &m.vbo);
@@ -323,7 +598,7 @@ SceneRenderer::GpuMesh* SceneRenderer::MeshFor(const MeshRenderer& r) {
 }
 
 void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSettings& env, const RenderQuality& quality,
-                         const PostSettings& fx, int width, int height, const std::function<void()>& afterOpaque) {
+                         int width, int height) {
     stats_ = SceneStats{};
     ++frame_;
     const double t0 = NowMs();
@@ -337,6 +612,21 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
                 ++it;
             }
         }
+        // Baked copies of objects not drawn for a while.
+        for (auto it = placed_.begin(); it != placed_.end();) {
+            if (it->second.lastUsed < frame_ - 600) {
+                Release(it->second);
+                it = placed_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // Another scene: its lamps and objects are new.
+    if (&scene != lastScene_ || scene.name() != lastSceneName_ || !bakeStaticLights) {
+        if (!placed_.empty() || !lamps_.empty()) ForgetBakes();
+        lastScene_ = &scene;
+        lastSceneName_ = scene.name();
     }
 
     const glm::mat4 view = camera.ViewMatrix();
@@ -368,11 +658,76 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
         glm::vec3 center;
         float radius;
         float depth;
+        bool baked = false;  // its baked copy is drawn
+        const Placed* placed = nullptr;
     };
     std::vector<Item> opaque, blended;
     for (GameObject* o : scene.Objects()) {
-        if (!o->activeInHierarchy()) continue;
+        const bool active = o->activeInHierarchy();
         for (auto& comp : o->components()) {
+            if (auto* l = dynamic_cast<Light*>(comp.get())) {
+                const glm::vec3 rgb = l->color * l->intensity;
+                const bool on = active && l->enabled && l->intensity > 0 && l->range > 0;
+                int slot = -1;
+                if (bakeStaticLights && l->baked && l->type != LightType::Directional && l->range > 0) {
+                    // A fixed lamp (shining or not): its slot, and whether it rests.
+                    const glm::vec3 p = o->transform.position();
+                    const glm::vec3 f = glm::normalize(o->transform.forward());
+                    auto found = lampSlot_.find(l);
+                    if (found == lampSlot_.end()) {
+                        int free = -1;
+                        for (int i = 0; i < int(lamps_.size()) && free < 0; ++i)
+                            if (!lamps_[size_t(i)].light) free = i;
+                        if (free < 0 && int(lamps_.size()) < kMaxBakedLamps) free = int(lamps_.size()), lamps_.emplace_back();
+                        if (free >= 0) {
+                            BakedLamp& b = lamps_[size_t(free)];
+                            b = BakedLamp{};
+                            b.light = l, b.pos = p, b.dir = f, b.range = l->range, b.spotAngle = l->spotAngle;
+                            b.inner = l->innerSpotFraction, b.type = int(l->type), b.still = kRest;
+                            lampSlot_[l] = free;
+                            ++lampVersion_;
+                            found = lampSlot_.find(l);
+                        }
+                    }
+                    if (found != lampSlot_.end()) {
+                        BakedLamp& b = lamps_[size_t(found->second)];
+                        const bool moved = glm::length(p - b.pos) > 1e-4f || glm::dot(f, b.dir) < 0.99999f ||
+                                           b.range != l->range || b.spotAngle != l->spotAngle ||
+                                           b.inner != l->innerSpotFraction || b.type != int(l->type);
+                        if (moved) {
+                            if (b.still >= kRest) ++lampVersion_;  // out of the bake while it moves
+                            b.pos = p, b.dir = f, b.range = l->range, b.spotAngle = l->spotAngle;
+                            b.inner = l->innerSpotFraction, b.type = int(l->type), b.still = 0;
+                        } else if (b.still < kRest && ++b.still == kRest) {
+                            ++lampVersion_;  // rested: baked again where it now stands
+                        }
+                        b.brightest = std::max({l->color.r, l->color.g, l->color.b, 1e-3f}) * std::max(l->intensity, 1.0f);
+                        b.seen = frame_;
+                        b.on = on;
+                        b.color = rgb;
+                        if (b.still >= kRest) slot = found->second;
+                    }
+                }
+                if (!on) continue;
+                SceneLight sl;
+                sl.type = l->type;
+                sl.bakedSlot = slot;
+                sl.brightest = std::max({rgb.r, rgb.g, rgb.b});
+                glm::vec3 p = o->transform.position();
+                glm::vec3 f = glm::normalize(o->transform.forward());
+                if (l->type != LightType::Directional && !SphereVisible(planes, p, l->range)) continue;
+                sl.cosHalf = std::cos(glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f));
+                sl.pos = glm::vec4(p, l->range);
+                sl.dir = f;
+                float cone = -2.0f;
+                ShaderForm(l->type, p, f, l->range, l->spotAngle, l->innerSpotFraction, &sl.uPos, &cone, &sl.uDir);
+                if (l->type == LightType::Directional)
+                    sl.uPos = glm::vec4(camPos - f * 1.0e5f, 0.0f);  // far enough to shine in parallel
+                sl.uColor = glm::vec4(rgb, cone);
+                lights.push_back(sl);
+                continue;
+            }
+            if (!active) continue;
             if (auto* r = dynamic_cast<MeshRenderer*>(comp.get())) {
                 if (!r->enabled || !r->material) continue;
                 GpuMesh* mesh = MeshFor(*r);
@@ -389,33 +744,53 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
                 float depth = -(view * glm::vec4(center, 1.0f)).z;
                 Item it{r, mesh, model, center, radius, depth};
                 (r->material->color.a < 0.999f ? blended : opaque).push_back(it);
-            } else if (auto* l = dynamic_cast<Light*>(comp.get())) {
-                if (!l->enabled || l->intensity <= 0 || l->range <= 0) continue;
-                SceneLight sl;
-                sl.type = l->type;
-                const glm::vec3 rgb = l->color * l->intensity;
-                sl.brightest = std::max({rgb.r, rgb.g, rgb.b});
-                glm::vec3 p = o->transform.position();
-                glm::vec3 f = glm::normalize(o->transform.forward());
-                if (l->type != LightType::Directional && !SphereVisible(planes, p, l->range)) continue;
-                float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
-                float cosOuter = std::cos(half);
-                float cosInner = std::cos(half * std::clamp(l->innerSpotFraction, 0.0f, 0.99f));
-                sl.cosHalf = cosOuter;
-                sl.pos = glm::vec4(p, l->range);
-                sl.dir = f;
-                const bool spot = l->type == LightType::Spot;
-                if (l->type == LightType::Directional)
-                    sl.uPos = glm::vec4(camPos - f * 1.0e5f, 0.0f);  // far enough to shine in parallel
-                else
-                    sl.uPos = glm::vec4(p, 1.0f / l->range);
-                // A cone of cos -2 with a slope of 1 lets every direction through.
-                sl.uColor = glm::vec4(rgb, spot ? cosOuter : -2.0f);
-                sl.uDir = glm::vec4(f, spot ? 1.0f / std::max(cosInner - cosOuter, 0.001f) : 1.0f);
-                lights.push_back(sl);
             }
         }
     }
+    // Lamps no longer in the scene give their slots back.
+    for (BakedLamp& b : lamps_) {
+        if (b.light && b.seen != frame_) {
+            lampSlot_.erase(b.light);
+            if (b.still >= kRest) ++lampVersion_;
+            b = BakedLamp{};
+        }
+    }
+    // Objects at rest draw their baked copy, made now when the lamps changed since.
+    if (bakeStaticLights && !lamps_.empty()) {
+        // Blended objects keep their per-pixel light: they are few, and drawn in order.
+        for (std::vector<Item>* list : {&opaque}) {
+            for (Item& it : *list) {
+                Placed& p = placed_[it.r];
+                const MeshData* source = &it.r->meshData();
+                if (p.source != source) {
+                    Release(p);
+                    p = Placed{};
+                    p.source = source;
+                    p.model = it.model;
+                    p.still = kRest;  // first seen: taken as fixed
+                } else if (p.model != it.model) {
+                    p.model = it.model;
+                    p.still = 0;
+                    if (p.version) Release(p), p.version = 0;
+                } else if (p.still < kRest) {
+                    ++p.still;
+                }
+                p.lastUsed = frame_;
+                if (p.still < kRest) continue;
+                const Material& mat = *it.r->material;
+                if (p.version != lampVersion_ ||
+                    !(p.look == Look{mat.color, mat.EffectiveEmission(), int(mat.pattern), mat.patternScale, mat.patternStrength}))
+                    Bake(p, *it.r, *it.mesh);
+                if (p.lit) {
+                    it.placed = &p;
+                    it.baked = true;
+                    ++stats_.bakedObjects;
+                }
+            }
+        }
+    }
+    for (const BakedLamp& b : lamps_) stats_.bakedLamps += b.light && b.still >= kRest ? 1 : 0;
+    if (poolHoles_ > 65536 && poolHoles_ * 2 > pool_.size()) CompactPool();
     // Too many lights in view: keep the ones nearest to the camera relative to their reach.
     if (int(lights.size()) > kMaxSceneLights) {
         auto score = [&](const SceneLight& l) {
@@ -448,10 +823,18 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
             glUniform4fv(u_.lightDir, n, glm::value_ptr(dir[0]));
         }
     }
+    {
+        std::array<glm::vec3, kMaxBakedLamps> baked{};
+        for (size_t i = 0; i < lamps_.size(); ++i)
+            if (lamps_[i].light && lamps_[i].on && lamps_[i].still >= kRest) baked[i] = lamps_[i].color;
+        glUniform3fv(u_bakedColor_, kMaxBakedLamps, glm::value_ptr(baked[0]));
+    }
+    // Meshes that are not baked copies read no baked light.
+    glVertexAttrib4f(3, 0, 0, 0, 0);
+    glVertexAttribI4ui(12, 0, 0, 0, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, patternTexture_);
     glUniform1i(u_.patterns, 0);
-    PostProcess::SetEffects(lit_.id(), fx, width, height);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -482,6 +865,7 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
         glm::mat4 inverse(1.0f);
         for (int i = 0; i < int(lights.size()); ++i) {
             const SceneLight& l = lights[size_t(i)];
+            if (it.baked && l.bakedSlot >= 0) continue;  // in its vertices already
             float sc = -1.0f;
             if (l.type != LightType::Directional) {
                 glm::vec3 d = it.center - glm::vec3(l.pos);
@@ -527,10 +911,15 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
     std::vector<Instance> instances;
     instances.reserve(opaque.size() + blended.size());
     std::vector<Batch> batches;
+    std::vector<uint32_t> merged;  // the baked objects in view, nearest first, as one draw
     {
         std::vector<GpuMesh*> order;
         std::unordered_map<GpuMesh*, std::vector<const Item*>> byMesh;
         for (const Item& it : opaque) {
+            if (it.baked) {
+                merged.insert(merged.end(), it.placed->indices.begin(), it.placed->indices.end());
+                continue;
+            }
             auto& v = byMesh[it.mesh];
             if (v.empty()) order.push_back(it.mesh);
             v.push_back(&it);
@@ -557,16 +946,36 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
     }
+    if (!merged.empty()) {
+        // The lights not baked into them, nearest (relative to reach) first, for all.
+        std::vector<std::pair<float, int>> order;
+        for (int i = 0; i < int(lights.size()); ++i) {
+            const SceneLight& l = lights[size_t(i)];
+            if (l.bakedSlot >= 0) continue;
+            order.push_back({l.type == LightType::Directional ? -1.0f : glm::length(glm::vec3(l.pos) - camPos) / l.pos.w, i});
+        }
+        std::stable_sort(order.begin(), order.end());
+        if (int(order.size()) > maxLights) order.resize(size_t(maxLights));
+        GLuint list[8] = {};
+        for (size_t k = 0; k < order.size(); ++k) list[k] = GLuint(order[k].second);
+        UploadPool();
+        glBindVertexArray(poolVao_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, poolIbo_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(merged.size() * sizeof(uint32_t)), merged.data(), GL_STREAM_DRAW);
+        glVertexAttrib4f(2, 1, 1, 1, 1);
+        glVertexAttrib4f(4, 1, 0, 0, 0);
+        glVertexAttrib4f(5, 0, 1, 0, 0);
+        glVertexAttrib4f(6, 0, 0, 1, 0);
+        glVertexAttribI4ui(10, list[0], list[1], list[2], list[3]);
+        glVertexAttribI4ui(11, list[4], list[5], list[6], list[7]);
+        glUniform1i(u_mergedLights_, int(order.size()));
+        glDrawElements(GL_TRIANGLES, GLsizei(merged.size()), GL_UNSIGNED_INT, nullptr);
+        glUniform1i(u_mergedLights_, 0);
+        ++stats_.drawCalls;
+    }
     bool blending = false;
     for (const Batch& b : batches) {
         if (b.blended && !blending) {
-            if (afterOpaque) {
-                afterOpaque();
-                lit_.Use();
-                glEnable(GL_CULL_FACE);
-                glActiveTexture(GL_TEXTURE0);
-                glBindTexture(GL_TEXTURE_2D_ARRAY, patternTexture_);
-            }
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
             glDepthMask(GL_FALSE);
@@ -587,8 +996,6 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
     if (blending) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-    } else if (afterOpaque) {
-        afterOpaque();
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);

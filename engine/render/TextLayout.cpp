@@ -1,6 +1,9 @@
 #include "engine/render/TextLayout.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace nl {
 
@@ -51,10 +54,43 @@ TextBlock LayoutText(std::u32string_view text, const TextStyle& style, glm::vec2
     std::vector<std::vector<Item>> lines;  // glyphs of each line, trailing spaces kept
     std::vector<Item> para;
 
+    auto visible = [](const std::vector<Item>& v) {
+        std::u32string out;
+        for (const Item& it : v)
+            if (!IsBreakingSpace(it.c) && !IsZeroWidth(it.c)) out.push_back(it.c);
+        return out;
+    };
+    auto visibleWidth = [](const std::vector<Item>& v) {
+        size_t n = v.size();
+        while (n > 0 && IsBreakingSpace(v[n - 1].c)) --n;
+        float w = 0;
+        for (size_t k = 0; k < n; ++k) w += v[k].advance;
+        return w;
+    };
+    // A paragraph's last line of one short word alone ("B", "4", one Chinese character)
+    // reads as cut off: it takes the end of the line before it, from the latest break
+    // opportunity on that leaves neither line alone and still fits.
+    auto keepLastLineCompany = [&](std::vector<Item>& prev, std::vector<Item>& last) {
+        if (!IsLoneLine(visible(last))) return;
+        for (size_t b = prev.size(); b-- > 1;) {
+            if (!CanBreakBetween(prev[b - 1].c, prev[b].c)) continue;
+            std::vector<Item> moved(prev.begin() + ptrdiff_t(b), prev.end());
+            moved.insert(moved.end(), last.begin(), last.end());
+            if (visibleWidth(moved) > box.x + 0.01f) return;  // moving more only widens it
+            const std::u32string kept = visible(std::vector<Item>(prev.begin(), prev.begin() + ptrdiff_t(b)));
+            if (kept.empty() || IsLoneLine(kept)) return;
+            if (IsLoneLine(visible(moved))) continue;
+            prev.resize(b);
+            last = std::move(moved);
+            return;
+        }
+    };
+
     auto breakParagraph = [&]() {
         // Greedy filling: a line takes characters until the next one would cross the
         // box; it then ends at the last break opportunity, or before that character
         // when the line holds a single unbreakable run.
+        const size_t firstLine = lines.size();
         size_t start = 0;
         while (true) {
             if (start >= para.size()) {
@@ -84,6 +120,7 @@ TextBlock LayoutText(std::u32string_view text, const TextStyle& style, glm::vec2
             start = end;
             if (start >= para.size()) break;
         }
+        if (style.wrap && lines.size() - firstLine >= 2) keepLastLineCompany(lines[lines.size() - 2], lines.back());
         para.clear();
     };
 
@@ -151,6 +188,19 @@ TextBlock LayoutText(std::u32string_view text, const TextStyle& style, glm::vec2
     return out;
 }
 
+bool IsLoneLine(std::u32string_view glyphs) {
+    if (glyphs.size() == 1) return true;
+    return glyphs.size() == 2 && !IsCjk(glyphs[0]) && !IsCjk(glyphs[1]);
+}
+
+bool EndsWithLoneLine(const TextBlock& block) {
+    if (block.lines.size() < 2) return false;
+    const TextLine& last = block.lines.back();
+    std::u32string drawn;
+    for (size_t k = last.first; k < last.first + last.count; ++k) drawn.push_back(block.glyphs[k].codepoint);
+    return IsLoneLine(drawn);
+}
+
 bool FitsBox(const TextBlock& block, glm::vec2 box) {
     return block.size.x <= box.x + 0.5f && block.size.y <= box.y + 0.5f;
 }
@@ -164,10 +214,19 @@ TextBlock LayoutTextToFit(std::u32string_view text, const TextStyle& style, glm:
     TextStyle s = style;
     TextBlock block = LayoutText(text, s, box, fonts);
     const int floor = std::max(1, std::min(minPixelSize, style.pixelSize));
-    while (!FitsWhole(block, box) && s.pixelSize > floor) {
+    // The largest size that fits whole; smaller ones are tried while a word still stands
+    // alone on the last line, and the first that fits is kept when none avoids that.
+    std::optional<std::pair<TextBlock, int>> firstFit;
+    auto good = [&](const TextBlock& b) { return FitsWhole(b, box) && !(style.wrap && EndsWithLoneLine(b)); };
+    while (!good(block) && s.pixelSize > floor) {
+        if (!firstFit && FitsWhole(block, box)) firstFit.emplace(block, s.pixelSize);
         // Steps of about 5 %: few layouts, and no visible jump between neighbours.
         s.pixelSize = std::max(floor, std::min(s.pixelSize - 1, int(float(s.pixelSize) * 0.95f)));
         block = LayoutText(text, s, box, fonts);
+    }
+    if (!good(block) && firstFit) {
+        block = std::move(firstFit->first);
+        s.pixelSize = firstFit->second;
     }
     if (usedPixelSize) *usedPixelSize = s.pixelSize;
     return block;

@@ -3,6 +3,7 @@
 // between Chinese characters (never at a no-break space, never before closing
 // punctuation), overlong words split, explicit "\n" honoured, then each line aligned.
 // Positions are pixels from the rectangle's top-left corner.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,13 @@ struct TextStyle {
 bool CanBreakBetween(char32_t before, char32_t after);
 
 TextBlock LayoutText(std::u32string_view text, const TextStyle& style, glm::vec2 box, GlyphSource& fonts);
+
+// A line that holds only one short word (one or two letters, or one Chinese character),
+// given by its drawn characters.
+bool IsLoneLine(std::u32string_view glyphs);
+// Whether the text's last line, after others, is such a line (the layout avoids it where
+// the line before can spare a word).
+bool EndsWithLoneLine(const TextBlock& block);
 
 // Whether the laid-out text stays inside the box.
 bool FitsBox(const TextBlock& block, glm::vec2 box);

@@ -10,8 +10,6 @@
 #include "engine/core/Platform.h"
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/combat/GunsPrefaps.h"
-#include "game/shell/DilNumber.h"
-#include "game/text/AdText.h"
 
 namespace nl {
 
@@ -41,7 +39,6 @@ void AdController::Start() {
     provider_ = platform().rewardedAds.get();
     if (!provider_) {
         LogWarning("AdController: no advertising service on this platform");
-        lastError_ = RewardedAdProvider::LoadError::NoNetwork;
         return;
     }
     RewardedAdProvider::Config config{rewardedAdUnitId, adKeyword, testDeviceIds, true};
@@ -55,9 +52,10 @@ void AdController::RequestRewardedAd() {
     provider_->Load(Forwarded<RewardedAdProvider::LoadError>(inbox_, [this](RewardedAdProvider::LoadError e) { OnLoaded(e); }));
 }
 
+// A failed load is not tried again by itself: the next request comes with the next close
+// of an advert or the next scene start.
 void AdController::OnLoaded(RewardedAdProvider::LoadError error) {
     loading_ = false;
-    lastError_ = error;
     if (error != RewardedAdProvider::LoadError::None || !provider_->ready()) {
         LogInfo("Rewarded ad failed to load (" + std::to_string(int(error)) + ")");
         rewardedAd = nullptr;
@@ -81,11 +79,8 @@ void AdController::Update() {
 void AdController::ShowRewardedAd() {
     if (showing_) return;  // a second press while the video opens
     if (!rewardedAd) {
+        // Nothing on screen: the offer stays open as it was.
         LogInfo("Rewarded ad is not ready yet.");
-        using E = RewardedAdProvider::LoadError;
-        Tell(loading_ ? kAdNotReady : lastError_ == E::NoNetwork ? kAdOffline : kAdNoFill);
-        // A failed load is tried again when the player asks, so the offer stays usable.
-        RequestRewardedAd();
         return;
     }
     rewardedAd = nullptr;  // an advert is shown once
@@ -130,11 +125,11 @@ void AdController::OnClosed(RewardedAdProvider::Outcome outcome) {
     if (!showing_) return;
     showing_ = false;
     Resume();
+    // Closed before the end (or never shown): no grant, and the offer stays as it was.
+    if (outcome == RewardedAdProvider::Outcome::FailedToShow) LogInfo("Rewarded ad failed to show.");
     if (rewarded_) {
         Show(MermiReklamPanel, false);
         if (aps) commitFrames_ = 2;
-    } else {
-        Tell(outcome == RewardedAdProvider::Outcome::FailedToShow ? kAdFailed : kAdClosedEarly);
     }
     RequestRewardedAd();
     if (OnAdClosedEvent) OnAdClosedEvent();
@@ -152,11 +147,6 @@ void AdController::OnDestroy() {
     if (showing_) Resume();
     showing_ = false;
     inbox_.reset();
-}
-
-void AdController::Tell(const Msg& msg) {
-    Show(MermiReklamPanel, true);
-    if (dns) dns->Apply(MermiReklamText, msg);
 }
 
 }  // namespace nl

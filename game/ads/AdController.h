@@ -3,8 +3,9 @@
 // service when the scene starts, keeps one rewarded advert loaded, shows it when the
 // offer's watch button asks, and when it was watched to the end adds a refill to the
 // reserve of the weapon that was in hand (12 revolver rounds or 6 shells) and lets the
-// bullet store write it. The game stands still while the advert shows. Whatever keeps the
-// video from paying out is said on the offer's panel, which stays open to try again.
+// bullet store write it. The game (its time and its sound) stands still while the advert
+// covers the screen, so nothing can hurt the player unseen. When there is no advert, or it
+// is closed before the end, nothing pays out and nothing is said: the offer stays open.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,11 +17,8 @@
 namespace nl {
 
 class AmmoPrefapScript;
-class DilNumber;
 class GameObject;
 class GunsPrefaps;
-class Text;
-struct Msg;
 
 class AdController : public Behaviour {
 public:
@@ -35,10 +33,8 @@ public:
     std::string adKeyword = "horror";
     std::vector<std::string> testDeviceIds;
 
-    // The offer's panel and its label, where a failure is told.
-    DilNumber* dns = nullptr;
+    // The offer's panel, closed once a video paid out.
     GameObject* MermiReklamPanel = nullptr;
-    Text* MermiReklamText = nullptr;
 
     static constexpr int kRevolverRefill = 12;
     static constexpr int kSawoffRefill = 6;
@@ -60,12 +56,10 @@ private:
     void OnUserEarnedReward(int amount);
     void OnClosed(RewardedAdProvider::Outcome outcome);
     void Resume();
-    void Tell(const Msg& msg);
 
     std::shared_ptr<Inbox> inbox_;
     RewardedAdProvider* provider_ = nullptr;
     bool loading_ = false;
-    RewardedAdProvider::LoadError lastError_ = RewardedAdProvider::LoadError::None;
     bool showing_ = false;
     bool paused_ = false;     // this controller holds the game still
     bool rewarded_ = false;   // the showing's reward is granted

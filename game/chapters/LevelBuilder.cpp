@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -22,6 +24,7 @@
 #include "game/chapters/EmbeddedLevels.h"
 #include "game/chapters/LevelRecord.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -142,6 +145,7 @@ void MakeLamp(GameObject* o, const LevelItem& it, unsigned index) {
     l->color = it.color;
     l->intensity = it.intensity;
     l->range = it.range;
+    l->baked = true;  // the level's lamps stay where they are
     if (it.cone > 0) l->spotAngle = it.cone;
     if (it.flicker > 0) {
         auto* f = o->AddComponent<LampFlicker>();
@@ -241,13 +245,30 @@ std::string& Folder() {
     static std::string folder;
     return folder;
 }
+// Levels of the folder that lacked what the wiring asked for: while their scene is built
+// again, their built-in copy is used. Forgotten when a load starts afresh.
+std::vector<std::string>& BuiltInOnly() {
+    static std::vector<std::string> names;
+    return names;
+}
+// The wiring's file as the project names it (game/chapters/roof/RoofScene.cpp).
+std::string ProjectPath(const char* file) {
+    constexpr std::string_view self = "game/chapters/LevelBuilder.cpp";
+    const std::string_view here = __FILE__;
+    const size_t root = here.size() >= self.size() && here.substr(here.size() - self.size()) == self ? here.size() - self.size() : 0;
+    const std::string_view f = file;
+    return std::string(root > 0 && f.substr(0, root) == here.substr(0, root) ? f.substr(root) : f);
+}
 }  // namespace
 
 void LevelBuilder::ReadLevelsFrom(std::string dir) { Folder() = std::move(dir); }
 const std::string& LevelBuilder::LevelFolder() { return Folder(); }
 
 LevelBuilder::Built LevelBuilder::BuildEmbedded(Scene& scene, std::string_view name) {
-    if (!Folder().empty()) {
+    auto& builtInOnly = BuiltInOnly();
+    if (scene.engine().scenes.buildAttempt() == 0) builtInOnly.clear();
+    const bool skipFolder = std::find(builtInOnly.begin(), builtInOnly.end(), name) != builtInOnly.end();
+    if (!Folder().empty() && !skipFolder) {
         // The level folder first; its faults fall back to the copy built into the game.
         const std::string file = Folder() + "/" + std::string(name) + "/level.txt";
         std::string error;
@@ -260,7 +281,12 @@ LevelBuilder::Built LevelBuilder::BuildEmbedded(Scene& scene, std::string_view n
         } else {
             std::stringstream ss;
             ss << in.rdbuf();
-            if (ParseLevel(ss.str(), file, &level, &error)) return Build(scene, std::move(level));
+            if (ParseLevel(ss.str(), file, &level, &error)) {
+                Built b = Build(scene, std::move(level));
+                b.levelName = std::string(name);
+                b.fromFolder = true;
+                return b;
+            }
             LogError("level: " + error + "; the built-in copy is used");
         }
     }
@@ -273,7 +299,9 @@ LevelBuilder::Built LevelBuilder::BuildEmbedded(Scene& scene, std::string_view n
     } else if (!ParseLevel(text, source, &level, &error)) {
         // error names the line
     } else {
-        return Build(scene, std::move(level));
+        Built b = Build(scene, std::move(level));
+        b.levelName = std::string(name);
+        return b;
     }
     LogError("level: " + error);
     Built b;
@@ -288,33 +316,49 @@ GameObject* LevelBuilder::Built::Find(std::string_view path) const {
     return it ? objects[data.IndexOf(it)] : nullptr;
 }
 
-void LevelBuilder::Built::Miss(const std::string& what) const {
+void LevelBuilder::Built::Miss(const std::string& what, const Where& where,
+                               const std::function<bool(const LevelData&)>& builtInHas) const {
     if (!ok()) return;  // the level's own error says it all
     std::string m = data.source + ": the scene needs " + what + " that it lacks";
+    if (fromFolder) {
+        // The wiring goes on with what it asked for: a level from the folder without it
+        // gives way to the built-in copy, when that one has it.
+        LevelData builtIn;
+        std::string error;
+        if (ParseLevel(FindEmbeddedLevel(levelName), levelName, &builtIn, &error) && builtInHas(builtIn)) {
+            LogError("level: " + m + " (" + ProjectPath(where.file) + ":" + std::to_string(where.line) +
+                     " asks for it); the built-in copy is used");
+            BuiltInOnly().push_back(levelName);
+            throw RebuildScene(m);
+        }
+    }
     LogError("level " + m);
     if (record) record->misses.push_back(m);
     misses.push_back(std::move(m));
 }
 
-GameObject* LevelBuilder::Built::Get(std::string_view path) const {
+GameObject* LevelBuilder::Built::Get(std::string_view path, Where where) const {
     if (record) record->namesAsked.insert(std::string(path));
     GameObject* o = Find(path);
-    if (!o) Miss("an object " + std::string(path));
+    if (!o) Miss("an object " + std::string(path), where, [&](const LevelData& l) { return l.Find(path) != nullptr; });
     return o;
 }
 
-Animator* LevelBuilder::Built::Door(std::string_view path) const {
+Animator* LevelBuilder::Built::Door(std::string_view path, Where where) const {
     const LevelItem* it = data.Find(path);
     if (!it || !it->moves()) {
-        Miss("a group " + std::string(path) + " with swing= or slide=");
+        Miss("a group " + std::string(path) + " with swing= or slide=", where, [&](const LevelData& l) {
+            const LevelItem* d = l.Find(path);
+            return d && d->moves();
+        });
         return nullptr;
     }
     return objects[data.IndexOf(it)]->GetComponent<Animator>();
 }
 
 GameObject* LevelBuilder::Built::CopyLook(Scene& scene, std::string_view path, GameObject* parent,
-                                          const std::string& name) const {
-    GameObject* model = Get(path);
+                                          const std::string& name, Where where) const {
+    GameObject* model = Get(path, where);
     if (!model) return nullptr;
     GameObject* copy = scene.CreateObject(name, parent);
     for (Transform* part : model->transform.children()) {
@@ -332,16 +376,20 @@ GameObject* LevelBuilder::Built::CopyLook(Scene& scene, std::string_view path, G
     return copy;
 }
 
-GameObject* LevelBuilder::Built::Zone(std::string_view tag) const {
+GameObject* LevelBuilder::Built::Zone(std::string_view tag, Where where) const {
     if (record) record->zonesAsked.insert(std::string(tag));
-    for (size_t i = 0; i < data.items.size(); ++i)
-        if (data.items[i].kind == LevelItemKind::Zone && data.items[i].tag == tag) return objects[i];
-    Miss("a zone tagged " + std::string(tag));
+    auto zoneIn = [&](const LevelData& l) -> int {
+        for (size_t i = 0; i < l.items.size(); ++i)
+            if (l.items[i].kind == LevelItemKind::Zone && l.items[i].tag == tag) return int(i);
+        return -1;
+    };
+    if (int i = zoneIn(data); i >= 0) return objects[size_t(i)];
+    Miss("a zone tagged " + std::string(tag), where, [&](const LevelData& l) { return zoneIn(l) >= 0; });
     return nullptr;
 }
 
-glm::vec3 LevelBuilder::Built::SpotFeet(std::string_view name, float* yaw) const {
-    GameObject* s = Get(name);
+glm::vec3 LevelBuilder::Built::SpotFeet(std::string_view name, float* yaw, Where where) const {
+    GameObject* s = Get(name, where);
     if (yaw) *yaw = s ? s->transform.localEulerAngles().y : 0.0f;
     return s ? s->transform.position() : glm::vec3(0.0f);
 }

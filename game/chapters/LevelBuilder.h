@@ -8,6 +8,7 @@
 // zone by its tag with Zone). Every name one of them could not find is logged once and kept
 // in `misses`, with the level's file: a build check fails a scene whose wiring and level
 // disagree on a name.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,19 +36,29 @@ public:
         // By name or path, as LevelData::Find; null when there is none.
         GameObject* Find(std::string_view path) const;
         // As Find, and a missing object is logged with the level's name and kept in `misses`.
-        GameObject* Get(std::string_view path) const;
+        // A level read from the level folder that lacks what its built-in copy has is not
+        // used: the lookup logs the wiring's FILE:LINE that asked and throws RebuildScene,
+        // and the scene is built again from the built-in copy.
+        // Where the wiring asked (its file and line, taken at the call).
+        struct Where {
+            const char* file;
+            int line;
+            Where(const char* f = __builtin_FILE(), int l = __builtin_LINE()) : file(f), line(l) {}
+        };
+        GameObject* Get(std::string_view path, Where where = {}) const;
         // The animator of a group authored with swing= or slide= (as Get; a group that does
         // not move is a miss too).
-        Animator* Door(std::string_view path) const;
+        Animator* Door(std::string_view path, Where where = {}) const;
         // The first trigger zone with the tag (as Get).
-        GameObject* Zone(std::string_view tag) const;
+        GameObject* Zone(std::string_view tag, Where where = {}) const;
         // Where the named spot stands (the feet) and, in `yaw`, its heading (as Get; the
         // origin and no turn without it).
-        glm::vec3 SpotFeet(std::string_view name, float* yaw) const;
+        glm::vec3 SpotFeet(std::string_view name, float* yaw, Where where = {}) const;
 
         // A copy of how the model at `path` looks (its shapes, without colliders) as a new
         // object `name` under `parent`: a prop carried in the hand. Null (a miss) without it.
-        GameObject* CopyLook(Scene& scene, std::string_view path, GameObject* parent, const std::string& name) const;
+        GameObject* CopyLook(Scene& scene, std::string_view path, GameObject* parent, const std::string& name,
+                             Where where = {}) const;
 
         // What Get, Door and Zone could not find, in the order asked: "FILE: what".
         mutable std::vector<std::string> misses;
@@ -55,9 +66,13 @@ public:
         std::vector<std::string> problems;
 
         LevelRecord* record = nullptr;  // the scene's copy of what went wrong (LevelRecord.h)
+        // The chapter's level ("roof"), and whether it was read from the level folder.
+        std::string levelName;
+        bool fromFolder = false;
 
     private:
-        void Miss(const std::string& what) const;
+        // `builtInHas` tells whether the built-in copy of the level has what was missed.
+        void Miss(const std::string& what, const Where& where, const std::function<bool(const LevelData&)>& builtInHas) const;
     };
 
     static Built Build(Scene& scene, LevelData level);

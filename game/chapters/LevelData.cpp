@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -64,6 +65,11 @@ float ToNumber(const Args& a, std::string_view field, std::string_view v) {
     auto [p, ec] = std::from_chars(b, e, f);
     if (ec != std::errc() || p != e || !std::isfinite(f))
         a.Fail("field " + Quoted(field) + " wants a number, got " + Quoted(v));
+    // No value of a level (metres, degrees, seconds) comes near this; beyond it sizes and
+    // places overflow the physics grid and the nav mesh.
+    if (std::fabs(f) > kMaxLevelNumber)
+        a.Fail("field " + Quoted(field) + " wants a number from -" + std::to_string(int(kMaxLevelNumber)) + " to " +
+               std::to_string(int(kMaxLevelNumber)) + ", got " + Quoted(v));
     return f;
 }
 
@@ -138,6 +144,26 @@ struct Gap {
 
 constexpr float kGapReach = 0.06f;  // how far outside a wall's thickness a gap point may lie
 
+// The name an item's line starts with, for messages about the item as a whole.
+const char* KindWord(const LevelItem& it) {
+    switch (it.kind) {
+        case LevelItemKind::Group: return "group";
+        case LevelItemKind::Zone: return "zone";
+        case LevelItemKind::Spot: return "spot";
+        case LevelItemKind::Lamp: return "lamp";
+        case LevelItemKind::Camera: return "camera";
+        case LevelItemKind::Sound: return "sound";
+        case LevelItemKind::Shape: break;
+    }
+    switch (it.shape) {
+        case LevelShape::Cylinder: return "cyl";
+        case LevelShape::Sphere: return "sphere";
+        case LevelShape::Cone: return "cone";
+        case LevelShape::Box: break;
+    }
+    return "box";
+}
+
 class Parser {
 public:
     Parser(std::string source, LevelData* out) : source_(std::move(source)), out_(out) {}
@@ -161,6 +187,41 @@ public:
         for (const WallRun& r : runs_) CutAndEmit(r);
         for (const Gap& g : gaps_)
             if (!g.used) throw LevelFault(g.line, "gap: the point (" + Fmt(g.x) + ", " + Fmt(g.z) + ") is in no wall");
+        CheckReach();
+    }
+
+    // Every piece, placed with its groups, lies within kMaxLevelNumber of the origin, and
+    // the whole level within kMaxLevelSpan on each axis: the physics grid and the nav mesh
+    // span what the level spans. The piece that stretches the level too far is named.
+    void CheckReach() const {
+        std::vector<glm::mat4> world(out_->items.size());
+        glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+        for (size_t i = 0; i < out_->items.size(); ++i) {
+            const LevelItem& it = out_->items[i];
+            glm::vec3 r = glm::radians(it.rotation);
+            glm::quat q = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+                          glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+            glm::mat4 local = glm::translate(glm::mat4(1.0f), it.position) * glm::mat4_cast(q);
+            world[i] = it.parent >= 0 ? world[size_t(it.parent)] * local : local;
+            const bool sized = it.kind == LevelItemKind::Shape || it.kind == LevelItemKind::Zone;
+            const glm::vec3 half = sized ? glm::vec3(it.size.x / 2, it.size.y, it.size.z / 2) : glm::vec3(0.0f);
+            for (int corner = 0; corner < 8; ++corner) {
+                glm::vec3 c((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : 0.0f, (corner & 4) ? half.z : -half.z);
+                glm::vec3 p = glm::vec3(world[i] * glm::vec4(c, 1.0f));
+                const std::string what = std::string(KindWord(it)) + " " + it.name + ": ";
+                float far = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+                if (far > kMaxLevelNumber)
+                    throw LevelFault(it.line, what + "reaches " + Fmt(far) + " m from the level's origin; a level lies within " +
+                                                  std::to_string(int(kMaxLevelNumber)) + " m of it");
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+                glm::vec3 span = hi - lo;
+                float wide = std::max({span.x, span.y, span.z});
+                if (wide > kMaxLevelSpan)
+                    throw LevelFault(it.line, what + "stretches the level to " + Fmt(wide) + " m across; a level spans at most " +
+                                                  std::to_string(int(kMaxLevelSpan)) + " m on each axis");
+            }
+        }
     }
 
 private:
@@ -179,6 +240,11 @@ private:
     };
 
     void Line(int n, std::string_view line) {
+        // Templates that use templates multiply their lines: a few kilobytes could ask for
+        // millions of items. The lines read, templates placed, are counted and capped.
+        if (++linesRead_ > kMaxLevelLines)
+            throw LevelFault(n, "the level grows beyond " + std::to_string(kMaxLevelLines) +
+                                    " lines as its templates are placed (templates used inside templates too many times)");
         if (recording_) return Record(n, line);
         std::vector<std::string_view> words;
         size_t i = 0;
@@ -705,6 +771,7 @@ private:
     Template* recording_ = nullptr;
     int recordDepth_ = 0;
     int useDepth_ = 0;
+    long linesRead_ = 0;
 };
 
 }  // namespace

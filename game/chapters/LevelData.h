@@ -95,6 +95,13 @@ struct LevelData {
     glm::mat4 WorldMatrix(int index) const;
 };
 
+// Limits of what a level may ask for: any number it gives (and how far from its origin
+// any piece may reach), how wide the whole level may be on each axis (metres), and how
+// many lines it may grow to once its templates are placed.
+constexpr float kMaxLevelNumber = 10000.0f;
+constexpr float kMaxLevelSpan = 1000.0f;
+constexpr long kMaxLevelLines = 50000;
+
 // Reads a level. On the first fault returns false and sets `error` to
 // "SOURCE:LINE: what is wrong"; `out` is then left empty.
 bool ParseLevel(std::string_view text, const std::string& source, LevelData* out, std::string* error);

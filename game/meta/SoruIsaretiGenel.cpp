@@ -72,7 +72,7 @@ const Msg* SoruIsaretiGenel::Objective() const {
     const int handle = Read(bp2s, &P::GeneratorHandleInt);
     const bool exitor = sps && sps->SchoolExitorbool, ablock = sps && sps->ABlockbool, bblock = sps && sps->BBlockbool;
     const bool basement1 = sps && sps->Basement1bool, basement2 = sps && sps->Basement2bool;
-    const bool upstair = sps && sps->Upstairbool, roof = sps && sps->Roofbool;
+    const bool upstair = sps && sps->Upstairbool, roof = sps && sps->Roofbool, vent = sps && sps->Ventbool;
 
     auto schoolDone = [&](int n) { return janitor == 1 && classDoor == 1 && tape == 1 && tv == 1 && phase == n; };
     const bool basementOpen = schoolDone(3) && padLock == 1 && basementDoor == 1;
@@ -101,7 +101,8 @@ const Msg* SoruIsaretiGenel::Objective() const {
     if (schoolDone(3) && padLock == 1 && basementDoor == 0 && dressing == 0) m = &kBasementDoor;
     if (basementOpen && dressing == 0 && oilCan == 0) {
         if (basement1 && !basement2) m = &kSecondCompartment;
-        if (!basement1) m = &kGoToBasement;
+        // In the vent the basement is behind him: the way on is the shaft.
+        if (!basement1) m = vent ? &kVentShaft : &kGoToBasement;
         if (!basement1 && basement2) m = &kLockerRoomKey;
     }
     if (basementOpen && dressing == 1 && oilCan == 0 && oil == 0 && handle == 0 && basement2)

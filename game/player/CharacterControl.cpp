@@ -1,6 +1,7 @@
 #include "game/player/CharacterControl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include <glm/gtc/quaternion.hpp>
@@ -68,11 +69,14 @@ void CharacterControl::Update() {
     if (characterController && !characterController->isGrounded()) moveDirection.y -= gravity * dt;
     if (characterController) characterController->Move(moveDirection * dt);
 
-    if (canMove) {
-        rotationX = std::clamp(rotationX - LookAxis.y * sens, -lookXLimit, lookXLimit);
+    // The look input is held within reach by the engine; a product that still overflows
+    // (a hand-edited sensitivity) turns nothing rather than making the angles NaN.
+    const glm::vec2 turn = LookAxis * sens;
+    if (canMove && std::isfinite(turn.x) && std::isfinite(turn.y)) {
+        rotationX = std::clamp(rotationX - turn.y, -lookXLimit, lookXLimit);
         if (playerCamera)
             playerCamera->gameObject->transform.localRotation = glm::angleAxis(glm::radians(rotationX), glm::vec3(1, 0, 0));
-        body.localRotation = body.localRotation * glm::angleAxis(glm::radians(LookAxis.x * sens), glm::vec3(0, 1, 0));
+        body.localRotation = body.localRotation * glm::angleAxis(glm::radians(turn.x), glm::vec3(0, 1, 0));
     }
     // The look distance of a frame turns the view once (MobileInput hands over each frame's).
     LookAxis = glm::vec2(0.0f);

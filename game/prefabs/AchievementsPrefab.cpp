@@ -5,7 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/meta/Basarimlar.h"
+#include "game/prefabs/HiddenUnderMenus.h"
 #include "game/prefabs/PauseMenuPrefab.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/shell/PauseMenu.h"
@@ -15,6 +17,9 @@
 namespace nl {
 
 namespace {
+
+// The pop-up's distance from the screen's left and right edges.
+constexpr float kNoticeLeft = 410.0f, kNoticeRight = 500.0f;
 
 // Lock image and picture of every entry, in list order.
 struct EntryArt {
@@ -91,22 +96,38 @@ AchievementsPrefab AchievementsPrefab::Build(Scene& scene, GameObject* canvas, D
     close->Bind(bs, &Basarimlar::BasarimPanelOffVoid, "BasarimPanelOffVoid");
     bs->BasarimPanelOffButtonGO = close->gameObject;
 
+    // The entries in five columns that share the screen's width (a 4:3 screen is narrower
+    // than the reference canvas), each an icon and its title filling the rest of the cell.
     GameObject* area = PrefabUi::Element(scene, "BasarimScroolArea", a.list, 0.5f, 0.5f, 0, 50, 1750, 820);
+    {
+        auto* rt = area->GetComponent<RectTransform>();
+        rt->anchorMin = {0.0f, 0.5f};
+        rt->anchorMax = {1.0f, 0.5f};
+        rt->sizeDelta = {-60.0f, 820.0f};
+    }
     bs->BasarimScroolAreaGO = area;
     constexpr int kColumns = 5;
-    constexpr float kCellW = 340, kCellH = 130;
+    constexpr float kCellH = 130;
     for (int e = 0; e < Basarimlar::kEntryCount; ++e) {
         int col = e % kColumns, row = e / kColumns;
-        float x = (col - (kColumns - 1) / 2.0f) * kCellW;
         float y = (row - 2.5f) * kCellH;
         std::string name = "BasarimEntry" + std::to_string(e);
-        GameObject* entry = PrefabUi::Element(scene, name, area, 0.5f, 0.5f, x, y, kCellW - 12, kCellH - 12);
+        GameObject* entry = PrefabUi::Element(scene, name, area, 0.5f, 0.5f, 0, y, 0, kCellH - 12);
+        auto* ert = entry->GetComponent<RectTransform>();
+        ert->anchorMin = {float(col) / kColumns, 0.5f};
+        ert->anchorMax = {float(col + 1) / kColumns, 0.5f};
+        ert->sizeDelta = {-12.0f, kCellH - 12};
         PrefabUi::AddImage(entry, glm::vec4(0.1f, 0.1f, 0.11f, 0.9f))->raycastTarget = false;
-        GameObject* pic = PrefabUi::Element(scene, "Image", entry, 0.0f, 0.5f, 60, 0, 100, 100);
+        GameObject* pic = PrefabUi::Element(scene, "Image", entry, 0.0f, 0.5f, 52, 0, 90, 90);
         Image* lock = PrefabUi::AddImage(pic, glm::vec4(1.0f), kLockedSprite);
         lock->raycastTarget = false;
         bs->*kArt[e].lock = lock;
-        GameObject* label = PrefabUi::Element(scene, "Title", entry, 0.0f, 0.5f, 215, 0, 200, 110);
+        GameObject* label = PrefabUi::Element(scene, "Title", entry, 0.0f, 0.5f, 0, 0, 0, 110);
+        auto* lrt = label->GetComponent<RectTransform>();
+        lrt->anchorMin = {0.0f, 0.5f};
+        lrt->anchorMax = {1.0f, 0.5f};
+        lrt->sizeDelta = {-(104.0f + 6.0f), 110.0f};
+        lrt->anchoredPosition = {(104.0f - 6.0f) * 0.5f, 0.0f};
         Text* t = PrefabUi::AddText(label, std::string(kBasarimTitle[size_t(e)][Lang::English]), 26);
         t->alignment = TextAlign::MiddleLeft;
         t->bestFit = true;
@@ -121,20 +142,47 @@ AchievementsPrefab AchievementsPrefab::Build(Scene& scene, GameObject* canvas, D
 
     for (GameObject* o : {title, close->gameObject, area, picture}) o->SetActive(false);
 
-    // The pop-up: top centre, over everything built before it, and it takes no touches.
+    // The pop-up: at the top, between health and the hint on the left and the ammunition
+    // and the pause button on the right (its width follows the screen's), over the HUD,
+    // and it takes no touches.
     a.notification = PrefabUi::Element(scene, "BasarimPanel", canvas, 0.5f, 0.0f, 0, 110, 900, 150);
+    {
+        auto* rt = a.notification->GetComponent<RectTransform>();
+        rt->anchorMin = {0.0f, 0.0f};
+        rt->anchorMax = {1.0f, 0.0f};
+        rt->sizeDelta = {-(kNoticeLeft + kNoticeRight), 150.0f};
+        rt->anchoredPosition = {(kNoticeLeft - kNoticeRight) * 0.5f, 110.0f};
+    }
     PrefabUi::AddImage(a.notification, glm::vec4(0.04f, 0.04f, 0.05f, 0.92f))->raycastTarget = false;
     bs->BasarimAnim = a.notification->AddComponent<Animator>();
     GameObject* icon = PrefabUi::Element(scene, "BarimImage", a.notification, 0.0f, 0.5f, 80, 0, 110, 110);
     bs->BarimImage = PrefabUi::AddImage(icon, glm::vec4(1.0f), kLockedSprite);
     bs->BarimImage->raycastTarget = false;
     GameObject* text = PrefabUi::Element(scene, "BasarimText", a.notification, 0.0f, 0.5f, 510, 0, 720, 130);
+    {
+        auto* rt = text->GetComponent<RectTransform>();
+        rt->anchorMin = {0.0f, 0.5f};
+        rt->anchorMax = {1.0f, 0.5f};
+        rt->sizeDelta = {-(150.0f + 20.0f), 130.0f};
+        rt->anchoredPosition = {(150.0f - 20.0f) * 0.5f, 0.0f};
+    }
     bs->BasarimText = PrefabUi::AddText(text, "", 38);
     bs->BasarimText->alignment = TextAlign::MiddleLeft;
+    bs->BasarimText->bestFit = true;
+    bs->BasarimText->minFontSize = 26;
     bs->BasarimPanel = a.notification;
     a.notification->SetActive(false);
 
+    // Under the pause menu and the list the pop-up keeps out of sight (its time runs on
+    // once the game does), clear of their titles and tabs.
+    auto* under = holder->AddComponent<HiddenUnderMenus>();
+    under->element = a.notification;
+    under->menus = {title};
+    under->onTop = {a.notification};
+    if (pauseMenu) under->onTop.insert(under->onTop.end(), {pauseMenu->blocker, pauseMenu->pausePanel});
+    under->onTop.push_back(a.list);
     if (pauseMenu) {
+        under->menus.push_back(pauseMenu->pausePanel);
         bs->PauseMenuGO = pauseMenu->pausePanel;
         if (pauseMenu->achievementsButton)
             pauseMenu->achievementsButton->Bind(bs, &Basarimlar::BasarimPanelVoid, "BasarimPanelVoid");

@@ -3,6 +3,11 @@
 // buttons that is shown, interactable and not covered by a panel, exactly as a tap on it
 // would (a candidate may also be a place whose child buttons are tried, like the
 // action-button place).
+//
+// While a keyboard (or the mouse) is in use, each of those buttons wears its key's name in
+// its top-left corner ("E" on the action button, "Tab" on the question mark); while a
+// gamepad is, its button's name; on a touch screen nothing.
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -11,6 +16,7 @@
 namespace nl {
 
 class GameObject;
+class Text;
 class UISystem;
 
 class HudKeys : public Behaviour {
@@ -22,11 +28,27 @@ public:
     };
     std::vector<Binding> bindings;
 
+    void Start() override;
     void Update() override;
+    void LateUpdate() override;
+
+    // The names shown on the buttons.
+    static const char* KeyName(Key key);
+    static const char* PadName(GamepadButton button);
 
     // Clicks the first shown, interactable button among the targets (or their children)
     // that a tap on its centre would reach; without `ui` coverage is not checked.
     static bool ClickFirst(const std::vector<GameObject*>& targets, const UISystem* ui);
+
+private:
+    struct Badge {
+        const Binding* binding = nullptr;
+        GameObject* button = nullptr;
+        Text* label = nullptr;
+    };
+    void MakeBadges();
+    std::vector<Badge> badges_;
+    std::vector<size_t> childCounts_;  // of each binding's targets when their badges were made
 };
 
 }  // namespace nl

@@ -112,9 +112,10 @@ HudPrefab HudPrefab::Build(Scene& s) {
     h.hintText->alignment = TextAlign::MiddleLeft;
     h.hintText->gameObject->SetActive(false);
 
-    // Carried items, under the hint.
-    h.itemIconPlace = PrefabUi::Element(s, "ItemIconPlace", c, 0.0f, 0.0f, 90, 390, 110, 110);
-    h.iconText = PrefabUi::Label(s, "IconText", c, {0.0f, 0.0f, 400, 390, 480, 100}, "", 36, kLabel);
+    // Carried items, under the hint: a column of icons kItemRowStep apart, each caption on
+    // one line right of its icon; two rows stay clear of the stick on a 19.5:9 screen.
+    h.itemIconPlace = PrefabUi::Element(s, "ItemIconPlace", c, 0.0f, 0.0f, 90, 360, 110, 110);
+    h.iconText = PrefabUi::Label(s, "IconText", c, {0.0f, 0.0f, 515, 360, 700, 100}, "", 34, kLabel);
     h.iconText->alignment = TextAlign::MiddleLeft;
 
     // Top right: the pause button's place and the ammunition beside it.
@@ -142,6 +143,9 @@ HudPrefab HudPrefab::Build(Scene& s) {
     GameObject* actionBack = PrefabUi::Element(s, "ActionLabelBacking", c, 1.0f, 0.5f, -640, -160, 480, 90);
     Image* actionPlate = PrefabUi::AddImage(actionBack, kPanel, {}, false);
     h.actionLabel = PrefabUi::Label(s, "ActionLabel", actionBack, {0.5f, 0.5f, 0, 0, 460, 84}, "", 44, kLabel);
+    // A long caption ("Вход через заднюю дверь") shrinks to stay on its plate.
+    h.actionLabel->bestFit = true;
+    h.actionLabel->minFontSize = 26;
     auto* ab = actionBack->AddComponent<LabelBacking>();
     ab->label = h.actionLabel;
     ab->backing = actionPlate;
@@ -150,8 +154,19 @@ HudPrefab HudPrefab::Build(Scene& s) {
     // Between the stick and the weapon buttons, clear of both.
     // Its bottom stays above the letterbox bars of the cut scenes; a long line shrinks to
     // fit, and the plate covers only the lines, so little of what a remark speaks of.
+    // Its width is what the screen leaves between the crouch and medkit buttons on the left
+    // and the reload button on the right (a 4:3 screen leaves less than 16:9).
     GameObject* subBack = PrefabUi::Element(s, "SubtitleBacking", c, 0.5f, 1.0f, 0, -220, 720, 160);
+    {
+        constexpr float left = 615.0f, right = 535.0f;
+        auto* rt = subBack->GetComponent<RectTransform>();
+        rt->anchorMin = {0.0f, 1.0f};
+        rt->anchorMax = {1.0f, 1.0f};
+        rt->sizeDelta = {-(left + right), 160.0f};
+        rt->anchoredPosition = {(left - right) * 0.5f, -220.0f};
+    }
     h.subtitle = PrefabUi::Label(s, "SubtitleText", subBack, {0.5f, 0.5f, 0, 0, 700, 150}, "", 42, kLabel);
+    h.subtitle->gameObject->GetComponent<RectTransform>()->Stretch(5);
     h.subtitle->bestFit = true;
     h.subtitle->minFontSize = 24;
     h.subtitle->backdrop = glm::vec4(0.0f, 0.0f, 0.0f, 0.6f);

@@ -87,6 +87,8 @@ struct HudPrefab {
 
     // Pictures of the crouch button: standing, crouching.
     static constexpr const char* kStandSprite = "round";
+    // Distance between two carried items' icons in the item place.
+    static constexpr float kItemRowStep = 115.0f;
     static constexpr const char* kCrouchSprite = "ring";
 };
 

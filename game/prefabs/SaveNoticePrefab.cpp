@@ -17,6 +17,9 @@ SaveNotice* SaveNoticePrefab::Build(Scene& scene, DilNumber* dns, bool inMenu) {
                            : PrefabUi::Element(scene, "SaveNoticeText", canvas, 0.5f, 0.0f, 0, 70, 1300, 110);
     Text* text = PrefabUi::AddText(o, "", 34);
     text->color = glm::vec4(0.95f, 0.62f, 0.45f, 1.0f);
+    // Two notices at once (restored, and can't be saved) in the longer languages shrink to fit.
+    text->bestFit = true;
+    text->minFontSize = 20;
     auto* notice = canvas->AddComponent<SaveNotice>();
     notice->NoticeText = text;
     notice->dns = dns;

@@ -5,17 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "game/prefabs/EachGraphic.h"
 
 namespace nl {
-
-namespace {
-template <class F>
-void EachGraphic(GameObject* o, F&& f) {
-    for (auto& c : o->components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) f(g);
-    for (Transform* t : o->transform.children()) EachGraphic(t->gameObject, f);
-}
-}  // namespace
 
 void TouchControls::LateUpdate() {
     InputDevice d = input().lastDevice;

@@ -298,9 +298,7 @@ WeaponsPrefab WeaponsPrefab::Build(Scene& s, ChapterShell& shell, const HudPrefa
             p.ads = s.CreateObject("AdController")->AddComponent<AdController>();
             p.ads->gps = gps;
             p.ads->aps = rig.apps;
-            p.ads->dns = shell.dns;
             p.ads->MermiReklamPanel = p.mermiReklamPanel;
-            p.ads->MermiReklamText = text;
             watch->Bind(p.ads, &AdController::ShowRewardedAd, "ShowRewardedAd");
         }
     }

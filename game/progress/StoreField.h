@@ -11,6 +11,7 @@
 // its default and the load says so in one log line. The store (S) is a Behaviour: the
 // fields go to and from its scene's settings.
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <span>
@@ -53,6 +54,19 @@ constexpr StoreField<S> Flag(const char* key, int S::*member, int def = 0, NewGa
     return {key, member, def, reset, {}, 0, 1};
 }
 
+// A stored value as the log shows it: a float with all the digits that tell it apart (a
+// subnormal is not "0.000000").
+template <class T>
+std::string StoredText(T v) {
+    if constexpr (std::is_floating_point_v<T>) {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%.9g", double(v));
+        return buf;
+    } else {
+        return std::to_string(v);
+    }
+}
+
 // A 0-or-1 flag kept under a key of its own (stores that keep flags in arrays): a stored
 // value other than 0 or 1 reads as 0, with one log line.
 inline int LoadFlag(const Settings& settings, const std::string& key) {
@@ -74,8 +88,8 @@ void LoadFields(S& store, std::span<const StoreField<S, T>> fields, bool eraseAl
         else
             v = store.settings().GetInt(f.key, f.def);
         if (!f.Valid(v)) {
-            LogWarning("stored \"" + std::string(f.key) + "\" = " + std::to_string(v) +
-                       " is out of range; using " + std::to_string(f.def));
+            LogWarning("stored \"" + std::string(f.key) + "\" = " + StoredText(v) + " is out of range; using " +
+                       StoredText(f.def));
             v = f.def;
         }
         store.*f.member = v;

@@ -17,6 +17,7 @@
 #include "game/prefabs/PlayerRig.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/progress/StoreSet.h"
+#include "game/puzzles/KeyAim.h"
 #include "game/puzzles/PadlockPassword.h"
 #include "game/puzzles/PuzzleParts.h"
 
@@ -28,6 +29,7 @@ using Mat = PuzzleParts::Mat;
 
 constexpr float kPitch = 0.072f;   // between key centres
 constexpr float kCap = 0.056f;     // a key's cap
+constexpr float kCapDepth = 0.024f;  // how far a cap stands out of the plate
 constexpr float kFront = -0.035f;  // the plate's face
 
 // Where key `digit` (or -1 red, -2 green) sits on the plate: 1 2 3 / 4 5 6 / 7 8 9 / red 0 green.
@@ -53,13 +55,15 @@ GameObject* Model(Scene& s, GameObject* parent, const char* name, KeypadPrefab* 
         GameObject* k = s.CreateObject(keyName, pad);
         k->transform.localPosition = {p.x, p.y, kFront};
         Mat m = key == -1 ? PuzzleParts::Glow({0.75f, 0.08f, 0.06f}, 0.35f) : key == -2 ? PuzzleParts::Glow({0.1f, 0.7f, 0.2f}, 0.35f) : cap;
-        PuzzleParts::Piece(s, k, "Cap", {0, 0, -0.012f}, {kCap, kCap, 0.024f}, m);
+        PuzzleParts::Piece(s, k, "Cap", {0, 0, -kCapDepth / 2}, {kCap, kCap, kCapDepth}, m);
         if (key >= 0) PuzzleParts::Figure(s, k, key, -0.0255f, 0.03f, ink);
         if (!live) continue;
         std::string param = key >= 0 ? "k" + std::to_string(key) : key == -1 ? "kred" : "kgreen";
         PoseDriver::Bool(k, live->anim, param, PoseMotion::Slide({0, 0, 0.012f}), 0.06f);
         const char* tag = key >= 0 ? tags.digits[size_t(key)] : key == -1 ? tags.red : tags.green;
-        PuzzleParts::Zone(s, pad, tag, {p.x, p.y, kFront - 0.05f}, {0.062f, 0.062f, 0.06f});
+        // The zones tile the keys' layer edge to edge, as deep as the caps stand out: the
+        // aim meets the one whose cap the crosshair lies on.
+        PuzzleParts::Zone(s, pad, tag, {p.x, p.y, kFront - kCapDepth / 2}, {kPitch, kPitch, kCapDepth});
     }
     if (live) {
         for (int i = 0; i < 3; ++i) {
@@ -105,13 +109,12 @@ KeypadPrefab KeypadPrefab::Build(Scene& s, const HudPrefab& hud, const PlayerRig
     k.mark = PuzzleParts::Piece(s, k.root, "PadLockMark", {0, 0.29f, -0.06f}, glm::vec3(0.05f), PuzzleParts::Glow({1.0f, 0.8f, 0.25f}, 1.4f),
                    PrimitiveType::Sphere);
 
-    // The aim: a thin box along the view, from the eye to 1.4 m ahead.
+    // The aim: a tiny collider that the line of sight puts inside the first key it meets,
+    // within 1.5 m of the keypad's middle.
     k.aim = s.CreateObject("KeypadAim", rig.cameraObject);
     k.aim->tag = "actioncol";
-    auto* ray = k.aim->AddComponent<BoxCollider>();
-    ray->isTrigger = true;
-    ray->size = {0.008f, 0.008f, 1.4f};
-    ray->center = {0, 0, 0.7f};
+    k.aim->AddComponent<BoxCollider>();
+    KeyAim::Attach(k.aim, &rig.cameraObject->transform)->AddTarget(k.root, nullptr, tags.face);
 
     k.cross[0] = hud.crosshair ? hud.crosshair->gameObject : nullptr;
     GameObject* parentUi = k.cross[0] && k.cross[0]->transform.parent() ? k.cross[0]->transform.parent()->gameObject : hud.canvas;

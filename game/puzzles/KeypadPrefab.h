@@ -2,14 +2,15 @@
 // A wall keypad as a scene piece: a plate with ten digit keys (seven-segment figures on
 // their caps), a red and a green key, the display with its three entry marks and the
 // flash, the marker over it, and beside it the inert keypad shown once the code is
-// accepted. Every key is a small trigger zone in front of its cap, tagged as `Tags` says;
-// the keypad's face is one more zone ("Sun"). All of it belongs to the working keypad, so
-// acceptance takes the zones away with it.
+// accepted. Every key is a trigger zone over its cap, the zones tiling the keys' layer
+// edge to edge, tagged as `Tags` says; the keypad's face is one more zone ("Sun"). All of
+// it belongs to the working keypad, so acceptance takes the zones away with it.
 //
-// The player aims at a key through the crosshair: the prefab puts a thin aim collider
-// ("KeypadAim", tag "actioncol") along the first-person camera's view, about 1.4 m long;
-// the keypad's behaviour sits on it and hears the key zones it points into. The crosshair
-// gets a second look, `cross[1]`, shown while aiming at a key.
+// The player aims at a key through the crosshair: the prefab puts an aim collider
+// ("KeypadAim", tag "actioncol") on the first-person camera, and its `KeyAim` places it in
+// the first key zone the line of sight meets (the face where it meets none), while the
+// keypad lies within 1.5 m of the eye; the keypad's behaviour sits on it and hears that
+// one zone. The crosshair gets a second look, `cross[1]`, shown while aiming at a key.
 //
 //     KeypadPrefab pad = KeypadPrefab::Build(scene, hud, rig, wallGroup, {0, 1.35f, 0}, 0, KeypadPrefab::kBlockA);
 //     PadlockPassword* lock = pad.WirePadlockPassword(scene, hud, shell, passwordWall);

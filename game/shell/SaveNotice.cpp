@@ -7,18 +7,40 @@
 
 namespace nl {
 
+namespace {
+
+const Msg* StartMsg(Settings::Notice n) {
+    switch (n) {
+        case Settings::Notice::Restored: return &kSaveRestored;
+        case Settings::Notice::Reset: return &kSaveReset;
+        default: return nullptr;
+    }
+}
+
+const Msg* SaveMsg(Settings::Notice n) {
+    switch (n) {
+        case Settings::Notice::CannotSave: return &kSaveCannot;
+        case Settings::Notice::InUse: return &kSaveInUse;
+        case Settings::Notice::NoLock: return &kSaveNoLock;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
 void SaveNotice::Update() {
     if (!NoticeText) return;
-    const Msg* msg = nullptr;
-    switch (settings().notice()) {
-        case Settings::Notice::None: break;
-        case Settings::Notice::Restored: msg = showStartNotices ? &kSaveRestored : nullptr; break;
-        case Settings::Notice::Reset: msg = showStartNotices ? &kSaveReset : nullptr; break;
-        case Settings::Notice::CannotSave: msg = &kSaveCannot; break;
-        case Settings::Notice::InUse: msg = &kSaveInUse; break;
+    // What the start found (restored, lost) and whether progress is being saved are told
+    // both, one line each: a restore into a folder that can't be written says both.
+    std::string text;
+    for (const Msg* msg : {showStartNotices ? StartMsg(settings().startNotice()) : nullptr,
+                           SaveMsg(settings().saveNotice())}) {
+        if (!msg) continue;
+        const std::string english((*msg)[Lang::English]);
+        if (!text.empty()) text += '\n';
+        text += dns ? dns->Pick(*msg, english) : english;
     }
-    const std::string english = msg ? std::string((*msg)[Lang::English]) : std::string();
-    NoticeText->text = msg && dns ? dns->Pick(*msg, english) : english;
+    NoticeText->text = text;
 }
 
 }  // namespace nl

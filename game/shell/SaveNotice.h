@@ -1,7 +1,8 @@
 #pragma once
-// A line on screen that tells the player what became of his saved progress: restored from
-// the save before a damaged one, lost, or not being saved (the data folder can't be
-// written, or another copy of the game holds it). Empty while all is well.
+// Lines on screen that tell the player what became of his saved progress: restored from
+// the save before a damaged or missing one, or lost; and whether it is being saved (not when
+// the data folder can't be written, another copy of the game holds it, or it can't be
+// locked). Empty while all is well.
 #include "engine/core/Behaviour.h"
 
 namespace nl {

@@ -206,6 +206,17 @@ inline constexpr Msg kGoToBasement{{
     "去学校外面的地下室。"
 }};
 
+// the vent's shaft
+inline constexpr Msg kVentShaft{{
+    "Crawl on through the ventilation shaft: it leads to the 2nd part of the basement.",
+    "Havalandırma boşluğunda sürünerek ilerle: bodrumun 2. kısmına çıkıyor.",
+    "Ползите дальше по вентиляционной шахте: она ведёт во 2-ю часть подвала.",
+    "Sigue arrastrándote por el conducto de ventilación: lleva a la segunda parte del sótano.",
+    "Kriechen Sie weiter durch den Lüftungsschacht: Er führt in den 2. Teil des Kellers.",
+    "Continuez à ramper dans le conduit de ventilation : il mène à la 2ème partie du sous-sol.",
+    "继续沿着通风管道爬行：它通向地下室的第二部分。"
+}};
+
 // locker room key
 inline constexpr Msg kLockerRoomKey{{
     "On the drawer of the room where you woke up unconscious, there is the key to the men's locker room in Block B inside the school. Take the men's locker room key from the drawer",
@@ -438,12 +449,12 @@ inline constexpr Msg kFindJane{{
 }};
 
 // Every objective, for checks over the whole table.
-inline constexpr std::array<const Msg*, 39> kAll{
+inline constexpr std::array<const Msg*, 40> kAll{
     &kSitOnChair, &kAnswerPhone, &kLeaveHome, &kTeapotToTable, &kBackDoor, &kBackDoorCode, &kJanitorKey,
     &kGeographyKeyAndTape, &kTapeAgain, &kFrontDoor, &kCarlsPassword, &kBasementKey, &kFollowCarl, &kBlockBCode,
     &kCorpseKey, &kBasementDoor, &kSecondCompartment, &kGoToBasement, &kLockerRoomKey, &kVentCorridor,
     &kEmptyGasCan, &kFillGasCan, &kTakeGasCan, &kStartGenerator, &kLeaveBasement, &kMensLockerRoom, &kGoToBlockB,
     &kKeyCard, &kStairs, &kGoToBlockA, &kCupboardKey, &kLibraryKey, &kSecretButton, &kAtticStairs, &kDeskButton,
-    &kLockerCode, &kNotePassword, &kTerraceNote, &kFindJane};
+    &kLockerCode, &kNotePassword, &kTerraceNote, &kFindJane, &kVentShaft};
 
 }  // namespace nl::HintText

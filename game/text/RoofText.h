@@ -1,17 +1,12 @@
 #pragma once
-// The roof's captions and the finale's dialogue, in the game's seven languages (English,
+// The roof's shooting buttons and the finale's dialogue, in the game's seven languages (English,
 // Turkish, Russian, Spanish, German, French, Chinese). Every spoken line starts with its
 // speaker.
 #include "game/text/Msg.h"
 
 namespace nl::RoofText {
 
-// ---------------------------------------------------------------- captions of the buttons
-inline constexpr Msg kHutDoor{{"Hut door", "Kulübe kapısı", "Дверь будки", "Puerta de la caseta", "Hüttentür",
-                               "Porte de la cabane", "小屋门"}};
-inline constexpr Msg kFenceDoor{{"Fence door", "Çit kapısı", "Калитка в заборе", "Puerta de la valla", "Zauntür",
-                                 "Porte du grillage", "铁丝网门"}};
-inline constexpr Msg kJane{{"Jane", "Jane", "Джейн", "Jane", "Jane", "Jane", "简"}};
+// ---------------------------------------------------------------- the shooting buttons
 inline constexpr Msg kShoot{{"SHOOT", "ATEŞ ET", "СТРЕЛЯТЬ", "DISPARAR", "SCHIESSEN", "TIRER", "开枪"}};
 inline constexpr Msg kDontShoot{{"DON'T SHOOT", "ATEŞ ETME", "НЕ СТРЕЛЯТЬ", "NO DISPARAR", "NICHT SCHIESSEN",
                                  "NE PAS TIRER", "不开枪"}};

@@ -41,5 +41,14 @@ inline constexpr Msg kSaveInUse{{
     "Une autre copie du jeu est en cours d’exécution\u00A0: la progression de celle-ci ne sera pas sauvegardée.",
     "游戏的另一个副本正在运行：此副本中的进度将不会被保存。",
 }};
+inline constexpr Msg kSaveNoLock{{
+    "Progress won't be saved: the game's data folder can't be locked against a second copy.",
+    "İlerleme kaydedilmeyecek: oyunun veri klasörü ikinci bir kopyaya karşı kilitlenemiyor.",
+    "Прогресс не будет сохранён: папку данных игры не удаётся заблокировать от второй копии.",
+    "El progreso no se guardará: la carpeta de datos del juego no se puede bloquear frente a una segunda copia.",
+    "Der Fortschritt wird nicht gespeichert: Der Datenordner des Spiels lässt sich nicht gegen eine zweite Kopie sperren.",
+    "La progression ne sera pas sauvegardée\u00A0: le dossier de données du jeu ne peut pas être verrouillé contre une deuxième copie.",
+    "进度将不会被保存：无法锁定游戏的数据文件夹以防止另一个副本同时使用。",
+}};
 
 }  // namespace nl

@@ -21,6 +21,7 @@
 #include "game/combat/WeaponSystem.h"
 #include "game/combat/CreatureSwitchStart.h"
 #include "game/meta/Basarimlar.h"
+#include "game/player/Medkit.h"
 #include "game/prefabs/CreaturePrefab.h"
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/LoadingPanelPrefab.h"
@@ -34,6 +35,7 @@
 #include "game/puzzles/ChessPadlock.h"
 #include "game/puzzles/ChestPrefab.h"
 #include "game/puzzles/BasementPassword.h"
+#include "game/puzzles/KeyAim.h"
 #include "game/shell/LoadingPanel.h"
 #include "game/streaming/Basement1MeshControl.h"
 
@@ -91,16 +93,21 @@ void BasementScene::Build(Scene& scene) {
     doors->bbps = shell.bbps, doors->efdps = shell.efdps, doors->bps = shell.bps, doors->bp2 = shell.bp2s;
     doors->sgs = shell.sgs, doors->dns = shell.dns, doors->gps = shell.gpp, doors->aps = shell.apps;
     doors->apps = shell.aps, doors->phs = shell.php, doors->pdps = shell.pdps, doors->pss = pages.pageScript;
+    if (rig.ms) rig.ms->MedkitGO = level.Get("MedkitGO");
     doors->ms = shell.ms, doors->mss = stage.pause.mouseSensivity, doors->bs = bs;
 
     // ------------------------------------------------------------ the cell computer
-    // The aim: a thin box along the view, so that one key at a time is pointed at.
+    // The aim: a tiny collider that the line of sight puts in the first key it meets, so
+    // that one key at a time is pointed at: the computer's keys within 1.5 m of their
+    // middle (the untagged area round them where the line meets no key), and the
+    // cabinet's key.
     GameObject* aim = scene.CreateObject("BasementKeypadAim", rig.cameraObject);
     aim->tag = "actioncol";
-    auto* ray = aim->AddComponent<BoxCollider>();
-    ray->isTrigger = true;
-    ray->size = {0.008f, 0.008f, 1.4f};
-    ray->center = {0, 0, 0.7f};
+    aim->AddComponent<BoxCollider>();
+    KeyAim* aimAt = KeyAim::Attach(aim, &rig.cameraObject->transform);
+    GameObject* middle = level.Get("Computer/KeysMiddle");
+    aimAt->AddTarget(level.Get("Computer"), middle ? &middle->transform : nullptr, "Untagged");
+    aimAt->AddTarget(level.Get("ZoneDoor8"));
     auto* keypad = aim->AddComponent<BasementPassword>();
     static constexpr ActionButton<BasementPassword> kKeys[] = {
         {"Door2", "PasswordButtonHand", &BasementPassword::PasswordButtonHand, &BasementPassword::PasswordButtonVoid,

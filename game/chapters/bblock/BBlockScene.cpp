@@ -13,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ScreenEffect.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/chapters/ActionButtons.h"
 #include "game/chapters/ChapterStage.h"
 #include "game/chapters/bblock/BBlock.h"
@@ -25,9 +26,11 @@
 #include "game/combat/CreautureCut.h"
 #include "game/combat/StoryFigure.h"
 #include "game/combat/Zombie.h"
+#include "game/player/Medkit.h"
 #include "game/prefabs/CreaturePrefab.h"
 #include "game/prefabs/CutSceneRig.h"
 #include "game/prefabs/HintPanelPrefab.h"
+#include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/LoadingPanelPrefab.h"
 #include "game/prefabs/PagesPrefab.h"
 #include "game/prefabs/PickupsPrefab.h"
@@ -171,11 +174,17 @@ void BBlockScene::Build(Scene& scene) {
     // ------------------------------------------------------------ the key, the key card, the icons
     GameObject* subtitleBacking = hud.subtitle ? hud.subtitle->gameObject->parent() : nullptr;
     Image* backing = subtitleBacking ? subtitleBacking->GetComponent<Image>() : nullptr;
+    // The key in the item place, the key card in the row below it with its caption beside it.
     GameObject* keyIcon = Icon(scene, "BasementKeyIcon", hud.itemIconPlace, 0, glm::vec4(0.85f, 0.7f, 0.3f, 1.0f), "K");
-    if (keyIcon) keyIcon->transform.localPosition = glm::vec3(0.0f);
-    GameObject* cardIcon = Icon(scene, "UpstairKeyCardImage", hud.canvas, 510, glm::vec4(0.75f, 0.78f, 0.95f, 1.0f), "C");
-    Text* cardText = PrefabUi::Label(scene, "UpstairKeyIconText", hud.canvas, {0.0f, 0.0f, 400, 510, 480, 100}, "", 36);
+    keyIcon->GetComponent<RectTransform>()->Place(0.5f, 0.5f, 0, 0, 100, 100);
+    GameObject* cardIcon =
+        Icon(scene, "UpstairKeyCardImage", hud.itemIconPlace, 0, glm::vec4(0.75f, 0.78f, 0.95f, 1.0f), "C");
+    cardIcon->GetComponent<RectTransform>()->Place(0.5f, 0.5f, 0, HudPrefab::kItemRowStep, 100, 100);
+    // Narrower than the key's: on a 4:3 screen the action button's caption comes close.
+    Text* cardText = PrefabUi::Label(scene, "UpstairKeyIconText", cardIcon, {0.5f, 0.5f, 355, 0, 560, 80}, "", 34);
     cardText->alignment = TextAlign::MiddleLeft;
+    cardText->bestFit = true;
+    cardText->minFontSize = 24;
     doors->keyIcon = keyIcon;
     doors->IconText = hud.iconText;
 
@@ -202,6 +211,8 @@ void BBlockScene::Build(Scene& scene) {
     bblock->Page0GO = level.Get("Page0");
     bblock->Page1GO = level.Get("Page1");
     bblock->mermiImage = hud.mermiPanel;
+    bblock->MedkitGO = level.Get("MedkitGO");
+    if (rig.ms) rig.ms->MedkitGO = bblock->MedkitGO;
     bblock->MedkitUseButton = hud.medkitUseButton;
     bblock->SublitleText = hud.subtitle;
     bblock->IconText = hud.iconText;

@@ -79,18 +79,14 @@ void Exitor::HideActionButtons() {
         Show(b, false);
 }
 
-// Milena's routines overlap (she leaves by herself 30 s after sitting down, whether or not
-// the player walked up to her): the player walks slowly while any of them holds him, and
-// gets back the speed he had before the first.
+// While Milena is seen the player walks slowly; each of her routines ends by setting the
+// yard's walking speed, which is slower than the street's.
 void Exitor::SlowWalk() {
-    if (!CCS) return;
-    if (slowedBy_++ == 0) normalSpeed_ = CCS->walkingSpeed;
-    CCS->walkingSpeed = kMilenaSpeed;
+    if (CCS) CCS->walkingSpeed = kMilenaSpeed;
 }
 
 void Exitor::NormalWalk() {
-    if (!CCS || slowedBy_ == 0) return;
-    if (--slowedBy_ == 0) CCS->walkingSpeed = normalSpeed_;
+    if (CCS) CCS->walkingSpeed = kYardSpeed;
 }
 
 // ---------------------------------------------------------------- scene start
@@ -261,11 +257,10 @@ Routine Exitor::MilenaSitIE() {
     Show(MilenaSingSound, false);
 }
 
-// She leaves by herself 30 s after sitting down; walked up to before, she is gone already
-// and the player is not slowed again.
+// She leaves by herself 30 s after sitting down. Its steps run even when she was walked up
+// to and is gone already: the player is slowed once more for their 3 s.
 Routine Exitor::MilenaSit2IE() {
     co_await Wait(30);
-    if (sitEnded_) co_return;
     sitEnded_ = true;
     SlowWalk();
     Show(MilenaSitCollider, false);

@@ -171,8 +171,10 @@ public:
     Routine ExitorDoorOpenSoundIE();
     Routine FlashIE(GameObject* flash);
 
-    // The player's walking speed while Milena is seen; the speed he had comes back after.
+    // The player's walking speed while Milena is seen, and the yard's after each of her
+    // routines.
     static constexpr float kMilenaSpeed = 2.7f;
+    static constexpr float kYardSpeed = 4.0f;
     // Milena's legs' pace (m/s) on her walk across (10 m in 2.7 s) and off the bench (3 m in 3 s).
     static constexpr float kMilenaWalkPace = 10.0f / 2.7f;
     static constexpr float kMilenaLeavePace = 1.0f;
@@ -200,8 +202,6 @@ private:
     bool keyTurning_ = false;   // the basement key is turning
     bool walkStarted_ = false;  // Milena's walk across has started
     bool sitEnded_ = false;     // Milena's seated scene has been walked up to
-    int slowedBy_ = 0;          // Milena's routines that hold the player slow
-    float normalSpeed_ = 0.0f;  // the walking speed before Milena slowed it
 };
 
 }  // namespace nl

@@ -1,6 +1,7 @@
 #include "game/chapters/nightmare/Dream.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/PathDriver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
@@ -64,8 +65,8 @@ void Dream::OnTriggerStay(Collider& other) {
     const std::string& t = other.tag();
     if (t == "Door1") Show(FanceDoorHand, true);
     if (t == "Door2") Show(KulubeDoorHand, true);
-    // Jane's button while she is there: once she has vanished there is nobody to go to.
-    if (t == "Door24" && !janeRunning_ && Jane1GO && Jane1GO->activeSelf()) Show(JaneHand, true);
+    // Jane's button, again after her close-up: another press plays it once more.
+    if (t == "Door24" && !janeRunning_) Show(JaneHand, true);
     if (t == "Door3" && !shooting_) {
         shooting_ = true;
         Show(MilenaShootCollider, false);
@@ -97,8 +98,8 @@ void Dream::KulubeDoorVoid() {
 // ---------------------------------------------------------------- Jane
 
 void Dream::JaneVoid() {
-    // One close-up at a time, and only while she is there to see.
-    if (janeRunning_ || !Jane1GO || !Jane1GO->activeSelf()) return;
+    // One close-up at a time; a press after it plays it again.
+    if (janeRunning_) return;
     janeRunning_ = true;
     StartRoutine(JaneIE(), "JaneIE");
 }
@@ -110,6 +111,7 @@ Routine Dream::JaneIE() {
     PlayerView(false);
     Show(JaneHand, false);
     if (JaneCheckCAMAnim) JaneCheckCAMAnim->SetBool("jcc", true);
+    if (JaneCheckPath) JaneCheckPath->Play();  // the bool stays set after the first time
     ShowUI(false, 0, 11);
     co_await Wait(0.3);
     if (dns) dns->Apply(SublitleText, kDreamFatherHere);

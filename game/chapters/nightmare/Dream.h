@@ -12,6 +12,7 @@
 namespace nl {
 
 class Animator;
+class PathDriver;
 class AudioSource;
 class Basarimlar;
 class Camera;
@@ -31,6 +32,7 @@ public:
     GameObject* MilenaShootCAM = nullptr;
     Animator* SaulWakeUpCAMAnim = nullptr;   // bool "saulwake"
     Animator* JaneCheckCAMAnim = nullptr;    // bool "jcc"
+    PathDriver* JaneCheckPath = nullptr;     // the close-up's push-in, started again on a replay
     Animator* MilenaShootCAMAnim = nullptr;  // bool "msca"
     GameObject* SaulWakeUpGO = nullptr;
     GameObject* Guns = nullptr;

@@ -1,6 +1,7 @@
 #include "game/chapters/nightmare/NightmareScene.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/PathDriver.h"
 #include "engine/anim/PoseDriver.h"
 #include "engine/anim/TransformTrack.h"
 #include "engine/audio/AudioSource.h"
@@ -108,6 +109,7 @@ void NightmareScene::Build(Scene& scene) {
     dream->JaneCheckCAM = level.Get("JaneCheckCAM");
     dream->JaneCheckCAMAnim = CutSceneRig::Path(dream->JaneCheckCAM, "jcc",
                                                 PushIn(dream->JaneCheckCAM, {-0.3f, -0.3f, 2.0f}, {-4, 0, 0}, 5.0));
+    dream->JaneCheckPath = dream->JaneCheckCAM ? dream->JaneCheckCAM->GetComponent<PathDriver>() : nullptr;
 
     // ------------------------------------------------------------ Milena and the shot
     dream->Milena1GO = level.Get("Milena1");

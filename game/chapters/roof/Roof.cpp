@@ -6,16 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "game/shell/DilNumber.h"
-#include "game/text/RoofText.h"
 
 namespace nl {
 
+// The hut's and the fence's doors show their hand buttons without a caption.
 void Roof::OnTriggerStay(Collider& other) {
-    const Msg* caption = nullptr;
-    if (other.CompareTag("Door1")) Show(KulubeDoorHand, true), caption = &RoofText::kHutDoor;
-    if (other.CompareTag("Door7")) Show(FenceDoorHand, true), caption = &RoofText::kFenceDoor;
-    if (other.CompareTag("Door6")) Show(FenceDoorHand2, true), caption = &RoofText::kFenceDoor;
-    if (caption && dns) dns->Apply(ActionText, *caption);
+    if (other.CompareTag("Door1")) Show(KulubeDoorHand, true);
+    if (other.CompareTag("Door7")) Show(FenceDoorHand, true);
+    if (other.CompareTag("Door6")) Show(FenceDoorHand2, true);
 }
 
 void Roof::OnTriggerExit(Collider& other) {

@@ -26,8 +26,7 @@ using namespace RoofText;
 
 void Roof2::OnTriggerStay(Collider& other) {
     if (!other.CompareTag("Door24") || cutScene_) return;
-    Show(JaneHand, true);
-    if (dns) dns->Apply(ActionText, kJane);
+    Show(JaneHand, true);  // no caption: she is there to see
 }
 
 void Roof2::OnTriggerExit(Collider& other) {

@@ -7,6 +7,8 @@
 #include "engine/audio/Clips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Button.h"
@@ -14,8 +16,12 @@
 #include "game/chapters/ChapterStage.h"
 #include "game/chapters/vent/TorchFlicker.h"
 #include "game/chapters/vent/VentScript.h"
+#include "game/combat/BlackGhost.h"
+#include "game/combat/HorrorGirlAI.h"
 #include "game/combat/StoryFigure.h"
+#include "game/combat/Zombie.h"
 #include "game/player/CharacterControl.h"
+#include "game/prefabs/CreaturePrefab.h"
 #include "game/prefabs/CutSceneRig.h"
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/LoadingPanelPrefab.h"
@@ -27,13 +33,13 @@ namespace nl {
 namespace {
 
 // The figure `name` standing at the level's spot `name`Spot, hidden until its moment.
-GameObject* Apparition(Scene& scene, const LevelBuilder::Built& level, const char* name, StoryFigure::Look look) {
+StoryFigure Apparition(Scene& scene, const LevelBuilder::Built& level, const char* name, StoryFigure::Look look) {
     GameObject* spot = level.Get(std::string(name) + "Spot");
-    if (!spot) return nullptr;
+    if (!spot) return {};
     StoryFigure f = StoryFigure::Build(scene, name, look, spot->transform.position(),
                                        spot->transform.localEulerAngles().y, 0.0f);
     f.root->SetActive(false);
-    return f.root;
+    return f;
 }
 
 // The fall: from over his shoulder the view creeps onto the grate and looks down at it;
@@ -87,16 +93,54 @@ void VentScene::Build(Scene& scene) {
     vent->ReloadButtons = {hud.revolverReloadButton, hud.sawoffReloadButton, hud.mermiPanel};
 
     // ------------------------------------------------------------ the ghosts
-    vent->BlackGhost = Apparition(scene, level, "BlackGhost", StoryFigure::Look::BlackGhost);
+    StoryFigure blackGhost = Apparition(scene, level, "BlackGhost", StoryFigure::Look::BlackGhost);
+    vent->BlackGhost = blackGhost.root;
     // Shown, it rises away up its riser: a moment in the torch's beam, then gone above.
     if (vent->BlackGhost)
         if (auto* anim = vent->BlackGhost->GetComponent<Animator>()) {
             PoseDriver::Bool(vent->BlackGhost, anim, "rise", PoseMotion::Slide({0.0f, 1.7f, 0.0f}), 1.9f);
             anim->SetBool("rise", true);
         }
-    vent->HororGirl = Apparition(scene, level, "HorrorGirl", StoryFigure::Look::Girl);
     vent->BlackGhostStartSound = level.Get("BlackGhostStartSound");
     vent->BlackGhostSound = level.Get("BlackGhostSound");
+    if (vent->BlackGhost) {
+        // Crawled into while it shows, it is gone in a burst of blood, its scream cut off,
+        // and the ghost it is the shadow of, up in the riser, dies with it. The touch zone
+        // reaches down the riser to the duct's floor however high the ghost has risen.
+        blackGhost.agent->enabled = false;
+        auto* touch = vent->BlackGhost->AddComponent<BoxCollider>();
+        touch->isTrigger = true;
+        touch->kinematic = true;
+        touch->center = {0.0f, -0.2f, 0.0f};
+        touch->size = {1.2f, 3.0f, 0.9f};
+        auto* ghost = vent->BlackGhost->AddComponent<BlackGhost>();
+        ghost->GhostFalse = blackGhost.body;
+        ghost->ScreamSound = vent->BlackGhostSound;
+        ghost->BloodEffeckt = level.Get("GhostBlood");
+        // The ghost itself floats up the riser, out of reach, silent, hunting no one.
+        CreaturePrefab::Wiring w{&rig.player->transform, rig.gps, shell.zss, stage.achievements.basarimlar, nullptr};
+        CreaturePrefab shade = CreaturePrefab::Build(scene, "BlackGhostShade", CreaturePrefab::Kind::Ghost,
+                                                     vent->BlackGhost->transform.position(), 90.0f, w);
+        shade.root->transform.SetParent(&vent->BlackGhost->transform);
+        shade.root->transform.localPosition = {0.0f, 1.6f + CreaturePrefab::kOriginHeight, 0.0f};
+        shade.root->transform.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+        if (auto* agent = shade.root->GetComponent<NavAgent>()) agent->enabled = false;
+        Zombie* z = shade.zombie;
+        z->WalkSpeed = z->RunSpeed = z->SpeedAfter = 0.0f;
+        z->gorusmesafesi = 0.0f;
+        Show(z->ZombieSound, false);
+        ghost->zs = z;
+    }
+    StoryFigure girl = Apparition(scene, level, "HorrorGirl", StoryFigure::Look::Girl);
+    vent->HororGirl = girl.root;
+    if (girl.root) {
+        // Once she shows she comes at him along the shaft, slower than he crawls.
+        auto* walk = girl.root->AddComponent<HorrorGirlAI>();
+        walk->agent = girl.agent;
+        walk->hedef = &rig.player->transform;
+        walk->Speed = 0.6f;
+        walk->anim = girl.anim;
+    }
     vent->VentSound = level.Get("VentSound");
     if (GameObject* fade = level.Get("GhostFadeSound")) vent->GhostastartSource = fade->GetComponent<AudioSource>();
     // The torch flickers on "flash".

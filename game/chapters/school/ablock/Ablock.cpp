@@ -205,9 +205,10 @@ Routine Ablock::SublitleFalseIE() {
     if (SublitleText) SublitleText->text.clear();
 }
 
-void Ablock::EnableStores(bool withAblock, bool withPosition) {
-    for (Behaviour* b : std::initializer_list<Behaviour*>{efdps, cp1, gps, aps, apps, pphs, sgs, pss, ms, mss, bs})
+void Ablock::EnableStores(bool withAblock, bool withPosition, bool withSaves) {
+    for (Behaviour* b : std::initializer_list<Behaviour*>{efdps, cp1, gps, aps, apps, pphs, pss, ms, mss, bs})
         Enable(b, true);
+    if (withSaves) Enable(sgs, true);
     if (withAblock) Enable(abps, true);
     if (withPosition) Enable(abposis, true);
 }
@@ -386,7 +387,9 @@ Routine Ablock::TvIE() {
     co_await Wait(4);
     Show(TVGlichGO, true);
     co_await Wait(0.1);
-    EnableStores(true, false);
+    // The tape commits the story and the player's gear, not the save points: the cleared
+    // Block A save stays in memory, and the footage's front door clears it on disk.
+    EnableStores(true, false, false);
     co_await Wait(3);
     scenes().LoadSceneAsync(ChapterTable::Of(Chapter::SchoolExitor).scene);
 }

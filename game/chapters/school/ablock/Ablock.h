@@ -207,7 +207,7 @@ private:
     void OpenDoor(Animator* door, const char* param);
     Routine TurnKeyIE(GameObject* anim, GameObject* zone, GameObject* hand, int* unlocked);
     // The stores and positioners a door's last second writes.
-    void EnableStores(bool withAblock, bool withPosition);
+    void EnableStores(bool withAblock, bool withPosition, bool withSaves = true);
 
     bool leaving_ = false;
     bool keyTurning_ = false;

@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ScreenEffect.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/chapters/ActionButtons.h"
 #include "game/chapters/CarriedKeyIcon.h"
 #include "game/chapters/ChapterStage.h"
@@ -22,6 +23,7 @@
 #include "game/meta/SoruCarlInt.h"
 #include "game/meta/SoruIsaretiGenel.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/prefabs/HudPrefab.h"
 #include "game/puzzles/PadlockPassword.h"
 #include "game/combat/GunsPrefaps.h"
 #include "game/meta/Basarimlar.h"
@@ -57,7 +59,8 @@ struct ItemIconMade {
 enum class ItemLook { Tape, Card };
 ItemIconMade ItemIcon(Scene& scene, const HudPrefab& hud, const char* name, const char* captionName, ItemLook look,
                       int row) {
-    GameObject* icon = PrefabUi::Element(scene, name, hud.itemIconPlace, 0.5f, 0.5f, 0, 130.0f * row, 110, 110);
+    GameObject* icon = PrefabUi::Element(scene, name, hud.itemIconPlace, 0.5f, 0.5f, 0, HudPrefab::kItemRowStep * float(row),
+                                         110, 110);
     PrefabUi::AddImage(icon, glm::vec4(0.05f, 0.05f, 0.05f, 0.6f), "rounded", false);
     if (look == ItemLook::Card) {
         // A white card with its magnetic stripe and chip.
