@@ -30,6 +30,7 @@
 #include "game/prefabs/PickupsPrefab.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/meta/SoruIsaretiGenel.h"
+#include "game/prefabs/HiddenUnderMenus.h"
 #include "game/puzzles/ChessPadlock.h"
 #include "game/puzzles/ChestPrefab.h"
 #include "game/puzzles/dial/DialPadlockPrefab.h"
@@ -259,6 +260,19 @@ void UpstairScene::Build(Scene& scene) {
     GameObject* bars = PrefabUi::MakeCanvas(scene, "UpstairCutCanvas", PrefabUi::kStandInLayer);
     us->CutScenePanelaAnim = CutSceneRig::Letterbox(scene, bars, "CutScenePanel");
     us->CutScenePanel = us->CutScenePanelaAnim ? us->CutScenePanelaAnim->gameObject : nullptr;
+    // While the bars are up, the read-outs and buttons the cut scenes leave (health, the
+    // question mark, the pause button, the medkit, the carried items, the ammunition and its
+    // offer, the action button, an achievement's pop-up) keep out of the picture too; the
+    // subtitles stay.
+    if (us->CutScenePanel) {
+        auto* away = scene.CreateObject("CutSceneHud")->AddComponent<HiddenUnderMenus>();
+        away->menus = {us->CutScenePanel};
+        for (GameObject* o : {hud.healthText ? hud.healthText->gameObject : nullptr, hud.hintButton, hud.medkitUseButton,
+                              hud.itemIconPlace, hud.iconText ? hud.iconText->gameObject : nullptr, hud.mermiPanel,
+                              hud.actionPlace, hud.actionLabel ? hud.actionLabel->gameObject->parent() : nullptr,
+                              rig.pauseButton, stage.weapons.mermiReklamButton, stage.achievements.notification})
+            if (o) away->elements.push_back(o);
+    }
     us->PlayerCamera = rig.camera;
     us->FireButtons = {hud.baseballFireButton, hud.revolverFireButton, hud.sawoffFireButton};
     us->ReloadButtons = {{hud.revolverReloadButton,
