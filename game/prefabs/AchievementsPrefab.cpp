@@ -181,6 +181,8 @@ AchievementsPrefab AchievementsPrefab::Build(Scene& scene, GameObject* canvas, D
     under->onTop = {a.notification};
     if (pauseMenu) under->onTop.insert(under->onTop.end(), {pauseMenu->blocker, pauseMenu->pausePanel});
     under->onTop.push_back(a.list);
+    // The accessibility panel, opened from the pause menu's settings, over all of it.
+    if (pauseMenu && pauseMenu->comfort.panel) under->onTop.push_back(pauseMenu->comfort.panel);
     if (pauseMenu) {
         under->menus.push_back(pauseMenu->pausePanel);
         bs->PauseMenuGO = pauseMenu->pausePanel;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/player/FixedTouchField2.h"
 #include "game/player/JoyStick.h"
+#include "game/prefabs/ComfortHud.h"
 #include "game/prefabs/HudKeys.h"
 #include "game/prefabs/LabelBacking.h"
 #include "game/prefabs/PrefabUi.h"
@@ -186,6 +187,18 @@ HudPrefab HudPrefab::Build(Scene& s) {
 
     h.touchControls = c->AddComponent<TouchControls>();
     h.touchControls->widgets = {stick, look, crouch};
+
+    // The comfort options: the touch controls' size, opacity and hand, the subtitle's size
+    // and plate.
+    auto* comfort = c->AddComponent<ComfortHud>();
+    comfort->leftControls = {stick, crouch, h.medkitUseButton};
+    comfort->rightControls = {h.baseballFireButton,   h.revolverFireButton, h.sawoffFireButton,
+                              h.revolverReloadButton, h.sawoffReloadButton, h.weaponSwitchButton,
+                              h.actionPlace};
+    comfort->actionLabel = actionBack;
+    comfort->lookArea = look;
+    comfort->subtitleBacking = subBack;
+    comfort->subtitle = h.subtitle;
 
     h.keys = c->AddComponent<HudKeys>();
     h.keys->bindings = {
