@@ -29,6 +29,12 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 bool Renderer::Init(GlGetProc getProc, bool desktopGl, std::string* error) {
+    double t = NowMs();
+    auto lap = [&](double* slot) {
+        const double now = NowMs();
+        *slot = now - t;
+        t = now;
+    };
     std::string missing;
     if (!LoadGl(getProc, &missing)) {
         *error = "OpenGL function " + missing + " is missing";
@@ -36,10 +42,16 @@ bool Renderer::Init(GlGetProc getProc, bool desktopGl, std::string* error) {
     }
     if (const GLubyte* v = glGetString(GL_VERSION)) version_ = reinterpret_cast<const char*>(v);
     if (const GLubyte* r = glGetString(GL_RENDERER)) version_ += std::string(" / ") + reinterpret_cast<const char*>(r);
-    if (!scene_.Init(desktopGl, error) || !post_.Init(desktopGl, error)) return false;
+    lap(&initTimes_.gl);
+    if (!scene_.Init(desktopGl, error)) return false;
+    lap(&initTimes_.scene);
+    if (!post_.Init(desktopGl, error)) return false;
+    lap(&initTimes_.post);
     fonts_ = FontLibrary::CreateSystem();
+    lap(&initTimes_.fonts);
     ui_ = std::make_unique<UiRenderer>(fonts_.get());
     if (!ui_->Init(desktopGl, error)) return false;
+    lap(&initTimes_.ui);
     ready_ = true;
     return true;
 }

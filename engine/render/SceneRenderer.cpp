@@ -366,8 +366,22 @@ void SceneRenderer::MakePatterns() {
     glGenTextures(1, &patternTexture_);
     glBindTexture(GL_TEXTURE_2D_ARRAY, patternTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_R8, S, S, layers, 0, GL_RED, GL_UNSIGNED_BYTE, px.data());
-    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    // The smaller levels averaged here: the driver's own mipmap generation builds a
+    // shader for it, a good part of the window's start-up on a software rasteriser.
+    int level = 0;
+    for (int size = S;; size /= 2, ++level) {
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_R8, size, size, layers, 0, GL_RED, GL_UNSIGNED_BYTE, px.data());
+        if (size == 1) break;
+        const int half = size / 2;
+        std::vector<uint8_t> next(size_t(half * half * layers));
+        for (int l = 0; l < layers; ++l)
+            for (int y = 0; y < half; ++y)
+                for (int x = 0; x < half; ++x) {
+                    auto at = [&](int dx, int dy) { return int(px[size_t((l * size + 2 * y + dy) * size + 2 * x + dx)]); };
+                    next[size_t((l * half + y) * half + x)] = uint8_t((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
+                }
+        px = std::move(next);
+    }
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
