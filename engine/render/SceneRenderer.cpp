@@ -15,6 +15,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcess.h"
 #include "engine/render/RenderSettings.h"
 
 namespace nl {
@@ -173,7 +174,7 @@ void main() {
         else { float e = uFogParams.y * dist; f = exp(-e * e); }
         c = mix(uFogColor, c, clamp(f, 0.0, 1.0));
     }
-    fragColor = vec4(c, vColor.a);
+    fragColor = vec4(ApplyScreenEffects(c, floor(gl_FragCoord.xy)), vColor.a);
 }
 )";
 
@@ -322,8 +323,9 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init(bool desktopGl, std::string* error) {
-    const std::string bakedFragment = std::string("#define BAKED\n") + kLitFragment;
-    if (!lit_.Build("lit", desktopGl, kLitVertex, kLitFragment, error) ||
+    const std::string fragment = std::string(PostProcess::EffectsGlsl()) + kLitFragment;
+    const std::string bakedFragment = std::string("#define BAKED\n") + fragment;
+    if (!lit_.Build("lit", desktopGl, kLitVertex, fragment.c_str(), error) ||
         !baked_.Build("baked lit", desktopGl, kBakedVertex, bakedFragment.c_str(), error))
         return false;
     auto uniforms = [](ShaderProgram& p) {
@@ -680,7 +682,7 @@ SceneRenderer::GpuMesh* SceneRenderer::MeshFor(const MeshRenderer& r) {
 }
 
 void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSettings& env, const RenderQuality& quality,
-                         int width, int height) {
+                         int width, int height, const PostSettings* fx, const std::function<void()>& afterOpaque) {
     stats_ = SceneStats{};
     ++frame_;
     const double t0 = NowMs();
@@ -930,6 +932,9 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
         glUniform1i(u->patterns, 0);
         if (u->bakedColor >= 0) glUniform3fv(u->bakedColor, kMaxBakedLamps, glm::value_ptr(bakedColors[0]));
         if (u->pixelLights >= 0) glUniform1i(u->pixelLights, pixelLights);
+        PostSettings none;
+        none.ditherLevels = 0;  // the effects off: the composite applies them
+        PostProcess::SetEffects(program->id(), fx ? *fx : none, width, height);
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, patternTexture_);
@@ -1060,6 +1065,13 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
     bool blending = false;
     for (const Batch& b : batches) {
         if (b.blended && !blending) {
+            if (afterOpaque) {
+                afterOpaque();
+                lit_.Use();
+                glEnable(GL_CULL_FACE);
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D_ARRAY, patternTexture_);
+            }
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
             glDepthMask(GL_FALSE);
@@ -1080,6 +1092,8 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
     if (blending) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+    } else if (afterOpaque) {
+        afterOpaque();
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
