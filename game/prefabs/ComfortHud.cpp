@@ -63,7 +63,7 @@ void ComfortHud::LaySubtitle(const ComfortValues& v) {
     const int size = std::clamp(v.subtitleSize, 0, 2);
     const glm::vec2 screen = canvas->SizeFor(engine().input.screenSize);
     const float height = kSubtitleHeight[size];
-    const float bottom = screen.y - kLetterboxBar;
+    const float bottom = screen.y - kLetterboxBar - kPlateClearance;
     const float top = bottom - height;
     // The free band between the controls beside the line: each of them, shown or not (a
     // reload button comes and goes with the revolver, and the line keeps its place), unless
@@ -88,7 +88,7 @@ void ComfortHud::LaySubtitle(const ComfortValues& v) {
     const float leftMargin = left, rightMargin = std::max(0.0f, screen.x - right);
     rt->anchorMin = glm::vec2(0.0f, 1.0f);
     rt->anchorMax = glm::vec2(1.0f, 1.0f);
-    rt->anchoredPosition = glm::vec2((leftMargin - rightMargin) * 0.5f, -kLetterboxBar - height * 0.5f);
+    rt->anchoredPosition = glm::vec2((leftMargin - rightMargin) * 0.5f, bottom - screen.y - height * 0.5f);
     rt->sizeDelta = glm::vec2(-(leftMargin + rightMargin), height);
     if (auto* lrt = subtitle->gameObject->GetComponent<RectTransform>()) lrt->Stretch(5);
     subtitle->fontSize = kSubtitleFont[size];

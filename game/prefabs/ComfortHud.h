@@ -46,6 +46,8 @@ public:
     static constexpr float kSubtitleMinFont[3] = {22.0f, 24.0f, 46.0f};
     static constexpr float kSubtitleHeight[3] = {130.0f, 160.0f, 250.0f};
     static constexpr float kLetterboxBar = 140.0f;  // the cut scenes' bars, reference units
+    // The plate reaches a little beyond the lines' box: this much room keeps it off the bar.
+    static constexpr float kPlateClearance = 15.0f;
 
     void LateUpdate() override;
 
