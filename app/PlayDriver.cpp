@@ -180,7 +180,9 @@ std::string PlayDriver::Look(float yaw, float pitch) {
         // turn that would take more than 10 s of dragging fails instead of dragging for ever.
         constexpr float kPixelsPerFrame = 40.0f;
         constexpr int kMaxDragFrames = 600;
-        glm::vec2 left(WrapDegrees(yaw - YawOf(cc->gameObject->transform)) / sens, (wantPitch + cc->rotationX) / sens);
+        // A player who inverted the vertical look drags the other way for the same tilt.
+        const float up = cc->VerticalLookSign();
+        glm::vec2 left(WrapDegrees(yaw - YawOf(cc->gameObject->transform)) / sens, up * (wantPitch + cc->rotationX) / sens);
         const float dragFrames = std::ceil(glm::length(left) / kPixelsPerFrame);
         if (!(dragFrames <= kMaxDragFrames))
             return "the look sensitivity " + Value(sens) + " is too low: the turn would take more than " +
@@ -210,7 +212,7 @@ std::string PlayDriver::Look(float yaw, float pitch) {
             if (std::fabs(yawLeft) <= 0.25f && std::fabs(pitchLeft) <= 0.25f) break;
             const float now = cc->Sensitivity();
             if (!(now > 0) || !std::isfinite(now)) return "the look sensitivity is " + Number(now);
-            glm::vec2 step = 0.5f * glm::vec2(yawLeft, pitchLeft) / now;
+            glm::vec2 step = 0.5f * glm::vec2(yawLeft, cc->VerticalLookSign() * pitchLeft) / now;
             if (glm::length(step) > kPixelsPerFrame) step *= kPixelsPerFrame / glm::length(step);
             engine_.input.pointerEvents.push_back({kLookFinger, PointerPhase::Down, from});
             Frames(1);
@@ -317,6 +319,18 @@ std::string PlayDriver::Hold(const std::string& name, glm::vec2 slide) {
     if (at != center) engine_.input.pointerEvents.push_back({finger, PointerPhase::Move, at});
     Frames(1);
     return {};
+}
+
+std::string PlayDriver::Drag(const std::string& name, glm::vec2 slide) {
+    if (std::string err = Hold(name); !err.empty()) return err;
+    Held& h = held_[name];
+    GameObject* g = Find(name);
+    auto& ui = engine_.scene()->System<UISystem>();
+    const glm::vec2 half = g->GetComponent<RectTransform>()->CanvasRect().size() * 0.5f * ui.ScaleOf(*g);
+    h.at += glm::vec2(slide.x * half.x, -slide.y * half.y);
+    engine_.input.pointerEvents.push_back({h.finger, PointerPhase::Move, h.at});
+    Frames(1);
+    return Release(name);
 }
 
 std::string PlayDriver::Release(const std::string& name) {

@@ -42,6 +42,9 @@ public:
     // A finger down on the object's centre, slid by `slide` (halves of its size, y up).
     std::string Hold(const std::string& object, glm::vec2 slide = glm::vec2(0.0f));
     std::string Release(const std::string& object);
+    // A finger down on the object's centre, moved in the next frame by (X right, Y up)
+    // halves of its size, and lifted: one drag, as a thumb flicks the look area.
+    std::string Drag(const std::string& object, glm::vec2 slide);
     // Puts the player on the walkable ground nearest the middle of the zone with the tag,
     // facing that middle, and lets a physics step report the zone: for tests of what a
     // zone offers, without the walk there. A zone switched off still marks its place.

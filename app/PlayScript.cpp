@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameScenes.h"
 #include "game/player/CharacterControl.h"
 
@@ -109,11 +110,11 @@ constexpr VerbSpec kVerbs[] = {
     {"start", 1, kRestOfLine}, {"key", 2, 2},    {"keyf", 2, 2},    {"press", 1, 1},   {"wait", 1, 1},
     {"frames", 1, 1}, {"expect", 1, kRestOfLine}, {"restart", 0, 0}, {"timescale", 1, 1}, {"screenshot", 1, 1},
     {"walk", 1, 1},   {"walkto", 3, 3},  {"look", 2, 2},    {"hold", 1, 3},    {"release", 1, 1},
-    {"aim", 1, 1},    {"advert", 1, 1},
+    {"aim", 1, 1},    {"advert", 1, 1},  {"drag", 3, 3},
 };
 
 const char* const kExpectKinds[] = {"scene", "text", "shown", "hidden", "interactable", "not-interactable",
-                                    "key", "keyf", "nokey", "url", "quit", "timescale", "position", "yaw"};
+                                    "key", "keyf", "nokey", "url", "quit", "timescale", "position", "yaw", "pitch", "ui"};
 
 }  // namespace
 
@@ -192,9 +193,9 @@ bool PlayScript::Parse(const std::string& text, const std::string& name, std::st
         if (c.verb == "key" && !ParseInt(c.args[1], &ival)) return bad("\"key\" needs an integer value");
         if (c.verb == "keyf" && !ParseFloat(c.args[1], &num))
             return bad("\"keyf\" needs a number within float range, not \"" + c.args[1] + "\"");
-        if (c.verb == "walkto" || c.verb == "look" || (c.verb == "hold" && c.args.size() > 1)) {
+        if (c.verb == "walkto" || c.verb == "look" || c.verb == "drag" || (c.verb == "hold" && c.args.size() > 1)) {
             if (c.verb == "hold" && c.args.size() != 3) return bad("\"hold\" takes an object and, optionally, X and Y");
-            for (size_t i = c.verb == "hold" ? 1 : 0; i < c.args.size(); ++i)
+            for (size_t i = c.verb == "hold" || c.verb == "drag" ? 1 : 0; i < c.args.size(); ++i)
                 if (!ParseFloat(c.args[i], &num))
                     return bad("\"" + c.verb + "\" needs numbers within float range, not \"" + c.args[i] + "\"");
         }
@@ -213,10 +214,22 @@ bool PlayScript::Parse(const std::string& text, const std::string& name, std::st
             if (k == "key" && !ParseInt(c.args[2], &ival)) return bad("\"expect key\" needs an integer value");
             if ((k == "keyf" && !ParseFloat(c.args[2], &num)) || (k == "timescale" && !ParseNumber(c.args[1], &num)))
                 return bad("\"expect " + k + "\" needs a number" + (k == "keyf" ? " within float range" : ""));
-            if (k == "position" || k == "yaw") {
-                const size_t lo = k == "yaw" ? 2 : 4, hi = k == "yaw" ? 2 : 5;
+            if (k == "ui") {
+                static const char* const props[] = {"x", "y", "w", "h", "font", "alpha", "plate"};
+                if (c.args.size() < 4 || c.args.size() > 5)
+                    return bad("\"expect ui\" takes an object, a property, a value and, optionally, a tolerance");
+                if (std::find_if(std::begin(props), std::end(props), [&](const char* p) { return c.args[2] == p; }) ==
+                    std::end(props))
+                    return bad("\"expect ui\" knows x, y, w, h, font, alpha and plate, not \"" + c.args[2] + "\"");
+                for (size_t i = 3; i < c.args.size(); ++i)
+                    if (!ParseFloat(c.args[i], &num))
+                        return bad("\"expect ui\" needs numbers within float range, not \"" + c.args[i] + "\"");
+            }
+            if (k == "position" || k == "yaw" || k == "pitch") {
+                const bool angle = k != "position";
+                const size_t lo = angle ? 2 : 4, hi = angle ? 2 : 5;
                 if (c.args.size() < lo || c.args.size() > hi)
-                    return bad(k == "yaw" ? "\"expect yaw\" takes degrees" : "\"expect position\" takes X Y Z and, optionally, a tolerance");
+                    return bad(angle ? "\"expect " + k + "\" takes degrees" : "\"expect position\" takes X Y Z and, optionally, a tolerance");
                 for (size_t i = 1; i < c.args.size(); ++i)
                     if (!ParseFloat(c.args[i], &num))
                         return bad("\"expect " + k + "\" needs numbers within float range, not \"" + c.args[i] + "\"");
@@ -352,6 +365,7 @@ bool PlayRunner::Execute(const PlayCommand& c) {
     if (c.verb == "hold")
         return Done(c, driver_->Hold(a[0], a.size() == 3 ? glm::vec2(Float(a[1]), Float(a[2])) : glm::vec2(0.0f)));
     if (c.verb == "release") return Done(c, driver_->Release(a[0]));
+    if (c.verb == "drag") return Done(c, driver_->Drag(a[0], glm::vec2(Float(a[1]), Float(a[2]))));
     if (c.verb == "expect") {
         const std::string& k = a[0];
         if (k == "scene") {
@@ -391,13 +405,17 @@ bool PlayRunner::Execute(const PlayCommand& c) {
             return std::fabs(engine_->time.timeScale - want) < 1e-9 ? true
                                                                   : Fail(c, "time scale is " + std::to_string(engine_->time.timeScale));
         }
-        if (k == "position" || k == "yaw") {
+        if (k == "position" || k == "yaw" || k == "pitch") {
             CharacterControl* cc = driver_->Player();
             if (!cc) return Fail(c, "there is no player in scene " + Quote(s ? s->name() : "(none)"));
             const Transform& body = cc->gameObject->transform;
             if (k == "yaw") {
                 float have = YawOf(body);
                 return std::fabs(WrapDegrees(have - Float(a[1]))) <= 0.5f ? true : Fail(c, "the player faces yaw " + Fixed2(have));
+            }
+            if (k == "pitch") {
+                const float have = -cc->rotationX;  // degrees above the horizon
+                return std::fabs(have - Float(a[1])) <= 0.5f ? true : Fail(c, "the view is at pitch " + Fixed2(have));
             }
             glm::vec3 want(Float(a[1]), Float(a[2]), Float(a[3])), have = body.position();
             float tolerance = a.size() > 4 ? Float(a[4]) : 0.05f;
@@ -421,6 +439,28 @@ bool PlayRunner::Execute(const PlayCommand& c) {
             if (!t) t = g->GetComponentInChildren<Text>();
             if (!t) return Fail(c, Quote(a[1]) + " has no label");
             return t->text == a[2] ? true : Fail(c, "the label shows " + Quote(t->text));
+        }
+        if (k == "ui") {
+            const std::string& prop = a[2];
+            const float want = Float(a[3]);
+            const float tolerance = a.size() > 4 ? Float(a[4]) : 0.5f;
+            float have = 0.0f;
+            if (prop == "font" || prop == "plate") {
+                auto* t = g->GetComponent<Text>();
+                if (!t) t = g->GetComponentInChildren<Text>();
+                if (!t) return Fail(c, Quote(a[1]) + " has no label");
+                have = prop == "font" ? t->fontSize : t->backdrop.a;
+            } else if (prop == "alpha") {
+                auto* pic = g->GetComponent<Graphic>();
+                if (!pic) return Fail(c, Quote(a[1]) + " has no picture or label");
+                have = pic->color.a;
+            } else {
+                auto* rt = g->GetComponent<RectTransform>();
+                if (!rt) return Fail(c, Quote(a[1]) + " is not a screen element");
+                const Rect r = rt->CanvasRect();
+                have = prop == "x" ? r.center().x : prop == "y" ? r.center().y : prop == "w" ? r.size().x : r.size().y;
+            }
+            return std::fabs(have - want) <= tolerance ? true : Fail(c, "its " + prop + " is " + Fixed2(have));
         }
     }
     return Fail(c, "cannot run this command");

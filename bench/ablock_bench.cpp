@@ -2,10 +2,10 @@
 // (its level, the keypad, the chest, Carl, the five creatures, the HUD, the stores and the
 // nav mesh), the headless frame with the chapter's creatures out, at the Block B door and
 // then in class 3 beside one of them, and (with --render) the rendered frame at 1280x720,
-// high on Mesa's default threads and low on 2, looking down the corridor and into class 3.
+// low, medium and high on 2 threads and high on Mesa's default threads, looking down the corridor and into class 3.
 //
 //   build/bench/ablock_bench
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/ablock_bench --render
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/ablock_bench --render [--fixed]
 //
 // Goals: load within 100 ms, headless frame within 0.3 ms; rendered, p95 high within
 // 16.7 ms and low within 33 ms.
@@ -96,7 +96,6 @@ void Unharmed(Scene& s) {
 }
 
 int Rendered(const char* preset) {
-    const bool high = !std::strcmp(preset, "high");
     Renderer renderer;
     auto window = nl::bench::OpenWindow(renderer, "ablock_bench");
     if (!window) return 1;
@@ -104,7 +103,7 @@ int Rendered(const char* preset) {
     Engine engine(platform);
     auto dir = std::filesystem::temp_directory_path() / "nightlatch-ablock-bench-render";
     engine.settings.OpenFresh(dir.string());
-    engine.settings.SetInt("gl", high ? 2 : 0);
+    engine.settings.SetInt("gl", nl::bench::GraphicsLevel(preset));
     Preset(engine);
     RegisterGameScenes(engine.scenes);
     engine.input.screenSize = glm::vec2(1280, 720);
@@ -147,6 +146,7 @@ int Rendered(const char* preset) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    nl::bench::TakeFixedFlag(argc, argv);
     SoundRecipes::Install();
     if (argc > 2 && !std::strcmp(argv[1], "--preset")) return Rendered(argv[2]);
     const bool render = argc > 1 && !std::strcmp(argv[1], "--render");

@@ -2,11 +2,11 @@
 // three and nine more) chasing the player while he fires the revolver at them.
 //
 //   build/bench/arena_bench                  headless: logic + physics + nav per frame
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/arena_bench --render
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/arena_bench --render [--fixed]
 //                                            also the rendered frame at 1280x720 with
 //                                            the creatures in view and muzzle flashes:
-//                                            high on Mesa's default threads, low on 2
-//   ... --render --preset high|low [--screenshot FILE]   one rendered case
+//                                            low, medium and high on 2 threads, high on the default
+//   ... --render --preset low|medium|high [--screenshot FILE]   one rendered case
 //   ... --fixed                              the resolution governor off (top resolution)
 //
 // The resolution governor runs as in the game (the scale it settles at is printed).
@@ -158,14 +158,14 @@ Run Fight(Engine& engine, Renderer* renderer, SdlWindow* window, const char* scr
 }
 
 int RunRendered(const char* preset, const char* screenshot) {
-    const bool high = !std::strcmp(preset, "high");
     Renderer renderer;
     auto window = nl::bench::OpenWindow(renderer, "arena_bench");
     if (!window) return 1;
     SdlPlatform platform;
     Engine engine(platform);
     engine.settings.OpenFresh((std::filesystem::temp_directory_path() / "nightlatch-arena-bench").string());
-    engine.settings.SetInt("gl", high ? 2 : 0);  // the graphics setting the pause menu stores
+    engine.settings.SetInt("gl", nl::bench::GraphicsLevel(preset));  // the graphics setting the pause menu stores
+    const bool high = nl::bench::GraphicsLevel(preset) == 2;
     engine.scenes.Register("ArenaBench", [high](Scene& s) {
         BuildFight(s);
         auto* ao = s.Find("PlayerCamera")->AddComponent<ScreenEffect>();
@@ -173,6 +173,7 @@ int RunRendered(const char* preset, const char* screenshot) {
         ao->enabled = high;
     });
     engine.input.screenSize = glm::vec2(1280, 720);
+    gFixed = gFixed || nl::bench::FixedResolution();
     renderer.governor().enabled = !gFixed;
     Run r = Fight(engine, &renderer, window.get(), screenshot);
     const char* threads = std::getenv("LP_NUM_THREADS");
@@ -190,6 +191,7 @@ int RunRendered(const char* preset, const char* screenshot) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    nl::bench::TakeFixedFlag(argc, argv);
     bool render = false;
     const char* preset = nullptr;
     const char* screenshot = nullptr;
@@ -199,7 +201,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) screenshot = argv[++i];
         else if (!std::strcmp(argv[i], "--fixed")) gFixed = true;
         else {
-            std::fprintf(stderr, "usage: arena_bench [--render] [--fixed] [--preset high|low] [--screenshot FILE]\n");
+            std::fprintf(stderr, "usage: arena_bench [--render] [--fixed] [--preset low|medium|high] [--screenshot FILE]\n");
             return 2;
         }
     }

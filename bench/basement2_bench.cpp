@@ -2,10 +2,10 @@
 // scenes' rigs, the ghosts and Carl, the HUD, the stores and the nav mesh), and the frame
 // with every figure of its story shown, the cable sparking and the generator running, in
 // the gasoline room, the corridor and on the dark side: headless, and (with --render)
-// rendered at 1280x720, high on Mesa's default threads and low on 2.
+// rendered at 1280x720, low, medium and high on 2 threads and high on Mesa's default threads.
 //
 //   build/bench/basement2_bench
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/basement2_bench --render
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/basement2_bench --render [--fixed]
 //
 // Goals: the load within 100 ms, a headless frame within 0.3 ms; rendered, high within
 // 16.7 ms and low within 33 ms (p95).
@@ -92,7 +92,6 @@ const std::pair<const char*, glm::vec3> kPlaces[] = {
     {"gasoline_room", kGasolineRoom}, {"corridor", kCorridor}, {"dark_side", kDarkSide}};
 
 int Rendered(const char* preset) {
-    const bool high = !std::strcmp(preset, "high");
     Renderer renderer;
     auto window = nl::bench::OpenWindow(renderer, "basement2_bench");
     if (!window) return 1;
@@ -101,7 +100,7 @@ int Rendered(const char* preset) {
     auto dir = std::filesystem::temp_directory_path() / "nightlatch-basement2-bench-render";
     engine.settings.OpenFresh(dir.string());
     engine.settings.SetInt("h", 0);
-    engine.settings.SetInt("gl", high ? 2 : 0);
+    engine.settings.SetInt("gl", nl::bench::GraphicsLevel(preset));
     RegisterGameScenes(engine.scenes);
     engine.input.screenSize = glm::vec2(1280, 720);
     InputMapper input;
@@ -140,6 +139,7 @@ int Rendered(const char* preset) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    nl::bench::TakeFixedFlag(argc, argv);
     if (argc > 2 && !std::strcmp(argv[1], "--preset")) return Rendered(argv[2]);
     const bool render = argc > 1 && !std::strcmp(argv[1], "--render");
     HeadlessPlatform platform;

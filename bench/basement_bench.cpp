@@ -2,10 +2,10 @@
 // computer, the creatures, the HUD, the stores and the nav mesh), and the frame once the
 // five cells have let their creatures out, with the player at the computer and then in the
 // middle cell among them (they come for him there): headless, and (with --render) rendered
-// at 1280x720, high on Mesa's default threads and low on 2.
+// at 1280x720, low, medium and high on 2 threads and high on Mesa's default threads.
 //
 //   build/bench/basement_bench
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/basement_bench --render
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/basement_bench --render [--fixed]
 //
 // Goals: the load within 100 ms, a headless frame within 0.3 ms; rendered, high within
 // 16.7 ms and low within 33 ms (p95).
@@ -71,6 +71,7 @@ constexpr glm::vec3 kAmongThem{-857.0f, 0.364f, -5.5f};  // in the middle cell
 }  // namespace
 
 int main(int argc, char** argv) {
+    nl::bench::TakeFixedFlag(argc, argv);
     if (argc > 2 && !std::strcmp(argv[1], "--preset"))
         return bench::RenderChapter(argv[2], "basement_bench",
                                     [](Engine& e, const bench::FrameFn& f) {

@@ -1,10 +1,9 @@
 // Block B "4SchoolBblock" on the father's later visit, its three creatures after him, and
 // in the footage with Carl, the cut scene's creature and the hunter: the load, the
-// headless frame and (with --render) the rendered frame at 1280x720, high on the default
-// threads and low on 2.
+// headless frame and (with --render) the rendered frame at 1280x720, low, medium and high on 2 threads and high on Mesa's default threads.
 //
 //   build/bench/bblock_bench
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bblock_bench --render
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bblock_bench --render [--fixed]
 //
 // Goals: load within 100 ms, headless frame within 0.3 ms; rendered, high within 16.7 ms
 // and low within 33 ms.
@@ -75,13 +74,12 @@ Run Play(Engine& engine, const Case& c, Renderer* renderer, SdlWindow* window) {
 }
 
 int Rendered(const char* preset) {
-    const bool high = !std::strcmp(preset, "high");
     Renderer renderer;
     auto window = nl::bench::OpenWindow(renderer, "bblock_bench");
     if (!window) return 1;
     SdlPlatform platform;
     Engine engine(platform);
-    nl::bench::PrepareGame(engine, "bblock-bench", high);
+    nl::bench::PrepareGame(engine, "bblock-bench", nl::bench::GraphicsLevel(preset));
     const char* threads = std::getenv("LP_NUM_THREADS");
     for (const Case& c : kCases) {
         Run r = Play(engine, c, &renderer, window.get());
@@ -95,6 +93,7 @@ int Rendered(const char* preset) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    nl::bench::TakeFixedFlag(argc, argv);
     if (argc > 2 && !std::strcmp(argv[1], "--preset")) {
         SoundRecipes::Install();
         return Rendered(argv[2]);

@@ -2,11 +2,11 @@
 // how long the scene takes to load (its level, the keypad, the yard's ten creatures, the
 // HUD, the stores and the nav mesh, and how much of it the nav mesh's bake is), and the
 // frame with the yard's creatures out, with the player at the back door and then in the
-// south yard among them: headless, and (with --render) rendered at 1280x720, high on
-// Mesa's default threads and low on 2.
+// south yard among them: headless, and (with --render) rendered at 1280x720, low, medium and
+// high on 2 threads and high on Mesa's default threads.
 //
 //   build/bench/exitor_bench
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/exitor_bench --render
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/exitor_bench --render [--fixed]
 //
 // Goals: the load within 100 ms, a headless frame within 0.3 ms; rendered, high within
 // 16.7 ms and low within 33 ms (p95).
@@ -69,6 +69,7 @@ GameObject* Stage(Engine& engine, const bench::FrameFn& frame, std::vector<doubl
 }  // namespace
 
 int main(int argc, char** argv) {
+    nl::bench::TakeFixedFlag(argc, argv);
     if (argc > 2 && !std::strcmp(argv[1], "--preset"))
         return bench::RenderChapter(argv[2], "exitor_bench",
                                     [](Engine& e, const bench::FrameFn& f) { return Stage(e, f, nullptr); },

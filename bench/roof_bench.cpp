@@ -2,10 +2,10 @@
 // creatures, the panel, the finale's cameras and panels, the HUD, the stores and the nav
 // mesh), and the frame with every creature out and coming for the player, first at the
 // first fence door and then among the last wave by the hut: headless, and (with --render)
-// rendered at 1280x720, high on Mesa's default threads and low on 2.
+// rendered at 1280x720, low, medium and high on 2 threads and high on Mesa's default threads.
 //
 //   build/bench/roof_bench
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/roof_bench --render
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/roof_bench --render [--fixed]
 //
 // Goals: the load within 100 ms, a headless frame within 0.3 ms; rendered, high within
 // 16.7 ms and low within 33 ms (p95).
@@ -68,6 +68,7 @@ constexpr glm::vec3 kByTheHut{31.0f, 15.811f, 42.5f};
 }  // namespace
 
 int main(int argc, char** argv) {
+    nl::bench::TakeFixedFlag(argc, argv);
     if (argc > 2 && !std::strcmp(argv[1], "--preset"))
         return bench::RenderChapter(argv[2], "roof_bench",
                                     [](Engine& e, const bench::FrameFn& f) {

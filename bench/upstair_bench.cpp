@@ -1,11 +1,11 @@
 // The upper floor "8SchoolUstKat 1": the load (its level, the dial padlock, the figures of
 // Milena and the ghosts, the HUD, the stores and the nav mesh), the headless frame at the
 // top of the stairs and with every apparition shown along the corridor, and (with --render)
-// the rendered frame at 1280x720 looking down the corridor, high on the default threads
-// and low on 2.
+// the rendered frame at 1280x720 looking down the corridor, low, medium and
+// high on 2 threads and high on Mesa's default threads.
 //
 //   build/bench/upstair_bench
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/upstair_bench --render
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/upstair_bench --render [--fixed]
 //
 // Goals: load within 100 ms, headless frame within 0.3 ms; rendered, high within 16.7 ms
 // and low within 33 ms.
@@ -64,13 +64,12 @@ bool Haunt(Engine& engine) {
 }
 
 int Rendered(const char* preset) {
-    const bool high = !std::strcmp(preset, "high");
     Renderer renderer;
     auto window = nl::bench::OpenWindow(renderer, "upstair_bench");
     if (!window) return 1;
     SdlPlatform platform;
     Engine engine(platform);
-    nl::bench::PrepareGame(engine, "upstair-bench", high);
+    nl::bench::PrepareGame(engine, "upstair-bench", nl::bench::GraphicsLevel(preset));
     engine.scenes.LoadNow(engine.scenes.BuildIndexOf(kScene));
     if (!Haunt(engine)) return 1;
     std::vector<double> ms;
@@ -84,8 +83,10 @@ int Rendered(const char* preset) {
                 preset, threads ? threads : "default", FrameFigures(ms).c_str(),
                 renderer.stats().scale);
     const RenderStats& st = renderer.stats();
-    std::printf("RESULT rendered corridor visible=%d culled=%d draws=%d lights=%d internal=%dx%d\n", st.scene.visibleObjects,
-                st.scene.culledObjects, st.scene.drawCalls, st.scene.lights, st.renderWidth, st.renderHeight);
+    std::printf("RESULT rendered corridor visible=%d culled=%d draws=%d lights=%d baked=%d pixel_lights=%d baked_triangles=%d pool=%d internal=%dx%d\n",
+                st.scene.visibleObjects, st.scene.culledObjects, st.scene.drawCalls, st.scene.lights, st.scene.bakedObjects,
+                st.scene.pixelLights, st.scene.bakedTriangles, st.scene.poolVertices,
+                st.renderWidth, st.renderHeight);
     engine.Shutdown();
     return 0;
 }
@@ -93,6 +94,7 @@ int Rendered(const char* preset) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    nl::bench::TakeFixedFlag(argc, argv);
     SoundRecipes::Install();
     if (argc > 2 && !std::strcmp(argv[1], "--preset")) return Rendered(argv[2]);
     const bool render = argc > 1 && !std::strcmp(argv[1], "--render");

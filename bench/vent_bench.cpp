@@ -1,7 +1,7 @@
 // The vent "9Vent" with its black ghost and horror girl shown, and the nightmare
 // "7Nightmare" with Milena and the second Jane on the roof: the load, the headless frame
-// and (with --render) the rendered frame at 1280x720, high on the default threads and low
-// on 2. The player stands where each scene's apparitions are in view.
+// and (with --render) the rendered frame at 1280x720, low, medium and
+// high on 2 threads and high on Mesa's default threads. The player stands where each scene's apparitions are in view.
 //
 //   build/bench/vent_bench
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/vent_bench --render [--fixed]
@@ -88,14 +88,13 @@ Measured Measure(Engine& engine, const Scenario& sc, Renderer* renderer, SdlWind
 }
 
 int Rendered(const char* preset, bool fixed) {
-    const bool high = !std::strcmp(preset, "high");
     Renderer renderer;
-    renderer.governor().enabled = !fixed;  // --fixed: every frame at the preset's top resolution
     auto window = nl::bench::OpenWindow(renderer, "vent_bench");
     if (!window) return 1;
+    renderer.governor().enabled = !fixed;  // --fixed: every frame at the preset's top resolution
     SdlPlatform platform;
     Engine engine(platform);
-    nl::bench::PrepareGame(engine, "vent-bench", high);
+    nl::bench::PrepareGame(engine, "vent-bench", nl::bench::GraphicsLevel(preset));
     const char* threads = std::getenv("LP_NUM_THREADS");
     for (const Scenario& sc : kScenarios) {
         Measured m = Measure(engine, sc, &renderer, window.get());
@@ -109,8 +108,9 @@ int Rendered(const char* preset, bool fixed) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    nl::bench::TakeFixedFlag(argc, argv);
     SoundRecipes::Install();
-    const bool fixed = argc > 1 && !std::strcmp(argv[argc - 1], "--fixed");
+    const bool fixed = nl::bench::FixedResolution();
     if (argc > 2 && !std::strcmp(argv[1], "--preset")) return Rendered(argv[2], fixed);
     const bool render = argc > 1 && !std::strcmp(argv[1], "--render");
     for (const Scenario& sc : kScenarios) {

@@ -82,6 +82,36 @@ TEST(Pages, TakingBlockAsPictureShowsItAddsItToTheJournalAndAStoreKeepsIt) {
     EXPECT_FALSE(g.Shown("Page0")) << "no pages lie on the roof";
 }
 
+// Walked away from a page into the next zone, its hand button goes and the page is no
+// longer the one a press would take; walked back, it is offered and taken again.
+TEST(Pages, LeavingThePagesZoneHidesItsHandAndForgetsThePage) {
+    struct Case {
+        const char* scene;
+        int page;
+        const char* elsewhere;  // a zone a few metres off
+    } cases[] = {
+        {"3SchoolAblock", 0, "Door3"},
+        {"4SchoolBblock", 1, "Door9"},
+        {"8SchoolUstKat 1", 1, "chest"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        PagesGame g;
+        g.Load(c.scene);
+        const std::string zone = "page" + std::to_string(c.page);
+        ASSERT_TRUE(g.Walk(zone));
+        EXPECT_TRUE(g.Shown("PageHand"));
+        ASSERT_TRUE(g.Walk(c.elsewhere));
+        EXPECT_FALSE(g.Shown("PageHand"));
+        EXPECT_FALSE(g.ps->Page0Bool || g.ps->Page1Bool || g.ps->Page2Bool);
+        EXPECT_FALSE(g.Press("PageHand"));
+        ASSERT_TRUE(g.Walk(zone));
+        ASSERT_TRUE(g.Press("PageHand"));
+        g.Frames(1);
+        EXPECT_FALSE(g.Active(g.ps->PagesGO[size_t(c.page)])) << "the page was not taken";
+    }
+}
+
 TEST(Pages, APageTakenButNeverCommittedIsLost) {
     PagesGame g;
     g.Load("4SchoolBblock");

@@ -32,6 +32,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game/GameScenes.h"
+#include "game/chapters/upstair/UpstairScript.h"
 #include "game/text/AblockText.h"
 #include "game/text/AchievementText.h"
 #include "game/text/BBlockText.h"
@@ -384,6 +385,7 @@ void Show(Scene& s, const char* name, bool shown) {
 struct Screen {
     const char* name;
     std::function<bool(Scene&, Lang)> setUp;
+    double settle = 0;  // game seconds it takes to come up
 };
 
 const std::vector<Screen>& Screens() {
@@ -411,6 +413,18 @@ const std::vector<Screen>& Screens() {
              ShowAchievementNotice(s, lang);
              return true;
          }},
+        // The upper floor's cut scene of the stairs' button, with everything shown before it.
+        {"cut scene",
+         [](Scene& s, Lang) {
+             ClickButton(s, "BasarimPanelOffButton");
+             ClickButton(s, "ResumeButton");
+             GameObject* o = s.Find("ActionCol");
+             auto* us = o ? o->GetComponent<UpstairScript>() : nullptr;
+             if (!us || s.engine().time.timeScale == 0) return false;
+             us->StairDugmeVoid();
+             return true;
+         },
+         3.0},
     };
     return screens;
 }
@@ -442,6 +456,7 @@ TEST(ScreenLayout, WhatIsDrawnTogetherKeepsApartOnScreenAndFitsItsBox) {
             t.Frames(2);
             for (const Screen& screen : Screens()) {
                 if (!screen.setUp(s, c.lang)) break;
+                t.Seconds(screen.settle);
                 for (const Case& look : looks) {
                     t.engine.input.screenSize = look.screen;
                     for (const Choice* ch : look.choices)

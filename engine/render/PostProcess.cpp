@@ -77,8 +77,8 @@ void main() {
     // averages to the pixel's own depth, so only concave places darken (the floor along
     // a wall, the ground under a crate). Samples are whole depth texels.
     //
-    // The pairs lie along fixed directions (across the screen, up it, then the two
-    // diagonals), the same for every pixel: a crease then darkens in a smooth band that
+    // The pairs lie along fixed directions (across the screen and up it), the same for
+    // every pixel: a crease then darkens in a smooth band that
     // fades as the pair stops straddling it. A direction turned at random per pixel
     // left speckles along every edge and corner, since with few pairs a pixel's pairs
     // straddle a crease or miss it by chance.
@@ -91,8 +91,10 @@ void main() {
         float radius = uRadius / max(d, 6.5);  // at most a fifteenth of the view
         float threshold = 0.02 + 0.0004 * d * d;
         for (int i = 0; i < pairs; ++i) {
-            vec2 dir = i == 0 ? vec2(1.0, 0.0) : i == 1 ? vec2(0.0, 1.0) : i == 2 ? vec2(0.7071, 0.7071) : vec2(0.7071, -0.7071);
-            ivec2 off = ivec2(round(dir * radius));
+            // Across and up the screen at the full radius, then at half of it: the
+            // darkening fades in two steps away from a crease.
+            vec2 dir = (i & 1) == 0 ? vec2(1.0, 0.0) : vec2(0.0, 1.0);
+            ivec2 off = ivec2(round(dir * radius * (i < 2 ? 1.0 : 0.5)));
             float s1 = LinearDepth(texelFetch(uDepthTex, clamp(c0 + off, ivec2(0), size - 1), 0).r);
             float s2 = LinearDepth(texelFetch(uDepthTex, clamp(c0 - off, ivec2(0), size - 1), 0).r);
             float diff = d - 0.5 * (s1 + s2);
@@ -112,20 +114,23 @@ void main() {
 
 // The last pass: the scene blown up to the window (nearest filtering), darkened by the
 // occlusion where there is one, then the screen effects once per window pixel.
+// Whole texels fetched, not filtered samples: a software rasteriser's sampling path costs
+// several times a fetch.
 const char* kCompositeFragment = R"(
-in vec2 vUv;
 uniform sampler2D uScene;
+uniform vec2 uToScene;  // scene pixels per window pixel
 #ifdef OCCLUSION
 uniform sampler2D uAo;
+uniform vec2 uToAo;
 #endif
 out vec4 fragColor;
 void main() {
-    vec3 c = texture(uScene, vUv).rgb;
+    ivec2 pixel = ivec2(gl_FragCoord.xy * uToScene);
+    vec3 c = texelFetch(uScene, pixel, 0).rgb;
 #ifdef OCCLUSION
-    c *= texture(uAo, vUv).r;
+    c *= texelFetch(uAo, ivec2(gl_FragCoord.xy * uToAo), 0).r;
 #endif
-    vec2 pixel = min(floor(vUv * uFxFrame.xy), uFxFrame.xy - 1.0);
-    fragColor = vec4(ApplyScreenEffects(c, pixel), 1.0);
+    fragColor = vec4(ApplyScreenEffects(c, vec2(pixel)), 1.0);
 }
 )";
 
@@ -179,8 +184,8 @@ void PostProcess::ComputeAmbientOcclusion(unsigned depth, int dw, int dh, const 
     DrawTriangle(vao_);
 }
 
-void PostProcess::Composite(unsigned color, int sceneWidth, int sceneHeight, unsigned ao, const PostSettings& s, int w,
-                            int h) {
+void PostProcess::Composite(unsigned color, int sceneWidth, int sceneHeight, unsigned ao, int aoWidth, int aoHeight,
+                            const PostSettings& s, int w, int h) {
     ShaderProgram& p = ao ? compositeAo_ : composite_;
     p.Use();
     SetEffects(p.id(), s, sceneWidth, sceneHeight);
@@ -188,7 +193,9 @@ void PostProcess::Composite(unsigned color, int sceneWidth, int sceneHeight, uns
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color);
     glUniform1i(p.Uniform("uScene"), 0);
+    glUniform2f(p.Uniform("uToScene"), float(sceneWidth) / float(w), float(sceneHeight) / float(h));
     if (ao) {
+        glUniform2f(p.Uniform("uToAo"), float(aoWidth) / float(w), float(aoHeight) / float(h));
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, ao);
         glUniform1i(p.Uniform("uAo"), 1);

@@ -38,10 +38,11 @@ public:
     // from a depth texture of depthWidth x depthHeight covering the same view.
     void ComputeAmbientOcclusion(unsigned depthTexture, int depthWidth, int depthHeight, const PostSettings& s,
                                  int width, int height);
-    // The scene's colour (sceneWidth x sceneHeight), times the occlusion when aoTexture is
-    // not 0, through the screen effects, stretched over the bound target of width x height.
-    void Composite(unsigned colorTexture, int sceneWidth, int sceneHeight, unsigned aoTexture, const PostSettings& s,
-                   int width, int height);
+    // The scene's colour (sceneWidth x sceneHeight), times the occlusion (aoWidth x
+    // aoHeight) when aoTexture is not 0, through the screen effects, stretched over the
+    // bound target of width x height.
+    void Composite(unsigned colorTexture, int sceneWidth, int sceneHeight, unsigned aoTexture, int aoWidth, int aoHeight,
+                   const PostSettings& s, int width, int height);
 
 private:
     ShaderProgram ao_, composite_, compositeAo_;

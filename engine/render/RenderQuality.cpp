@@ -16,7 +16,7 @@ RenderQuality RenderQuality::For(int qualityLevel, bool ao) {
         q.minScale = ao ? 0.5f : 0.4f;
     }
     q.ambientOcclusion = ao;
-    q.aoSamples = ao ? 4 : 0;
+    q.aoSamples = ao ? 8 : 0;
     return q;
 }
 

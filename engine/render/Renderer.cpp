@@ -106,9 +106,10 @@ void Renderer::Render(Engine& engine, int width, int height) {
         stats_.scene = scene_.stats();
         lap(&stats_.sceneMs);
         unsigned ao = 0;
+        int aw = 0, ah = 0;
         if (q.ambientOcclusion) {
             const int div = std::max(1, q.aoDivisor);
-            const int aw = std::max(1, rw / div), ah = std::max(1, rh / div);
+            aw = std::max(1, rw / div), ah = std::max(1, rh / div);
             // Nearest filtering: blocks of a few pixels suit the picture, and a filtered
             // fetch per window pixel costs a software rasteriser a good part of a frame.
             if (!aoTarget_.Ensure(aw, ah, false, false)) {
@@ -124,7 +125,7 @@ void Renderer::Render(Engine& engine, int width, int height) {
         // A textured triangle, not a framebuffer blit: the driver's blit of a scaled copy
         // had the longer tail.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        post_.Composite(sceneTarget_.colorTexture(), rw, rh, ao, ps, width, height);
+        post_.Composite(sceneTarget_.colorTexture(), rw, rh, ao, aw, ah, ps, width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
         lap(&stats_.postMs);

@@ -29,10 +29,6 @@ const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-// Baked copies only (zero otherwise): the shares of up to four fixed lamps' light at the
-// vertex, and those lamps' slots in uBakedColor.
-layout(location = 3) in vec4 aBake;
-layout(location = 12) in uvec4 aBakeLamps;
 // Per instance: the affine world matrix as three rows, colour, emission and pattern,
 // and the lights that reach the object.
 layout(location = 4) in vec4 iRow0;
@@ -44,10 +40,7 @@ layout(location = 9) in vec4 iPattern;   // x scale, y strength, z light count
 layout(location = 10) in uvec4 iLights0;
 layout(location = 11) in uvec4 iLights1;
 uniform mat4 uViewProj;
-uniform vec3 uBakedColor[64];  // each fixed lamp's colour times intensity this frame
-uniform int uMergedLights;     // baked objects' draw: the lights listed for all of them
 out vec3 vWorld;
-out vec3 vBaked;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
@@ -67,11 +60,9 @@ void main() {
     vec3 n = mat3(c0, c1, c2) * (aNormal / vec3(dot(c0, c0), dot(c1, c1), dot(c2, c2)));
     vNormal = normalize(n);
     vColor = aColor * iColor;
-    vBaked = aBake.x * uBakedColor[aBakeLamps.x] + aBake.y * uBakedColor[aBakeLamps.y] +
-             aBake.z * uBakedColor[aBakeLamps.z] + aBake.w * uBakedColor[aBakeLamps.w];
     vEmission = iEmission;
     vPatternStrength = iPattern.y;
-    vLightCount = int(iPattern.z) + uMergedLights;
+    vLightCount = int(iPattern.z);
     vLights0 = iLights0;
     vLights1 = iLights1;
     // Patterns are projected along the face's main axis in world space, so every
@@ -83,17 +74,57 @@ void main() {
 }
 )";
 
+// The baked objects, all in one draw: world-space vertices with their material's colours
+// and the shares of up to four fixed lamps' light.
+const char* kBakedVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in vec4 aBake;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aEmission;  // rgb, w pattern layer (-1 none)
+layout(location = 9) in vec4 aPattern;   // x scale, y strength
+layout(location = 12) in uvec4 aBakeLamps;
+uniform mat4 uViewProj;
+uniform vec3 uBakedColor[64];  // each fixed lamp's colour times intensity this frame
+out vec3 vWorld;
+out vec3 vBaked;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+flat out vec4 vEmission;
+flat out float vPatternStrength;
+void main() {
+    vWorld = aPos;
+    vNormal = aNormal;
+    vColor = aColor;
+    vBaked = aBake.x * uBakedColor[aBakeLamps.x] + aBake.y * uBakedColor[aBakeLamps.y] +
+             aBake.z * uBakedColor[aBakeLamps.z] + aBake.w * uBakedColor[aBakeLamps.w];
+    vEmission = aEmission;
+    vPatternStrength = aPattern.y;
+    vec3 an = abs(aNormal);
+    vUv = (an.x > an.y && an.x > an.z) ? aPos.zy : (an.y > an.z ? aPos.xz : aPos.xy);
+    vUv *= aPattern.x;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+// BAKED: the baked objects' draw, lit by the first uPixelLights lights (the same for
+// every pixel, so each is read once, not gathered per pixel).
 const char* kLitFragment = R"(
 in vec3 vWorld;
-in vec3 vBaked;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 flat in vec4 vEmission;
 flat in float vPatternStrength;
+#ifdef BAKED
+in vec3 vBaked;
+uniform int uPixelLights;
+#else
 flat in int vLightCount;
 flat in uvec4 vLights0;
 flat in uvec4 vLights1;
+#endif
 uniform vec3 uAmbient;
 // Every light in one form, so the loop has no branches: a point, the inverse of its
 // range (0: no fall-off), a cone (a point light's takes everything) and a colour. A
@@ -113,9 +144,14 @@ void main() {
         float p = texture(uPatterns, vec3(vUv, vEmission.w)).r;
         base *= 1.0 - vPatternStrength * (1.0 - p);
     }
+#ifdef BAKED
     vec3 light = uAmbient + vBaked;
+    for (int i = 0; i < uPixelLights; ++i) {
+#else
+    vec3 light = uAmbient;
     for (int k = 0; k < vLightCount; ++k) {
         int i = int(k < 4 ? vLights0[k] : vLights1[k - 4]);
+#endif
         vec4 lp = uLightPos[i];
         vec4 lc = uLightColor[i];
         vec4 ld = uLightDir[i];
@@ -286,12 +322,17 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init(bool desktopGl, std::string* error) {
-    if (!lit_.Build("lit", desktopGl, kLitVertex, kLitFragment, error)) return false;
-    auto U = [&](const char* n) { return lit_.Uniform(n); };
-    u_ = {U("uViewProj"), U("uAmbient"), U("uLightPos"), U("uLightColor"), U("uLightDir"),
-          U("uCameraPos"), U("uFogColor"), U("uFogParams"), U("uPatterns")};
-    u_bakedColor_ = U("uBakedColor");
-    u_mergedLights_ = U("uMergedLights");
+    const std::string bakedFragment = std::string("#define BAKED\n") + kLitFragment;
+    if (!lit_.Build("lit", desktopGl, kLitVertex, kLitFragment, error) ||
+        !baked_.Build("baked lit", desktopGl, kBakedVertex, bakedFragment.c_str(), error))
+        return false;
+    auto uniforms = [](ShaderProgram& p) {
+        auto U = [&](const char* n) { return p.Uniform(n); };
+        return Uniforms{U("uViewProj"), U("uAmbient"), U("uLightPos"), U("uLightColor"), U("uLightDir"), U("uCameraPos"),
+                        U("uFogColor"), U("uFogParams"), U("uPatterns"), U("uBakedColor"), U("uPixelLights")};
+    };
+    u_ = uniforms(lit_);
+    ub_ = uniforms(baked_);
     glGenBuffers(1, &instanceBuffer_);
     for (int i = 0; i < 5; ++i) primitives_[i] = Upload(MeshData::Shared(PrimitiveType(i)));
     MakePatterns();
@@ -506,14 +547,41 @@ void SceneRenderer::Bake(Placed& p, const MeshRenderer& r, const GpuMesh& shared
             const bool positive = f % 2 == 0;
             glm::vec3 normal(0.0f);
             normal[a] = positive ? 1.0f : -1.0f;
+            // A face that turns its back on every lamp reaching the object gets no light:
+            // no cells inside, only the vertices along its edges that the faces beside it
+            // share (a fan from its middle), so no edge has a vertex on one side only.
+            glm::vec3 middle;
+            middle[a] = positive ? coord[a].back() : coord[a].front();
+            middle[u] = 0.5f * (coord[u].front() + coord[u].back());
+            middle[v] = 0.5f * (coord[v].front() + coord[v].back());
+            const glm::vec3 wMiddle(model * glm::vec4(middle, 1.0f));
+            const glm::vec3 wNormal = glm::mat3(model) * (normal / (scale * scale));
+            bool lit = false;
+            for (const Reaching& l : reaching) lit = lit || glm::dot(wNormal, glm::vec3(l.uPos) - wMiddle) > 0.0f;
             const uint32_t base = uint32_t(pos.size());
+            auto at = [&](int i, int j) {
+                glm::vec3 q;
+                q[a] = middle[a];
+                q[u] = coord[u][size_t(i)];
+                q[v] = coord[v][size_t(j)];
+                return q;
+            };
+            if (!lit) {
+                pos.push_back(middle);
+                nrm.push_back(normal);
+                // The edges counter-clockwise seen from outside: +u, +v, -u, -v.
+                for (int i = 0; i < n[u]; ++i) pos.push_back(at(i, 0));
+                for (int j = 0; j < n[v]; ++j) pos.push_back(at(n[u], j));
+                for (int i = n[u]; i > 0; --i) pos.push_back(at(i, n[v]));
+                for (int j = n[v]; j > 0; --j) pos.push_back(at(0, j));
+                const uint32_t ring = uint32_t(pos.size()) - base - 1;
+                nrm.resize(pos.size(), normal);
+                for (uint32_t k = 0; k < ring; ++k) idx.insert(idx.end(), {base, base + 1 + k, base + 1 + (k + 1) % ring});
+                continue;
+            }
             for (int j = 0; j <= n[v]; ++j) {
                 for (int i = 0; i <= n[u]; ++i) {
-                    glm::vec3 q;
-                    q[a] = positive ? coord[a].back() : coord[a].front();
-                    q[u] = coord[u][size_t(i)];
-                    q[v] = coord[v][size_t(j)];
-                    pos.push_back(q);
+                    pos.push_back(at(i, j));
                     nrm.push_back(normal);
                 }
             }
@@ -806,35 +874,51 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
     const double t1 = NowMs();
     stats_.gatherMs = t1 - t0;
 
-    lit_.Use();
-    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3f(u_.ambient, env.ambientLight.r, env.ambientLight.g, env.ambientLight.b);
-    glUniform3f(u_.cameraPos, camPos.x, camPos.y, camPos.z);
-    glUniform3f(u_.fogColor, env.fogColor.r, env.fogColor.g, env.fogColor.b);
-    float fogMode = !env.fog ? 0.0f : env.fogMode == FogMode::Linear ? 1.0f : env.fogMode == FogMode::Exponential ? 2.0f : 3.0f;
-    glUniform4f(u_.fogParams, fogMode, env.fogDensity, env.fogStart, env.fogEnd);
+    // The lights the baked objects get per pixel (those not baked: the flashlight, a
+    // muzzle flash, a lamp on the move), nearest relative to reach first, go to the front
+    // of the list, where the baked draw reads them.
+    int pixelLights = 0;
     {
-        std::vector<glm::vec4> pos, col, dir;
-        for (auto& l : lights) pos.push_back(l.uPos), col.push_back(l.uColor), dir.push_back(l.uDir);
+        std::vector<std::pair<float, int>> order;
+        for (int i = 0; i < int(lights.size()); ++i) {
+            const SceneLight& l = lights[size_t(i)];
+            if (l.bakedSlot >= 0) continue;
+            order.push_back({l.type == LightType::Directional ? -1.0f : glm::length(glm::vec3(l.pos) - camPos) / l.pos.w, i});
+        }
+        std::stable_sort(order.begin(), order.end());
+        pixelLights = std::min(int(order.size()), std::clamp(quality.maxLightsPerObject, 0, kMaxObjectLights));
+        std::vector<SceneLight> sorted;
+        std::vector<bool> taken(lights.size(), false);
+        for (int k = 0; k < pixelLights; ++k) sorted.push_back(lights[size_t(order[size_t(k)].second)]), taken[size_t(order[size_t(k)].second)] = true;
+        for (size_t i = 0; i < lights.size(); ++i)
+            if (!taken[i]) sorted.push_back(lights[i]);
+        lights = std::move(sorted);
+    }
+    std::array<glm::vec3, kMaxBakedLamps> bakedColors{};
+    for (size_t i = 0; i < lamps_.size(); ++i)
+        if (lamps_[i].light && lamps_[i].on && lamps_[i].still >= kRest) bakedColors[i] = lamps_[i].color;
+    std::vector<glm::vec4> lightPos, lightCol, lightDir;
+    for (auto& l : lights) lightPos.push_back(l.uPos), lightCol.push_back(l.uColor), lightDir.push_back(l.uDir);
+    const float fogMode = !env.fog ? 0.0f : env.fogMode == FogMode::Linear ? 1.0f : env.fogMode == FogMode::Exponential ? 2.0f : 3.0f;
+    for (auto [program, u] : {std::pair{&baked_, &ub_}, std::pair{&lit_, &u_}}) {
+        program->Use();
+        glUniformMatrix4fv(u->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3f(u->ambient, env.ambientLight.r, env.ambientLight.g, env.ambientLight.b);
+        glUniform3f(u->cameraPos, camPos.x, camPos.y, camPos.z);
+        glUniform3f(u->fogColor, env.fogColor.r, env.fogColor.g, env.fogColor.b);
+        glUniform4f(u->fogParams, fogMode, env.fogDensity, env.fogStart, env.fogEnd);
         if (!lights.empty()) {
             GLsizei n = GLsizei(lights.size());
-            glUniform4fv(u_.lightPos, n, glm::value_ptr(pos[0]));
-            glUniform4fv(u_.lightColor, n, glm::value_ptr(col[0]));
-            glUniform4fv(u_.lightDir, n, glm::value_ptr(dir[0]));
+            glUniform4fv(u->lightPos, n, glm::value_ptr(lightPos[0]));
+            glUniform4fv(u->lightColor, n, glm::value_ptr(lightCol[0]));
+            glUniform4fv(u->lightDir, n, glm::value_ptr(lightDir[0]));
         }
+        glUniform1i(u->patterns, 0);
+        if (u->bakedColor >= 0) glUniform3fv(u->bakedColor, kMaxBakedLamps, glm::value_ptr(bakedColors[0]));
+        if (u->pixelLights >= 0) glUniform1i(u->pixelLights, pixelLights);
     }
-    {
-        std::array<glm::vec3, kMaxBakedLamps> baked{};
-        for (size_t i = 0; i < lamps_.size(); ++i)
-            if (lamps_[i].light && lamps_[i].on && lamps_[i].still >= kRest) baked[i] = lamps_[i].color;
-        glUniform3fv(u_bakedColor_, kMaxBakedLamps, glm::value_ptr(baked[0]));
-    }
-    // Meshes that are not baked copies read no baked light.
-    glVertexAttrib4f(3, 0, 0, 0, 0);
-    glVertexAttribI4ui(12, 0, 0, 0, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, patternTexture_);
-    glUniform1i(u_.patterns, 0);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -947,30 +1031,16 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
     }
     if (!merged.empty()) {
-        // The lights not baked into them, nearest (relative to reach) first, for all.
-        std::vector<std::pair<float, int>> order;
-        for (int i = 0; i < int(lights.size()); ++i) {
-            const SceneLight& l = lights[size_t(i)];
-            if (l.bakedSlot >= 0) continue;
-            order.push_back({l.type == LightType::Directional ? -1.0f : glm::length(glm::vec3(l.pos) - camPos) / l.pos.w, i});
-        }
-        std::stable_sort(order.begin(), order.end());
-        if (int(order.size()) > maxLights) order.resize(size_t(maxLights));
-        GLuint list[8] = {};
-        for (size_t k = 0; k < order.size(); ++k) list[k] = GLuint(order[k].second);
         UploadPool();
+        baked_.Use();
         glBindVertexArray(poolVao_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, poolIbo_);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(merged.size() * sizeof(uint32_t)), merged.data(), GL_STREAM_DRAW);
-        glVertexAttrib4f(2, 1, 1, 1, 1);
-        glVertexAttrib4f(4, 1, 0, 0, 0);
-        glVertexAttrib4f(5, 0, 1, 0, 0);
-        glVertexAttrib4f(6, 0, 0, 1, 0);
-        glVertexAttribI4ui(10, list[0], list[1], list[2], list[3]);
-        glVertexAttribI4ui(11, list[4], list[5], list[6], list[7]);
-        glUniform1i(u_mergedLights_, int(order.size()));
         glDrawElements(GL_TRIANGLES, GLsizei(merged.size()), GL_UNSIGNED_INT, nullptr);
-        glUniform1i(u_mergedLights_, 0);
+        lit_.Use();
+        stats_.pixelLights = pixelLights;
+        stats_.bakedTriangles = int(merged.size() / 3);
+        stats_.poolVertices = int(pool_.size());
         ++stats_.drawCalls;
     }
     bool blending = false;

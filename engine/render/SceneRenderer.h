@@ -37,6 +37,9 @@ struct SceneStats {
     int lights = 0;
     int bakedObjects = 0;  // drawn with their fixed lamps' light baked in
     int bakedLamps = 0;
+    int pixelLights = 0;  // lights worked out per pixel on the baked objects
+    int bakedTriangles = 0;  // in the baked objects' draw
+    int poolVertices = 0;
     double gatherMs = 0;  // walking the scene, culling, sorting (CPU)
     double issueMs = 0;   // handing the draws to the driver (CPU)
 };
@@ -84,10 +87,12 @@ private:
     GpuMesh* MeshFor(const class MeshRenderer& r);
     void MakePatterns();
 
-    ShaderProgram lit_;
-    struct {
-        int viewProj, ambient, lightPos, lightColor, lightDir, cameraPos, fogColor, fogParams, patterns;
-    } u_{};
+    ShaderProgram lit_, baked_;
+    struct Uniforms {
+        int viewProj, ambient, lightPos, lightColor, lightDir, cameraPos, fogColor, fogParams, patterns, bakedColor,
+            pixelLights;
+    };
+    Uniforms u_{}, ub_{};
     unsigned instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
     GpuMesh primitives_[5];
@@ -141,7 +146,6 @@ private:
     std::unordered_map<const class MeshRenderer*, Placed> placed_;
     const Scene* lastScene_ = nullptr;
     std::string lastSceneName_;
-    int u_bakedColor_ = -1, u_mergedLights_ = -1;
     std::vector<BakedVertex> pool_;
     size_t poolHoles_ = 0;      // vertices of copies given up, still in the pool
     size_t poolUploaded_ = 0;   // the buffer's size in vertices

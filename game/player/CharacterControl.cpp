@@ -16,6 +16,7 @@
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/player/PlayerPrefHealt.h"
 #include "game/shell/DilAyar.h"
+#include "game/shell/ComfortPref.h"
 #include "game/shell/MouseSensivity.h"
 
 namespace nl {
@@ -33,6 +34,8 @@ Routine CharacterControl::CodeFalseIE() {
     if (pphs) pphs->enabled = false;
     if (PauseMenuPanelGO) PauseMenuPanelGO->SetActive(false);
 }
+
+float CharacterControl::VerticalLookSign() const { return ComfortValues::Read(settings()).invertLook == 1 ? -1.0f : 1.0f; }
 
 float CharacterControl::Sensitivity() const { return mss ? mss->SensivityPref : MouseSensivity::kDefault; }
 
@@ -73,7 +76,7 @@ void CharacterControl::Update() {
     // (a hand-edited sensitivity) turns nothing rather than making the angles NaN.
     const glm::vec2 turn = LookAxis * sens;
     if (canMove && std::isfinite(turn.x) && std::isfinite(turn.y)) {
-        rotationX = std::clamp(rotationX - turn.y, -lookXLimit, lookXLimit);
+        rotationX = std::clamp(rotationX - VerticalLookSign() * turn.y, -lookXLimit, lookXLimit);
         if (playerCamera)
             playerCamera->gameObject->transform.localRotation = glm::angleAxis(glm::radians(rotationX), glm::vec3(1, 0, 0));
         body.localRotation = body.localRotation * glm::angleAxis(glm::radians(turn.x), glm::vec3(0, 1, 0));

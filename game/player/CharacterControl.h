@@ -76,6 +76,9 @@ public:
 
     // Look sensitivity in degrees per pixel (the stored setting, 0.3 without one).
     float Sensitivity() const;
+    // 1, or -1 while the player has inverted the vertical look (touch drag, mouse and
+    // right stick all reach the view through LookAxis, so all three turn the other way).
+    float VerticalLookSign() const;
 
 private:
     void Footsteps(float forwardAmount);

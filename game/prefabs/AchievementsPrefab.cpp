@@ -176,11 +176,13 @@ AchievementsPrefab AchievementsPrefab::Build(Scene& scene, GameObject* canvas, D
     // Under the pause menu and the list the pop-up keeps out of sight (its time runs on
     // once the game does), clear of their titles and tabs.
     auto* under = holder->AddComponent<HiddenUnderMenus>();
-    under->element = a.notification;
+    under->elements = {a.notification};
     under->menus = {title};
     under->onTop = {a.notification};
     if (pauseMenu) under->onTop.insert(under->onTop.end(), {pauseMenu->blocker, pauseMenu->pausePanel});
     under->onTop.push_back(a.list);
+    // The accessibility panel, opened from the pause menu's settings, over all of it.
+    if (pauseMenu && pauseMenu->comfort.panel) under->onTop.push_back(pauseMenu->comfort.panel);
     if (pauseMenu) {
         under->menus.push_back(pauseMenu->pausePanel);
         bs->PauseMenuGO = pauseMenu->pausePanel;

@@ -14,15 +14,16 @@ void HiddenUnderMenus::Start() {
 }
 
 void HiddenUnderMenus::LateUpdate() {
-    if (!element) return;
     const bool covered =
         std::any_of(menus.begin(), menus.end(), [](GameObject* m) { return m && m->activeInHierarchy(); });
     if (covered) {
-        EachGraphic(element, [this](Graphic* g) {
-            if (!g->enabled) return;
-            g->enabled = false;
-            switchedOff_.push_back(g);
-        });
+        for (GameObject* element : elements)
+            if (element)
+                EachGraphic(element, [this](Graphic* g) {
+                    if (!g->enabled) return;
+                    g->enabled = false;
+                    switchedOff_.push_back(g);
+                });
     } else {
         for (Graphic* g : switchedOff_) g->enabled = true;
         switchedOff_.clear();

@@ -1,8 +1,10 @@
 #pragma once
-// Keeps an element's pictures off while a menu that fills the middle of the screen is open
-// (the pause menu, the achievements list), so a pop-up never lies over a menu's title or
-// buttons; they come back as the menu closes. Only the pictures are switched off: the
-// element stays active, so whatever shows or hides it, and its routines, go on as before.
+// Keeps elements' pictures off while something that takes the screen is shown (the pause
+// menu or the achievements list over the achievement pop-up; a cut scene's letterbox bars
+// over the HUD's read-outs), so nothing lies over a menu's title or a cut scene's view;
+// they come back as it goes. Only the pictures are switched off (and with them the
+// touches of buttons): the elements stay active, so whatever shows or hides them, and
+// their routines, go on as before.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -14,8 +16,8 @@ class Graphic;
 
 class HiddenUnderMenus : public Behaviour {
 public:
-    GameObject* element = nullptr;
-    std::vector<GameObject*> menus;  // any of them shown hides the element
+    std::vector<GameObject*> elements;
+    std::vector<GameObject*> menus;  // any of them shown hides the elements
     // Laid over everything else of their canvas once the scene is built, in this order
     // (the element, then the menus), so that no button a chapter adds later (the offer of
     // ammunition) lies over a menu or takes its touches.

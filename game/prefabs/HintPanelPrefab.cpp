@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/prefabs/ChapterShell.h"
+#include "game/meta/ObjectiveLine.h"
 #include "game/meta/SoruIsareti.h"
 #include "game/meta/SoruIsaretiGenel.h"
 #include "game/prefabs/HudKeys.h"
@@ -45,6 +46,16 @@ S* ReadOnly(S* own, GameObject* holder) {
     S* copy = holder->AddComponent<S>();
     copy->enabled = false;
     return copy;
+}
+
+// The objective reminder on the HUD's line under the health, from the same rules as the panel.
+void AddObjectiveLine(const HudPrefab& hud, DilNumber* dns, std::function<const Msg*()> objective) {
+    if (!hud.canvas || !hud.hintText) return;
+    auto* line = hud.canvas->AddComponent<ObjectiveLine>();
+    line->objective = std::move(objective);
+    line->line = hud.hintText;
+    line->hintButton = hud.hintButton;
+    line->dns = dns;
 }
 
 }  // namespace
@@ -91,6 +102,7 @@ SoruIsareti* HintPanelPrefab::BuildHome(Scene& scene, const HudPrefab& hud, DilN
     s->sis = s;
     h.closeButton->Bind(s, &SoruIsareti::SoruPanelOffVoid, "SoruPanelOffVoid");
     BindHintButton(hud, s);
+    AddObjectiveLine(hud, dns, [home]() -> const Msg* { return home ? SoruIsareti::Objective(*home) : nullptr; });
     return s;
 }
 
@@ -110,6 +122,7 @@ SoruIsaretiGenel* HintPanelPrefab::BuildGeneral(Scene& scene, const HudPrefab& h
     s->sigs = s;
     h.closeButton->Bind(s, &SoruIsaretiGenel::SoruPanelOffVoid, "SoruPanelOffVoid");
     BindHintButton(hud, s);
+    AddObjectiveLine(hud, shell.dns, [s] { return s->Objective(); });
     return s;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/player/FixedTouchField2.h"
 #include "game/player/JoyStick.h"
+#include "game/prefabs/ComfortHud.h"
 #include "game/prefabs/HudKeys.h"
 #include "game/prefabs/LabelBacking.h"
 #include "game/prefabs/PrefabUi.h"
@@ -156,14 +157,14 @@ HudPrefab HudPrefab::Build(Scene& s) {
     // fit, and the plate covers only the lines, so little of what a remark speaks of.
     // Its width is what the screen leaves between the crouch and medkit buttons on the left
     // and the reload button on the right (a 4:3 screen leaves less than 16:9).
-    GameObject* subBack = PrefabUi::Element(s, "SubtitleBacking", c, 0.5f, 1.0f, 0, -220, 720, 160);
+    GameObject* subBack = PrefabUi::Element(s, "SubtitleBacking", c, 0.5f, 1.0f, 0, -235, 720, 160);
     {
         constexpr float left = 615.0f, right = 535.0f;
         auto* rt = subBack->GetComponent<RectTransform>();
         rt->anchorMin = {0.0f, 1.0f};
         rt->anchorMax = {1.0f, 1.0f};
         rt->sizeDelta = {-(left + right), 160.0f};
-        rt->anchoredPosition = {(left - right) * 0.5f, -220.0f};
+        rt->anchoredPosition = {(left - right) * 0.5f, -235.0f};
     }
     h.subtitle = PrefabUi::Label(s, "SubtitleText", subBack, {0.5f, 0.5f, 0, 0, 700, 150}, "", 42, kLabel);
     h.subtitle->gameObject->GetComponent<RectTransform>()->Stretch(5);
@@ -186,6 +187,18 @@ HudPrefab HudPrefab::Build(Scene& s) {
 
     h.touchControls = c->AddComponent<TouchControls>();
     h.touchControls->widgets = {stick, look, crouch};
+
+    // The comfort options: the touch controls' size, opacity and hand, the subtitle's size
+    // and plate.
+    auto* comfort = c->AddComponent<ComfortHud>();
+    comfort->leftControls = {stick, crouch, h.medkitUseButton};
+    comfort->rightControls = {h.baseballFireButton,   h.revolverFireButton, h.sawoffFireButton,
+                              h.revolverReloadButton, h.sawoffReloadButton, h.weaponSwitchButton,
+                              h.actionPlace};
+    comfort->actionLabel = actionBack;
+    comfort->lookArea = look;
+    comfort->subtitleBacking = subBack;
+    comfort->subtitle = h.subtitle;
 
     h.keys = c->AddComponent<HudKeys>();
     h.keys->bindings = {

@@ -7,6 +7,7 @@
 #include "engine/render/ScreenEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "game/prefabs/ComfortPanelPrefab.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/shell/GraphicPref.h"
 #include "game/shell/GraphicSetting.h"
@@ -57,24 +58,24 @@ PauseMenuPrefab PauseMenuPrefab::Build(Scene& scene, GameObject* canvas, DilNumb
     p.settingPanel = PrefabUi::Element(scene, "SettingPanel", p.pausePanel, 0.5f, 0.5f, 0, 20, 1300, 460);
     PrefabUi::AddImage(p.settingPanel, glm::vec4(0.09f, 0.09f, 0.1f, 0.9f));
     p.settingPanel->AddComponent<GraphicSetting>();
-    GameObject* gcap = PrefabUi::Element(scene, "GraphicCaption", p.settingPanel, 0.5f, 0.5f, 0, -160, 800, 60);
+    GameObject* gcap = PrefabUi::Element(scene, "GraphicCaption", p.settingPanel, 0.5f, 0.5f, 0, -180, 800, 60);
     PrefabUi::Translate(gcap, PrefabUi::AddText(gcap, std::string(kPauseGraphic[Lang::English]), 44), dns,
                         kPauseGraphic);
-    Button* low = button("LowButton", p.settingPanel, -380, -70, 340, 90, &kPauseLow);
-    Button* medium = button("MediumButton", p.settingPanel, 0, -70, 340, 90, &kPauseMedium);
-    Button* high = button("HighButton", p.settingPanel, 380, -70, 340, 90, &kPauseHigh);
+    Button* low = button("LowButton", p.settingPanel, -380, -100, 340, 90, &kPauseLow);
+    Button* medium = button("MediumButton", p.settingPanel, 0, -100, 340, 90, &kPauseMedium);
+    Button* high = button("HighButton", p.settingPanel, 380, -100, 340, 90, &kPauseHigh);
     low->Bind(p.graphicPref, &GraphicPref::LowButton, "LowButton");
     medium->Bind(p.graphicPref, &GraphicPref::MediumButton, "MediumButton");
     high->Bind(p.graphicPref, &GraphicPref::HightButton, "HightButton");
 
-    GameObject* scap = PrefabUi::Element(scene, "SensivityCaption", p.settingPanel, 0.5f, 0.5f, 0, 60, 800, 60);
+    GameObject* scap = PrefabUi::Element(scene, "SensivityCaption", p.settingPanel, 0.5f, 0.5f, 0, -15, 800, 60);
     PrefabUi::Translate(scap, PrefabUi::AddText(scap, std::string(kPauseSensitivity[Lang::English]), 44), dns,
                         kPauseSensitivity);
-    button("SenEksButton", p.settingPanel, -260, 150, 140, 90, nullptr, "-")
+    button("SenEksButton", p.settingPanel, -260, 65, 140, 90, nullptr, "-")
         ->Bind(p.mouseSensivity, &MouseSensivity::SenEks, "SenEks");
-    GameObject* value = PrefabUi::Element(scene, "SensivityText", p.settingPanel, 0.5f, 0.5f, 0, 150, 300, 90);
+    GameObject* value = PrefabUi::Element(scene, "SensivityText", p.settingPanel, 0.5f, 0.5f, 0, 65, 300, 90);
     p.sensivityText = PrefabUi::AddText(value, "", 48);
-    button("SenArtButton", p.settingPanel, 260, 150, 140, 90, nullptr, "+")
+    button("SenArtButton", p.settingPanel, 260, 65, 140, 90, nullptr, "+")
         ->Bind(p.mouseSensivity, &MouseSensivity::SenArt, "SenArt");
 
     // Notes tab: the journal of collected pages is authored inside it.
@@ -95,6 +96,11 @@ PauseMenuPrefab PauseMenuPrefab::Build(Scene& scene, GameObject* canvas, DilNumb
     p.pauseButton = PrefabUi::Element(scene, "PauseButton", canvas, 1.0f, 0.0f, -90, 90, 120, 120);
     PrefabUi::AddImage(p.pauseButton, glm::vec4(0.16f, 0.15f, 0.14f, 0.8f), "pause");
     p.pauseButton->AddComponent<Button>()->Bind(p.pauseMenu, &PauseMenu::PauseMenuVoid, "PauseMenuVoid");
+
+    // The accessibility options: their button at the foot of the settings tab, their panel
+    // over the whole pause menu and its button.
+    p.comfort = ComfortPanelPrefab::Build(scene, canvas, p.settingPanel, UiPlace{0.5f, 0.5f, 0, 170, 620, 80},
+                                          p.pausePanel, dns, source, click);
 
     // Wiring.
     PauseMenu* pm = p.pauseMenu;

@@ -1,13 +1,15 @@
 #pragma once
 // The pause menu of a chapter scene: the on-screen pause button, the layer that blocks the
 // movement widgets while paused, and the pause panel with its settings and notes tabs
-// (graphics level, look sensitivity), the achievements button, restart, main menu and
+// (graphics level, look sensitivity, the accessibility panel), the achievements button, restart, main menu and
 // resume. The behaviours (PauseMenu, GraphicPref, MouseSensivity) sit on an object that is
 // always active, so they start with the scene whatever the panel shows.
 //
 // The pause panel is authored hidden. The player behaviour also hides it 0.5 s into the
 // chapter (give it `pausePanel`); that only repeats what is already so.
 #include <array>
+
+#include "game/prefabs/ComfortPanelPrefab.h"
 
 namespace nl {
 
@@ -36,6 +38,7 @@ struct PauseMenuPrefab {
     GameObject* notesPanel = nullptr;   // "NotesPanel": the journal goes inside
     Button* achievementsButton = nullptr;  // "AchievementsButton", bound by the achievements
     Text* sensivityText = nullptr;         // "SensivityText", written by the player behaviour
+    ComfortPanelPrefab comfort;            // "ComfortPanel" and its "ComfortButton" in the settings tab
 
     // Builds onto `canvas` (an object with a Canvas). `ambientOcclusion` are the scene's
     // five ambient-occlusion effects (null entries allowed); `click` defaults to a tick

@@ -40,6 +40,7 @@
 #include "game/prefabs/PagesPrefab.h"
 #include "game/prefabs/PickupsPrefab.h"
 #include "game/prefabs/PrefabUi.h"
+#include "game/prefabs/TapeCounter.h"
 #include "game/prefabs/ViewfinderPrefab.h"
 #include "game/prefabs/SavePointPrefab.h"
 #include "game/prefabs/WeaponsPrefab.h"
@@ -68,7 +69,8 @@ constexpr glm::vec3 kCreatureFeet[10] = {
 GameObject* Viewfinder(Scene& scene, GameObject* canvas, const char* name) {
     GameObject* v = ViewfinderPrefab::Build(scene, canvas, name);
     const glm::vec4 ink{0.92f, 0.92f, 0.88f, 0.9f};
-    PrefabUi::Label(scene, "TapeCounter", v, {0.5f, 1, -170, -50, 320, 60}, "00:13:07  SP", 40, ink);
+    Text* counter = PrefabUi::Label(scene, "TapeCounter", v, {0.5f, 1, -170, -50, 320, 60}, "00:13:07  SP", 40, ink);
+    counter->gameObject->AddComponent<TapeCounter>()->label = counter;
     PrefabUi::Label(scene, "TapeDate", v, {0.5f, 1, 170, -50, 320, 60}, "OCT 13  23:48", 40, ink);
     return v;
 }

@@ -94,6 +94,10 @@ Routine Home::SublitleFalseIE() {
 void Home::GirisVoid() {
     if (girisStarted_) return;  // the opening plays once
     girisStarted_ = true;
+    // From the tap on, the opening's black panel stands over the view and the HUD stays
+    // away until the player has the controls, so neither flashes up in between.
+    Show(GirisPanel, true);
+    SetUiGO(false);
     StartRoutine(GirisPanelIe(), "GirisPanelIe");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ChapterTable.h"
+#include "game/prefabs/ComfortPanelPrefab.h"
 #include "game/prefabs/LanguageMark.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/prefabs/SaveNoticePrefab.h"
@@ -238,7 +239,8 @@ void MenuScene::Build(Scene& scene) {
     menu->NewgamePlusOkButton = okPlus->gameObject;
     dPanel->SetActive(false);
 
-    // Settings panel: the seven languages (named in their own language) and the graphics level.
+    // Settings panel: the seven languages (named in their own language), the graphics level
+    // and the accessibility options.
     GameObject* sPanel = FullPanel(scene, canvas, "Settingpanel", kPanel);
     menu->Settingpanel = sPanel;
     struct LangButton {
@@ -304,6 +306,8 @@ void MenuScene::Build(Scene& scene) {
     MakeButton(scene, sPanel, "SettingOffButton", UiPlace{1.0f, 0.0f, -110, 110, 150, 150}, "SettingOffLabel",
                       kNo, 80)
         ->Bind(menu, &levelgecis::SettingOffVoid, "SettingOffVoid");
+    // The accessibility options: their button above the languages, their panel over the settings.
+    ComfortPanelPrefab::Build(scene, canvas, sPanel, UiPlace{0.5f, 0.0f, 0, 110, 700, 120}, sPanel, dns, sound, click);
     sPanel->SetActive(false);
 
     // Please-wait panel: a dim veil for 1.5 s after a language choice. It lets touches through,

@@ -23,6 +23,7 @@
 #include "game/player/FixedTouchField2.h"
 #include "game/player/JoyStick.h"
 #include "game/player/Medkit.h"
+#include "game/prefabs/CreaturePrefab.h"
 #include "game/prefabs/CutSceneRig.h"
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/LoadingPanelPrefab.h"
@@ -30,6 +31,7 @@
 #include "game/prefabs/PickupsPrefab.h"
 #include "game/prefabs/PrefabUi.h"
 #include "game/meta/SoruIsaretiGenel.h"
+#include "game/prefabs/HiddenUnderMenus.h"
 #include "game/puzzles/ChessPadlock.h"
 #include "game/puzzles/ChestPrefab.h"
 #include "game/puzzles/dial/DialPadlockPrefab.h"
@@ -146,9 +148,20 @@ void UpstairScene::Build(Scene& scene) {
     us->LibraryDoorGO = {level.Get("LibrarySideOpen"), level.Get("LibrarySideShut")};
     us->DoorLibrary0Anim = level.Door("LibrarySideOpen/Door");
     us->FootStepSound = rig.footStepAsphalt ? rig.footStepAsphalt->GetComponent<AudioSource>() : nullptr;
+    // The floor's ghosts. Those at the ends of the ways (the terrace, the corridor's ends, the
+    // principal's room) haunt where they show; the one by the library door, in the way
+    // itself, is a glimpse.
+    CreaturePrefab::Wiring ghosts{&rig.player->transform, rig.gps, shell.zss, stage.achievements.basarimlar,
+                                  stage.weapons.bat};
     for (int i = 0; i < 5; ++i) {
         const std::string name = "Ghost" + std::to_string(i);
-        us->Ghost[size_t(i)] = Figure(scene, level, name, name + "Spot", Look::BlackGhost);
+        GameObject* spot = level.Get(name + "Spot");
+        if (i == 1 || !spot) {
+            us->Ghost[size_t(i)] = Figure(scene, level, name, name + "Spot", Look::BlackGhost);
+            continue;
+        }
+        us->Ghost[size_t(i)] = CreaturePrefab::Haunting(scene, name.c_str(), spot->transform.position(),
+                                                        spot->transform.localEulerAngles().y, ghosts).root;
     }
     us->GhostPasColliderChild = level.Get("GhostPasColliderChild");
 
@@ -259,6 +272,19 @@ void UpstairScene::Build(Scene& scene) {
     GameObject* bars = PrefabUi::MakeCanvas(scene, "UpstairCutCanvas", PrefabUi::kStandInLayer);
     us->CutScenePanelaAnim = CutSceneRig::Letterbox(scene, bars, "CutScenePanel");
     us->CutScenePanel = us->CutScenePanelaAnim ? us->CutScenePanelaAnim->gameObject : nullptr;
+    // While the bars are up, the read-outs and buttons the cut scenes leave (health, the
+    // question mark, the pause button, the medkit, the carried items, the ammunition and its
+    // offer, the action button, an achievement's pop-up) keep out of the picture too; the
+    // subtitles stay.
+    if (us->CutScenePanel) {
+        auto* away = scene.CreateObject("CutSceneHud")->AddComponent<HiddenUnderMenus>();
+        away->menus = {us->CutScenePanel};
+        for (GameObject* o : {hud.healthText ? hud.healthText->gameObject : nullptr, hud.hintButton, hud.medkitUseButton,
+                              hud.itemIconPlace, hud.iconText ? hud.iconText->gameObject : nullptr, hud.mermiPanel,
+                              hud.actionPlace, hud.actionLabel ? hud.actionLabel->gameObject->parent() : nullptr,
+                              rig.pauseButton, stage.weapons.mermiReklamButton, stage.achievements.notification})
+            if (o) away->elements.push_back(o);
+    }
     us->PlayerCamera = rig.camera;
     us->FireButtons = {hud.baseballFireButton, hud.revolverFireButton, hud.sawoffFireButton};
     us->ReloadButtons = {{hud.revolverReloadButton,

@@ -1,0 +1,81 @@
+#pragma once
+// Lays the HUD out by the comfort options, every frame (a change in the settings panel
+// shows at once):
+// - the touch controls (stick, crouch, medkit, weapon buttons, the action place with its
+//   caption) at 0.8, 1 or 1.2 times their size, scaled from their corner of the screen so
+//   the gaps between them grow with them, at the chosen opacity, and for a left-handed
+//   player mirrored: the stick on the right, the action and weapon buttons on the left
+//   (the look area follows to the other side);
+// - the subtitle line at the chosen size on a plate of the chosen opacity, in the band
+//   above the cut scenes' letterbox bar and as wide as the controls shown beside it leave
+//   it (while a cut scene hides the controls it has the whole width), so a larger line
+//   takes room from neither.
+// What another behaviour writes to one of these (a size, a font, a colour) becomes the new
+// base that the options scale.
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "game/shell/ComfortPref.h"
+
+namespace nl {
+
+class GameObject;
+class Graphic;
+class RectTransform;
+class Text;
+
+class ComfortHud : public Behaviour {
+public:
+    // Touch controls on the left of the screen in the usual layout (the stick and its
+    // crouch and medkit buttons), and on the right (the weapon buttons, the action place).
+    std::vector<GameObject*> leftControls;
+    std::vector<GameObject*> rightControls;
+    GameObject* actionLabel = nullptr;  // the action's caption plate: goes with the action place
+    GameObject* actionPlace = nullptr;
+    GameObject* lookArea = nullptr;
+    GameObject* subtitleBacking = nullptr;
+    Text* subtitle = nullptr;
+
+    // Size factors of the three touch sizes; subtitle font sizes (and the smallest a long
+    // line may shrink to) of the three subtitle sizes.
+    static constexpr float kTouchScale[3] = {0.8f, 1.0f, 1.2f};
+    static constexpr float kSubtitleFont[3] = {34.0f, 42.0f, 52.0f};
+    static constexpr float kSubtitleMinFont[3] = {22.0f, 24.0f, 46.0f};
+    static constexpr float kSubtitleHeight[3] = {130.0f, 160.0f, 250.0f};
+    static constexpr float kLetterboxBar = 140.0f;  // the cut scenes' bars, reference units
+    // The plate reaches a little beyond the lines' box: this much room keeps it off the bar.
+    static constexpr float kPlateClearance = 15.0f;
+
+    void LateUpdate() override;
+
+private:
+    // A value this behaviour scales: the base it was given and what it last wrote.
+    template <class T>
+    struct Tracked {
+        T base{};
+        T written{};
+        bool known = false;
+        T Next(T current, auto f) {
+            if (!known || current != written) base = current;
+            known = true;
+            written = f(base);
+            return written;
+        }
+    };
+    struct Place {
+        Tracked<glm::vec2> anchorMin, anchorMax, position, size;
+    };
+    void ScaleControl(GameObject* root, float scale, bool mirror, float opacity);
+    void ScaleChildren(GameObject* o, float scale, float opacity);
+    void Fade(GameObject* o, float opacity);
+    void LaySubtitle(const ComfortValues& v);
+
+    std::unordered_map<RectTransform*, Place> places_;
+    std::unordered_map<Text*, Tracked<float>> fonts_;
+    std::unordered_map<Graphic*, Tracked<float>> alphas_;
+};
+
+}  // namespace nl
