@@ -1,5 +1,6 @@
 #include "app/Windowed.h"
 
+#include "app/PlayDriver.h"
 #include "app/PlayScript.h"
 
 #include <algorithm>
@@ -9,18 +10,24 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/HouseAdProvider.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Clips.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/BrowserPage.h"
 #include "engine/platform/InputMapper.h"
 #include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
 #include "game/GameScenes.h"
 #include "game/sounds/SoundRecipes.h"
 
@@ -86,7 +93,8 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
     // The sounds are made on workers from now on, while the window and the renderer
     // start: the first scene takes what is ready and makes what it still needs itself.
     SoundRecipes::Install();
-    Clips::MakeInBackground();
+    // A page runs one thread: there the scenes make their sounds as they load.
+    if (!browser::kInBrowser) Clips::MakeInBackground();
     const bool screenshot = !o.screenshotFile.empty();
     SdlWindow::Config config;
     config.width = o.width;
@@ -118,7 +126,25 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
     SdlPlatform platform;
     Engine engine(platform);
     platform.rewardedAds = std::make_unique<HouseAdProvider>(engine);  // no advertising SDK on the desktop
+    if (browser::kInBrowser) {
+        // Tabs share the browser's storage and have no file locks: the page says which
+        // tab holds the saved progress.
+        engine.settings.SetHolderCheck([](const std::string&) { return browser::HoldsSaves(); });
+    }
     engine.settings.Open(o.dataDir.empty() ? platform.DefaultDataDir() : o.dataDir, o.fresh);
+    // In a page a flush lands in memory; each one is then copied to persistent storage.
+    long persisted = -1;
+    auto persist = [&] {
+        if (!browser::kInBrowser || engine.settings.readOnly() || engine.settings.flushCount() == persisted) return;
+        persisted = engine.settings.flushCount();
+        browser::Persist();
+    };
+    if (o.fresh) browser::Persist();
+    // A hidden page may never come back, and draws no frames until it does.
+    browser::OnHidden([&] {
+        engine.settings.Flush();
+        persist();
+    });
     RegisterGameScenes(engine.scenes);
     if (hooks.registerScenes) hooks.registerScenes(engine.scenes);
     int start = o.startScene.empty() ? 0 : engine.scenes.BuildIndexOf(o.startScene);
@@ -150,7 +176,33 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
     bool background = false;
     int exitCode = 0;
     // A play script or a screenshot runs on fixed 1/60 s frames, as fast as they render.
-    const bool fixedStep = screenshot || !o.playFile.empty();
+    bool fixedStep = screenshot || !o.playFile.empty();
+    // The page's tests ask where a button is (to touch it) and what it shows.
+    browser::OnQuery([&](const std::string& name) -> std::string {
+        nlohmann::json answer;
+        Scene* s = engine.scene();
+        answer["scene"] = s ? s->name() : "";
+        answer["readOnly"] = engine.settings.readOnly();
+        answer["time"] = engine.time.unscaledTime;
+        answer["timeScale"] = engine.time.timeScale;
+        // "key:NAME": the stored value under NAME (null when there is none).
+        if (name.rfind("key:", 0) == 0) {
+            const std::string key = name.substr(4);
+            answer["key"] = engine.settings.HasKey(key) ? nlohmann::json(engine.settings.GetInt(key, 0)) : nlohmann::json();
+        }
+        if (!s || name.empty() || name.rfind("key:", 0) == 0) return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        PlayDriver finder(engine);
+        GameObject* g = finder.Find(name);
+        answer["shown"] = g && g->activeInHierarchy();
+        if (!g) return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        const glm::vec2 at = s->System<UISystem>().ScreenCenterOf(*g);
+        answer["x"] = at.x;
+        answer["y"] = at.y;
+        answer["onTop"] = s->System<UISystem>().PressTargetAt(at) == g;
+        if (auto* b = g->GetComponent<Button>()) answer["interactable"] = b->interactable;
+        answer["text"] = finder.TextOf(name);
+        return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    });
 
     auto saveFrame = [&](const std::string& file, std::string* why) {
         glm::ivec2 size = window->drawableSize();
@@ -210,6 +262,7 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
         logicCpuUs = logicCpuUs * 0.9 + 0.1 * cpuUs;
         if (logicWall.size() < kLogicSamples) logicWall.push_back(float(wallUs)), logicCpu.push_back(float(cpuUs));
         if (platform.quitRequested()) return false;
+        persist();
         // Scripted and screenshot frames keep each level's own resolution, so that their
         // pictures do not depend on how busy the machine is.
         renderer.governor().enabled = !fixedStep && engine.settings.GetInt(kGovernorKey, 1) != 0;
@@ -226,7 +279,7 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
         renderer.governor().Report(workMs);
         // Frame pacing: vsync where the display has it, else sleep off the rest of the frame.
         int fps = engine.time.targetFrameRate;
-        if (!fixedStep && fps > 0) {
+        if (!fixedStep && fps > 0 && !browser::kInBrowser) {
             auto target = started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
             if (Clock::now() < target) std::this_thread::sleep_until(target);
         }
@@ -246,6 +299,7 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
                 [&] {
                     auto started = Clock::now();
                     if (step() && drawn) present(started);
+                    browser::Yield();  // the page shows the frame and takes its events
                 },
                 [&](const std::string& file, std::string* why) { return drawn && saveFrame(file, why); });
             exitCode = runner.Run(script);
@@ -254,7 +308,27 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
                 exitCode = 1;
             }
         }
-    } else {
+        browser::PlayFinished(exitCode);
+    }
+    if (browser::kInBrowser && !screenshot) {
+        // The loop runs on the page's animation frames; after a play script the game
+        // plays on from where the script left it.
+        fixedStep = false;
+        last = Clock::now();
+        browser::RunFrames([&] {
+            auto started = Clock::now();
+            drawn = false;
+            if (!step()) {
+                // Exit: a page can't close itself; what the game holds is made durable
+                // and the page says the game has ended.
+                engine.settings.FlushAtQuit();
+                persist();
+                return false;
+            }
+            if (drawn) present(started);
+            return true;
+        });
+    } else if (o.playFile.empty()) {
         for (long frame = 1;; ++frame) {
             auto started = Clock::now();
             drawn = false;

@@ -490,6 +490,50 @@ TEST(SettingsFile, ASecondInstanceOnTheFolderNeverWritesIt) {
     EXPECT_EQ(after.GetInt("ab"), 22);
 }
 
+// Where the platform decides who holds the folder (a browser's tabs share one storage), its
+// answer rules instead of settings.lock: a copy told no reads but never writes, even with
+// the file lock free; a copy told yes writes though another holds settings.lock.
+TEST(SettingsFile, ThePlatformsHolderCheckDecidesWhoWrites) {
+    std::string dir = test::TempDir("holder");
+    {
+        Settings first;
+        first.Open(dir);
+        first.SetInt("ab", 1);
+        ASSERT_TRUE(first.Flush());
+    }
+    const std::string stored = ReadAll(dir + "/settings.dat");
+    static std::string asked;
+    Settings tab;
+    tab.SetHolderCheck([](const std::string& d) {
+        asked = d;
+        return false;
+    });
+    auto logs = Logged([&] { tab.Open(dir); });
+    EXPECT_EQ(asked, dir);
+    EXPECT_TRUE(tab.readOnly());
+    EXPECT_EQ(tab.notice(), Settings::Notice::InUse);
+    EXPECT_TRUE(AnyContains(logs, "another copy of the game"));
+    EXPECT_EQ(tab.GetInt("ab"), 1) << "it reads what is stored";
+    tab.SetInt("ab", 5);
+    EXPECT_FALSE(tab.Flush());
+    EXPECT_FALSE(tab.FlushAtQuit());
+    EXPECT_EQ(ReadAll(dir + "/settings.dat"), stored) << "the file is untouched";
+
+    Settings lockHolder;
+    lockHolder.Open(dir);
+    ASSERT_FALSE(lockHolder.readOnly());
+    Settings holder;
+    holder.SetHolderCheck([](const std::string&) { return true; });
+    holder.Open(dir);
+    EXPECT_FALSE(holder.readOnly());
+    holder.SetInt("ab", 7);
+    EXPECT_TRUE(holder.Flush());
+    Settings check;
+    check.SetHolderCheck([](const std::string&) { return false; });
+    check.Open(dir);
+    EXPECT_EQ(check.GetInt("ab"), 7);
+}
+
 TEST(SettingsFile, TheFolderIsFreeAgainOnceTheFirstInstanceEndsAndStaleTempsGo) {
     std::string dir = test::TempDir("relock");
     WriteFile(dir + "/settings.dat.tmp", "left by a crash");

@@ -134,23 +134,30 @@ void Settings::Lock() {
     readOnly_ = false;
     lockError_ = 0;
     const std::string lock = (std::filesystem::path(dir_) / "settings.lock").string();
-    // No link is followed: a link there (to nothing, or to a file some other folder's copy
-    // locks) can't stand for this folder.
-    int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
-    int err = fd < 0 ? errno : 0;
-    if (fd >= 0) {
-        struct stat st {};
-        if (::fstat(fd, &st) != 0)
-            err = errno;
-        else if (!S_ISREG(st.st_mode))
-            err = EISDIR;
-        else if (gLockCall(fd, LOCK_EX | LOCK_NB) == 0) {
-            lockFd_ = fd;
-            return;
-        } else {
-            err = errno;
+    int err = 0;
+    if (holds_) {
+        // The platform decides (copies that share a storage without file locks).
+        if (holds_(dir_)) return;
+        err = EWOULDBLOCK;
+    } else {
+        // No link is followed: a link there (to nothing, or to a file some other folder's
+        // copy locks) can't stand for this folder.
+        int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
+        err = fd < 0 ? errno : 0;
+        if (fd >= 0) {
+            struct stat st {};
+            if (::fstat(fd, &st) != 0)
+                err = errno;
+            else if (!S_ISREG(st.st_mode))
+                err = EISDIR;
+            else if (gLockCall(fd, LOCK_EX | LOCK_NB) == 0) {
+                lockFd_ = fd;
+                return;
+            } else {
+                err = errno;
+            }
+            ::close(fd);
         }
-        ::close(fd);
     }
     // Whatever kept this copy from the lock, it can't know that no other copy writes here:
     // it reads, and never writes.

@@ -38,6 +38,10 @@ public:
     bool Open(const std::string& dir, bool fresh = false);
     // Open(dir, true): for tests that want a fresh install.
     void OpenFresh(const std::string& dir) { Open(dir, true); }
+    // Where copies of the game share one storage without file locks (a browser's tabs),
+    // the platform answers whether this copy holds the folder; set before Open. Without
+    // one (the default) the copy that takes settings.lock holds it.
+    void SetHolderCheck(bool (*holds)(const std::string& dir)) { holds_ = holds; }
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -129,6 +133,7 @@ private:
     bool saveFailing_ = false;
     bool memoryOnly_ = false;
     int lockFd_ = -1;
+    bool (*holds_)(const std::string& dir) = nullptr;
     // Why the lock isn't held: 0 while it is, EWOULDBLOCK when another copy holds it, else the
     // error that kept this copy from taking it.
     int lockError_ = 0;

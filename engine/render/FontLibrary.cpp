@@ -4,7 +4,9 @@
 #include <cstring>
 #include <filesystem>
 
+#ifndef NL_NO_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
@@ -82,6 +84,11 @@ std::string FontLibrary::FindFont(const std::string& family, const std::vector<s
     for (const std::string& p : known)
         if (std::filesystem::is_regular_file(p, ec)) return p;
     std::string found;
+#ifdef NL_NO_FONTCONFIG
+    // No font service to ask (the browser): the fonts are packed at their known paths.
+    (void)family;
+    return found;
+#else
     if (!FcInit()) return found;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
     if (!pat) return found;
@@ -101,6 +108,7 @@ std::string FontLibrary::FindFont(const std::string& family, const std::vector<s
     }
     FcPatternDestroy(pat);
     return found;
+#endif
 }
 
 std::unique_ptr<FontLibrary> FontLibrary::CreateSystem() {

@@ -286,4 +286,12 @@ CreaturePrefab CreaturePrefab::Build(Scene& s, const char* name, Kind kind, glm:
     return p;
 }
 
+CreaturePrefab CreaturePrefab::Haunting(Scene& s, const char* name, glm::vec3 feet, float yaw, const Wiring& w) {
+    CreaturePrefab p = Build(s, name, Kind::Ghost, feet, yaw, w);
+    p.zombie->WalkSpeed = p.zombie->RunSpeed = p.zombie->SpeedAfter = 0.0f;
+    p.zombie->Durma = 0.0f;
+    p.root->SetActive(false);
+    return p;
+}
+
 }  // namespace nl

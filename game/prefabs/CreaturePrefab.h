@@ -41,6 +41,11 @@ struct CreaturePrefab {
     static CreaturePrefab Build(Scene& scene, const char* name, Kind kind, glm::vec3 feet, float yaw,
                                 const Wiring& wiring, Transform* p1 = nullptr, Transform* p2 = nullptr);
 
+    // A ghost that haunts one place, hidden until the story shows it: it floats where it
+    // stands and never reaches out for the player (walking into it still hurts), and can be
+    // hit once he is near (its zones come on then); its death counts towards "Ghost Hunter".
+    static CreaturePrefab Haunting(Scene& scene, const char* name, glm::vec3 feet, float yaw, const Wiring& wiring);
+
     static constexpr float kOriginHeight = 1.0f;  // the root rides this high over the floor
 };
 

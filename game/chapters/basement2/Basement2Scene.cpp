@@ -26,6 +26,7 @@
 #include "game/combat/StoryFigure.h"
 #include "game/meta/SoruIsaretiGenel.h"
 #include "game/player/Medkit.h"
+#include "game/prefabs/CreaturePrefab.h"
 #include "game/prefabs/CutSceneRig.h"
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/LoadingPanelPrefab.h"
@@ -181,13 +182,14 @@ void Basement2Scene::Build(Scene& scene) {
         if (GameObject* l = level.Get("FlashAnim/SparkLight")) sparks->light = l->GetComponent<Light>();
         sparks->glow = level.Get("FlashAnim/Spark");
     }
+    // The dark side's ghosts haunt where they show.
+    CreaturePrefab::Wiring ghosts{&rig.player->transform, rig.gps, shell.zss, stage.achievements.basarimlar,
+                                  stage.weapons.bat};
     for (size_t i = 0; i < b2->Ghosts.size(); ++i) {
         const std::string n = "Ghost" + std::to_string(i);
         float yaw = 0.0f;
         glm::vec3 feet = level.SpotFeet(n + "Spot", &yaw);
-        StoryFigure ghost = StoryFigure::Build(scene, n.c_str(), StoryFigure::Look::BlackGhost, feet, yaw, 1.0f);
-        ghost.root->SetActive(false);
-        b2->Ghosts[i] = ghost.root;
+        b2->Ghosts[i] = CreaturePrefab::Haunting(scene, n.c_str(), feet, yaw, ghosts).root;
     }
 
     // ------------------------------------------------------------ the generator room

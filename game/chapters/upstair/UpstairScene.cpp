@@ -23,6 +23,7 @@
 #include "game/player/FixedTouchField2.h"
 #include "game/player/JoyStick.h"
 #include "game/player/Medkit.h"
+#include "game/prefabs/CreaturePrefab.h"
 #include "game/prefabs/CutSceneRig.h"
 #include "game/prefabs/HintPanelPrefab.h"
 #include "game/prefabs/LoadingPanelPrefab.h"
@@ -147,9 +148,20 @@ void UpstairScene::Build(Scene& scene) {
     us->LibraryDoorGO = {level.Get("LibrarySideOpen"), level.Get("LibrarySideShut")};
     us->DoorLibrary0Anim = level.Door("LibrarySideOpen/Door");
     us->FootStepSound = rig.footStepAsphalt ? rig.footStepAsphalt->GetComponent<AudioSource>() : nullptr;
+    // The floor's ghosts. Those at the ends of the ways (the terrace, the corridor's ends, the
+    // principal's room) haunt where they show; the one by the library door, in the way
+    // itself, is a glimpse.
+    CreaturePrefab::Wiring ghosts{&rig.player->transform, rig.gps, shell.zss, stage.achievements.basarimlar,
+                                  stage.weapons.bat};
     for (int i = 0; i < 5; ++i) {
         const std::string name = "Ghost" + std::to_string(i);
-        us->Ghost[size_t(i)] = Figure(scene, level, name, name + "Spot", Look::BlackGhost);
+        GameObject* spot = level.Get(name + "Spot");
+        if (i == 1 || !spot) {
+            us->Ghost[size_t(i)] = Figure(scene, level, name, name + "Spot", Look::BlackGhost);
+            continue;
+        }
+        us->Ghost[size_t(i)] = CreaturePrefab::Haunting(scene, name.c_str(), spot->transform.position(),
+                                                        spot->transform.localEulerAngles().y, ghosts).root;
     }
     us->GhostPasColliderChild = level.Get("GhostPasColliderChild");
 
