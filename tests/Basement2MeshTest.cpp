@@ -18,17 +18,22 @@
 namespace nl {
 namespace {
 
-struct SecondBasement {
+// Into `scene` with one stored value set, past the loading screen.
+struct Arrived {
     test::GameHarness g;
 
-    SecondBasement() {
-        // Back from the first basement: no wake-up cut scene holds him.
-        g.settings().SetInt("b2p", 1);
-        g.Start("6Basement2");
+    Arrived(const char* scene, const char* key, int value) {
+        g.settings().SetInt(key, value);
+        g.Start(scene);
         g.Run(8.5);
         EXPECT_TRUE(g.Press("ClicktoContineButton"));
         g.Run(1.5);
     }
+};
+
+// Back from the first basement: no wake-up cut scene holds him.
+struct SecondBasement : Arrived {
+    SecondBasement() : Arrived("6Basement2", "b2p", 1) {}
     Basement2Mesh* meshes() { return g.Get<Basement2Mesh>("ActionCol"); }
 };
 
@@ -136,15 +141,8 @@ const Row kBBlockRows[] = {
     {"mesh9", {"Mesh5"}, {}},          {"mesh10", {}, {"Mesh5"}},
 };
 
-struct BlockB {
-    test::GameHarness g;
-    BlockB() {
-        g.settings().SetInt("cam", 3);
-        g.Start("4SchoolBblock");
-        g.Run(8.2);
-        EXPECT_TRUE(g.Press("ClicktoContineButton"));
-        g.Run(1.5);
-    }
+struct BlockB : Arrived {
+    BlockB() : Arrived("4SchoolBblock", "cam", 3) {}
 };
 
 TEST(BBlockMeshes, EachZoneSwitchesItsGroupsAndNoTwoThatUndoEachOtherAreFeltAtOnce) {
