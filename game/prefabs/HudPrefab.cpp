@@ -12,6 +12,8 @@
 #include "game/player/FixedTouchField2.h"
 #include "game/player/JoyStick.h"
 #include "game/prefabs/ComfortHud.h"
+#include "game/prefabs/CutSceneSpeed.h"
+#include "game/prefabs/DamageTint.h"
 #include "game/prefabs/HudKeys.h"
 #include "game/prefabs/LabelBacking.h"
 #include "game/prefabs/PrefabUi.h"
@@ -68,7 +70,16 @@ HudPrefab HudPrefab::Build(Scene& s) {
     GameObject* c = h.canvas;
 
     // Overlays under the controls: the hit flash and the blood of the death view.
-    h.hitFlash = Overlay(s, "HitFlash", c, {0.7f, 0.0f, 0.0f}, 0.35f, "phit");
+    {
+        GameObject* o = s.CreateObject("HitFlash", c);
+        o->AddComponent<RectTransform>()->Stretch();
+        auto* tint = o->AddComponent<DamageTint>();
+        tint->image = PrefabUi::AddImage(o, glm::vec4(tint->rgb, 0.0f), {}, false);
+        h.hitFlash = o->AddComponent<Animator>();
+        h.hitFlash->onChanged = [tint](const Animator::Change& ch) {
+            if (ch.kind == "bool" && ch.name == "phit") tint->Set(ch.value != 0);
+        };
+    }
     h.deadBlood = Overlay(s, "DeadBloodImage", c, {0.35f, 0.0f, 0.0f}, 0.6f, "dead");
 
     // The look area: the right 60 % of the screen, under every button placed on it.
@@ -199,6 +210,16 @@ HudPrefab HudPrefab::Build(Scene& s) {
     comfort->lookArea = look;
     comfort->subtitleBacking = subBack;
     comfort->subtitle = h.subtitle;
+
+    // Cut scenes seen before: the button held to play the rest fast, over the story's
+    // panels and bars (which take the touches beneath them).
+    GameObject* fastCanvas = PrefabUi::MakeCanvas(s, "CutSceneFastCanvas", PrefabUi::kStoryLayer + 2);
+    GameObject* fast = IconButton(s, "CutSceneFastButton", fastCanvas, 1.0f, 0.5f, -160, 0, 200,
+                                  "\u25B6\u25B6", false);
+    auto* speed = fastCanvas->AddComponent<CutSceneSpeed>();
+    speed->hintButton = h.hintButton;
+    speed->gameOverPanel = h.gameOverPanel;
+    speed->fastButton = fast->GetComponent<Button>();
 
     h.keys = c->AddComponent<HudKeys>();
     h.keys->bindings = {
