@@ -29,6 +29,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 #include "game/GameScenes.h"
+#include "game/prefabs/ControlsCard.h"
 #include "game/sounds/SoundRecipes.h"
 
 namespace nl {
@@ -96,6 +97,8 @@ int RunWindowed(const Options& o, const WindowHooks& hooks) {
     // A page runs one thread: there the scenes make their sounds as they load.
     if (!browser::kInBrowser) Clips::MakeInBackground();
     const bool screenshot = !o.screenshotFile.empty();
+    // A person at the window: the controls card greets a fresh install.
+    ControlsCard::offerOnFirstStart = !screenshot && o.playFile.empty();
     SdlWindow::Config config;
     config.width = o.width;
     config.height = o.height;

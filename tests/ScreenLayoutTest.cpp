@@ -407,9 +407,10 @@ const std::vector<Screen>& Screens() {
              ShowAchievementNotice(s, lang);
              return true;
          }},
+        {"controls card", [](Scene& s, Lang) { return ClickButton(s, "ControlsButton"); }},
         {"achievements",
          [](Scene& s, Lang lang) {
-             if (!ClickButton(s, "AchievementsButton")) return false;
+             if (!ClickButton(s, "ControlsCloseButton") || !ClickButton(s, "AchievementsButton")) return false;
              ShowAchievementNotice(s, lang);
              return true;
          }},

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/combat/GunsPrefaps.h"
+#include "game/prefabs/ControlsCard.h"
 #include "game/shell/LoadingPanel.h"
 
 namespace nl {
@@ -18,6 +19,8 @@ ChapterStage ChapterStage::Build(Scene& scene, Chapter chapter, std::string_view
     s.hud = HudPrefab::Build(scene);
     s.pause = PauseMenuPrefab::Build(scene, s.hud.canvas, s.shell.dns, {});
     s.achievements = AchievementsPrefab::Build(scene, s.hud.canvas, s.shell.dns, &s.pause);
+    if (s.pause.controlsButton)
+        s.pause.controlsButton->Bind(ControlsCard::Build(scene, s.shell.dns, false), &ControlsCard::Open, "Open");
     s.feet = fallbackFeet;
     s.yaw = fallbackYaw;
     if (GameObject* start = s.level.Get("PlayerStart")) {

@@ -12,6 +12,7 @@
 #include "game/player/FixedTouchField2.h"
 #include "game/player/JoyStick.h"
 #include "game/prefabs/ComfortHud.h"
+#include "game/prefabs/CutSceneSpeed.h"
 #include "game/prefabs/HudKeys.h"
 #include "game/prefabs/LabelBacking.h"
 #include "game/prefabs/PrefabUi.h"
@@ -199,6 +200,16 @@ HudPrefab HudPrefab::Build(Scene& s) {
     comfort->lookArea = look;
     comfort->subtitleBacking = subBack;
     comfort->subtitle = h.subtitle;
+
+    // Cut scenes seen before: the button held to play the rest fast, over the story's
+    // panels and bars (which take the touches beneath them).
+    GameObject* fastCanvas = PrefabUi::MakeCanvas(s, "CutSceneFastCanvas", PrefabUi::kStoryLayer + 2);
+    GameObject* fast = IconButton(s, "CutSceneFastButton", fastCanvas, 1.0f, 0.5f, -160, 0, 200,
+                                  "\u25B6\u25B6", false);
+    auto* speed = fastCanvas->AddComponent<CutSceneSpeed>();
+    speed->hintButton = h.hintButton;
+    speed->gameOverPanel = h.gameOverPanel;
+    speed->fastButton = fast->GetComponent<Button>();
 
     h.keys = c->AddComponent<HudKeys>();
     h.keys->bindings = {

@@ -13,6 +13,7 @@
 #include "game/shell/GraphicSetting.h"
 #include "game/shell/MouseSensivity.h"
 #include "game/shell/PauseMenu.h"
+#include "game/text/ControlsText.h"
 #include "game/text/PauseText.h"
 
 namespace nl {
@@ -47,6 +48,9 @@ PauseMenuPrefab PauseMenuPrefab::Build(Scene& scene, GameObject* canvas, DilNumb
                       const char* fixed = "") {
         return PrefabUi::AddButton(scene, name, parent, 0.5f, 0.5f, x, y, w, h, dns, caption, fixed);
     };
+    // The controls card's button in the panel's top-left corner, clear of the title.
+    p.controlsButton = button("ControlsButton", p.pausePanel, -545, -378, 260, 80, &ControlsText::kTitle);
+
     // Tabs.
     button("SettingButton", p.pausePanel, -420, -275, 360, 90, &kPauseSetting)
         ->Bind(p.pauseMenu, &PauseMenu::SettingButtonVoid, "SettingButtonVoid");

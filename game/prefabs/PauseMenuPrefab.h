@@ -36,6 +36,7 @@ struct PauseMenuPrefab {
     GameObject* pausePanel = nullptr;   // "PauseGamePanel", hidden
     GameObject* settingPanel = nullptr; // "SettingPanel"
     GameObject* notesPanel = nullptr;   // "NotesPanel": the journal goes inside
+    Button* controlsButton = nullptr;      // "ControlsButton": opens the controls card (bound by the stage)
     Button* achievementsButton = nullptr;  // "AchievementsButton", bound by the achievements
     Text* sensivityText = nullptr;         // "SensivityText", written by the player behaviour
     ComfortPanelPrefab comfort;            // "ComfortPanel" and its "ComfortButton" in the settings tab

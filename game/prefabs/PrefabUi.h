@@ -34,6 +34,7 @@ struct PrefabUi {
         kStoryLayer = 40,        // story panels: the opening, cut-scene bars
         kPagesLayer = 44,        // a collected page full screen (also over the pause menu's journal)
         kHintLayer = 45,         // the question-mark panel
+        kControlsLayer = 50,     // the controls card, over the menus
         kCreditsLayer = 60,      // the credits
         kExitLoadingLayer = 90,  // the loading panel of a chapter's way out
         kLoadingLayer = 100,     // the chapter's own loading screen, over everything

@@ -13,6 +13,7 @@
 #include "game/prefabs/ComfortPanelPrefab.h"
 #include "game/prefabs/LanguageMark.h"
 #include "game/prefabs/PrefabUi.h"
+#include "game/prefabs/ControlsCard.h"
 #include "game/prefabs/SaveNoticePrefab.h"
 #include "game/progress/StoreSet.h"
 #include "game/shell/DilAyar.h"
@@ -324,6 +325,8 @@ void MenuScene::Build(Scene& scene) {
     loading->SetActive(false);
     menu->LoadingPanelGO = loading;
     SaveNoticePrefab::Build(scene, dns, true);
+    // On a fresh install the controls card comes up once over the menu.
+    ControlsCard::Build(scene, dns, true);
 }
 
 }  // namespace nl
