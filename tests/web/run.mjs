@@ -51,9 +51,18 @@ async function tapButton(page, name, seconds = 60) {
   return at;
 }
 
+// A fresh install shows the controls card over the menu once; a finger closes it.
+async function closeControlsCard(page) {
+  await until(page, "ControlsCard", a => a.shown, "the controls card of a fresh install", 30);
+  await tapButton(page, "ControlsCloseButton");
+  await until(page, "ControlsCard", a => !a.shown, "the controls card after a tap on its close button");
+  assert.equal((await query(page, "key:controlscard")).key, 1, "the closed card is not stored as seen");
+}
+
 const tests = [
   ["fingers alone: from the menu to Home, then a reload continues and a second tab only reads", async (browser, server) => {
     const page = await open(browser, server.url + "?fresh");
+    await closeControlsCard(page);
     const button = await until(page, "NewGameButton0", a => a.shown && a.onTop, "the menu's New Game button");
     assert.equal(button.scene, "0menu");
     assert.equal(button.text, "New Game");
@@ -61,10 +70,10 @@ const tests = [
     const freshRounds = (await query(page, "key:sob")).key;
     await assertNotBlank(page, "menu");
     assert.equal((await query(page, "NewGamaPanel")).shown, false, "the warning shows before any touch");
-    await tapButton(page, "NewGameButton0");
-    await until(page, "NewGamaPanel", a => a.shown, "the New Game warning after a tap on New Game");
     // The first touch asked for fullscreen, which headless Chromium grants.
     assert.ok(await page.evaluate(() => !!document.fullscreenElement), "no fullscreen after the first touch");
+    await tapButton(page, "NewGameButton0");
+    await until(page, "NewGamaPanel", a => a.shown, "the New Game warning after a tap on New Game");
     await tapButton(page, "NewGameYesButton");
     await until(page, "DiffucilyPanel", a => a.shown, "the difficulty panel after Yes");
     await tapButton(page, "hardbutton");
@@ -127,6 +136,7 @@ const tests = [
     await page.goto(server.url + "?fresh");
     await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 120000 });
     await until(page, "NewGameButton0", a => a.shown, "the menu on a phone held sideways");
+    await closeControlsCard(page);
     const sideways = await page.waitForFunction(() => {
       const c = document.getElementById("canvas"), t = document.getElementById("turn");
       return c.width === 844 * 3 && c.height === 390 * 3 && getComputedStyle(t).display === "none" &&
