@@ -1,6 +1,8 @@
-// The second basement's geometry groups through the real scene: each zone's tag switches
-// its groups (also once the behaviour has stopped its own frame step), the groups no tag
-// names stay, and no two zones that undo each other lie within the reach of the hands.
+// The geometry groups of the second basement and Block B through the real scenes: each
+// zone's tag switches its groups (also once the second basement's behaviour has stopped
+// its own frame step), the groups no tag names stay, and no two zones that undo each other
+// lie within the reach of the hands. Block B's stalls' bulb follows its two zones.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,22 +12,28 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsCollider.h"
 #include "game/streaming/Basement2Mesh.h"
+#include "game/streaming/SchoolBBlockMeshControl.h"
 #include "tests/GameHarness.h"
 
 namespace nl {
 namespace {
 
-struct SecondBasement {
+// Into `scene` with one stored value set, past the loading screen.
+struct Arrived {
     test::GameHarness g;
 
-    SecondBasement() {
-        // Back from the first basement: no wake-up cut scene holds him.
-        g.settings().SetInt("b2p", 1);
-        g.Start("6Basement2");
+    Arrived(const char* scene, const char* key, int value) {
+        g.settings().SetInt(key, value);
+        g.Start(scene);
         g.Run(8.5);
         EXPECT_TRUE(g.Press("ClicktoContineButton"));
         g.Run(1.5);
     }
+};
+
+// Back from the first basement: no wake-up cut scene holds him.
+struct SecondBasement : Arrived {
+    SecondBasement() : Arrived("6Basement2", "b2p", 1) {}
     Basement2Mesh* meshes() { return g.Get<Basement2Mesh>("ActionCol"); }
 };
 
@@ -52,56 +60,50 @@ const Row kRows[] = {
     {"mesh15", {"Mesh9"}, {}},
 };
 
-TEST(SecondBasementMeshes, EachZoneSwitchesItsGroupsAndTheUnnamedOnesStay) {
-    SecondBasement b;
-    ASSERT_NE(b.meshes(), nullptr);
-    EXPECT_FALSE(b.meshes()->enabled) << "its frame step stops a second in";
-    for (const char* name : {"Mesh8", "Mesh10"}) ASSERT_TRUE(b.g.Shown(name)) << name;
-    for (const Row& r : kRows) {
-        // Every zone of the tag, from the opposite state.
+// Stands in every zone of every row's tag in turn (the others of the tag hidden for the
+// moment), each time from the opposite state, and checks the groups it switches.
+void EachZoneSwitchesItsGroups(test::GameHarness& g, const std::vector<Row>& rows) {
+    for (const Row& r : rows) {
         std::vector<GameObject*> zones;
-        for (GameObject* o : b.g.scene().Objects())
+        for (GameObject* o : g.scene().Objects())
             if (o->tag == r.tag && o->GetComponent<PhysicsCollider>()) zones.push_back(o);
         ASSERT_FALSE(zones.empty()) << r.tag;
         for (GameObject* zone : zones) {
-            for (const char* n : r.on) b.g.Find(n)->SetActive(false);
-            for (const char* n : r.off) b.g.Find(n)->SetActive(true);
-            // Stand in this zone: hide the others of the tag for the moment.
+            for (const char* n : r.on) g.Find(n)->SetActive(false);
+            for (const char* n : r.off) g.Find(n)->SetActive(true);
             for (GameObject* z : zones) z->SetActive(z == zone);
-            ASSERT_TRUE(b.g.Stand(r.tag)) << zone->name;
-            for (const char* n : r.on) EXPECT_TRUE(b.g.Shown(n)) << zone->name << ": " << n;
-            for (const char* n : r.off) EXPECT_FALSE(b.g.Shown(n)) << zone->name << ": " << n;
+            ASSERT_TRUE(g.Stand(r.tag)) << zone->name;
+            for (const char* n : r.on) EXPECT_TRUE(g.Shown(n)) << zone->name << ": " << n;
+            for (const char* n : r.off) EXPECT_FALSE(g.Shown(n)) << zone->name << ": " << n;
             for (GameObject* z : zones) z->SetActive(true);
         }
     }
-    for (const char* name : {"Mesh8", "Mesh10"}) EXPECT_TRUE(b.g.Shown(name)) << name << " is in no row";
 }
 
 // Two zones of which one shows a group the other hides must not both be felt at once: the
 // reach of the hands (1.7 m from behind the body to ahead of it) would flip the group back
-// and forth every step.
-TEST(SecondBasementMeshes, ZonesThatUndoEachOtherLieBeyondTheReach) {
-    SecondBasement b;
+// and forth every step. Returns how many such pairs there are.
+size_t UndoingZonesLieApart(test::GameHarness& g, const std::vector<Row>& rows) {
     struct Zone {
         std::string name;
         const Row* row;
         Aabb box;
     };
     std::vector<Zone> zones;
-    for (const Row& r : kRows)
-        for (GameObject* o : b.g.scene().Objects())
+    for (const Row& r : rows)
+        for (GameObject* o : g.scene().Objects())
             if (o->tag == r.tag)
                 if (auto* c = o->GetComponent<PhysicsCollider>()) zones.push_back({o->name, &r, c->ComputeShape().Bounds()});
-    auto names = [](const std::vector<const char*>& list, const char* g) {
-        for (const char* n : list)
-            if (std::string(n) == g) return true;
+    auto names = [](const std::vector<const char*>& list, const char* n) {
+        for (const char* l : list)
+            if (std::string(l) == n) return true;
         return false;
     };
     auto undo = [&](const Row& a, const Row& b) {
-        for (const char* g : a.on)
-            if (names(b.off, g)) return true;
-        for (const char* g : a.off)
-            if (names(b.on, g)) return true;
+        for (const char* n : a.on)
+            if (names(b.off, n)) return true;
+        for (const char* n : a.off)
+            if (names(b.on, n)) return true;
         return false;
     };
     size_t pairs = 0;
@@ -111,7 +113,66 @@ TEST(SecondBasementMeshes, ZonesThatUndoEachOtherLieBeyondTheReach) {
             ++pairs;
             EXPECT_FALSE(zones[i].box.Expanded(1.7f).Overlaps(zones[j].box)) << zones[i].name << " and " << zones[j].name;
         }
-    EXPECT_GT(pairs, 20u) << "the zones that undo each other were all checked";
+    return pairs;
+}
+
+TEST(SecondBasementMeshes, EachZoneSwitchesItsGroupsAndTheUnnamedOnesStay) {
+    SecondBasement b;
+    ASSERT_NE(b.meshes(), nullptr);
+    EXPECT_FALSE(b.meshes()->enabled) << "its frame step stops a second in";
+    for (const char* name : {"Mesh8", "Mesh10"}) ASSERT_TRUE(b.g.Shown(name)) << name;
+    EachZoneSwitchesItsGroups(b.g, {std::begin(kRows), std::end(kRows)});
+    for (const char* name : {"Mesh8", "Mesh10"}) EXPECT_TRUE(b.g.Shown(name)) << name << " is in no row";
+}
+
+TEST(SecondBasementMeshes, ZonesThatUndoEachOtherLieBeyondTheReach) {
+    SecondBasement b;
+    EXPECT_GT(UndoingZonesLieApart(b.g, {std::begin(kRows), std::end(kRows)}), 20u)
+        << "the zones that undo each other were all checked";
+}
+
+// Block B after the footage: the dressing room's furniture and lamp, the toilets' fixtures
+// and lamp, the corridor's court door and bench.
+const Row kBBlockRows[] = {
+    {"mesh1", {}, {"Mesh0"}},          {"mesh2", {"Mesh0"}, {}},
+    {"mesh3", {}, {"Mesh1"}},          {"mesh4", {"Mesh1"}, {}},
+    {"mesh5", {"Mesh2", "Mesh3"}, {}}, {"mesh6", {}, {"Mesh2", "Mesh3"}},
+    {"mesh7", {"Mesh4"}, {}},          {"mesh8", {}, {"Mesh4"}},
+    {"mesh9", {"Mesh5"}, {}},          {"mesh10", {}, {"Mesh5"}},
+};
+
+struct BlockB : Arrived {
+    BlockB() : Arrived("4SchoolBblock", "cam", 3) {}
+};
+
+TEST(BBlockMeshes, EachZoneSwitchesItsGroupsAndNoTwoThatUndoEachOtherAreFeltAtOnce) {
+    BlockB b;
+    ASSERT_NE(b.g.Get<SchoolBBlockMeshControl>("ActionCol"), nullptr);
+    const std::vector<Row> rows(std::begin(kBBlockRows), std::end(kBBlockRows));
+    // The rooms' groups are all there at the start, as the nav mesh was baked.
+    for (const char* n : {"Mesh0", "Mesh1", "Mesh2", "Mesh3", "Mesh4", "Mesh5"}) EXPECT_TRUE(b.g.Shown(n)) << n;
+    EachZoneSwitchesItsGroups(b.g, rows);
+    EXPECT_GE(UndoingZonesLieApart(b.g, rows), 9u) << "each room's zones against the corridor's and the other room's";
+}
+
+// Walking, not standing: into the toilets the dressing room's lamp and furniture go and the
+// toilets' stay; by the stalls their bulb comes on, and it goes out once he leaves them.
+TEST(BBlockMeshes, WalkingThroughTheRoomsSwitchesTheirGroupsAndTheStallsBulb) {
+    BlockB b;
+    ASSERT_TRUE(b.g.Walk("Door9"));
+    EXPECT_TRUE(b.g.Shown("Mesh0")) << "from the corridor the dressing room's door shows it";
+    ASSERT_TRUE(b.g.Press("ToiletDoorHand"));
+    b.g.Run(1);
+    EXPECT_FALSE(b.g.Shown("StallLight"));
+    ASSERT_TRUE(b.g.Walk("Door11"));
+    EXPECT_FALSE(b.g.Shown("Mesh0"));
+    EXPECT_FALSE(b.g.Shown("Mesh4"));
+    EXPECT_TRUE(b.g.Shown("Mesh1"));
+    EXPECT_TRUE(b.g.Shown("Mesh5"));
+    EXPECT_TRUE(b.g.Shown("StallLight"));
+    ASSERT_TRUE(b.g.driver().WalkTo({17.5f, 1.158f, 37.8f}).empty());
+    EXPECT_FALSE(b.g.Shown("StallLight")) << "out of the stalls' zone the bulb is out";
+    EXPECT_FALSE(b.g.Shown("Mesh0")) << "no zone by the door brings the dressing room back";
 }
 
 }  // namespace

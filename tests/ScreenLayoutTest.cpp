@@ -86,7 +86,7 @@ Dimension Devices() {
     Dimension d;
     for (auto [name, device] : {std::pair{"touch", InputDevice::Touch}, std::pair{"keyboard", InputDevice::Keyboard},
                                 std::pair{"gamepad", InputDevice::Gamepad}})
-        d.push_back({name, nullptr, {0.0f, 0.0f}, -1, [device](Engine& e) { e.input.lastDevice = device; }});
+        d.push_back({name, nullptr, {0.0f, 0.0f}, -1, [device = device](Engine& e) { e.input.lastDevice = device; }});
     return d;
 }
 

@@ -196,6 +196,7 @@ bool MakeSound(GameObject* o, const LevelItem& it) {
 LevelBuilder::Built LevelBuilder::Build(Scene& scene, LevelData level) {
     Built b;
     b.data = std::move(level);
+    b.scene = &scene;
     b.record = &scene.System<LevelRecord>();
     b.record->data = b.data;
     scene.System<NavSystem>();  // baked from the level's solid pieces once the scene has loaded
@@ -320,9 +321,10 @@ void LevelBuilder::Built::Miss(const std::string& what, const Where& where,
                                const std::function<bool(const LevelData&)>& builtInHas) const {
     if (!ok()) return;  // the level's own error says it all
     std::string m = data.source + ": the scene needs " + what + " that it lacks";
-    if (fromFolder) {
+    if (fromFolder && scene && !scene->loaded()) {
         // The wiring goes on with what it asked for: a level from the folder without it
-        // gives way to the built-in copy, when that one has it.
+        // gives way to the built-in copy, when that one has it (while the scene is being
+        // built: the build starts again).
         LevelData builtIn;
         std::string error;
         if (ParseLevel(FindEmbeddedLevel(levelName), levelName, &builtIn, &error) && builtInHas(builtIn)) {

@@ -69,6 +69,7 @@ public:
         // The chapter's level ("roof"), and whether it was read from the level folder.
         std::string levelName;
         bool fromFolder = false;
+        const Scene* scene = nullptr;  // the scene it was built into
 
     private:
         // `builtInHas` tells whether the built-in copy of the level has what was missed.

@@ -41,6 +41,8 @@
 #include "game/prefabs/PrefabUi.h"
 #include "game/prefabs/ViewfinderPrefab.h"
 #include "game/progress/CameraPref.h"
+#include "game/streaming/SchoolBBlockMeshControl.h"
+#include "game/streaming/lightonoff.h"
 
 namespace nl {
 
@@ -101,6 +103,19 @@ void BBlockScene::Build(Scene& scene) {
     auto* cut = col->AddComponent<BBlockCameraCut>();
     auto* cameraSound = col->AddComponent<CameraSound>();
     AudioSource* sounds = col->AddComponent<AudioSource>();
+
+    // ------------------------------------------------------------ geometry and light zones
+    // The rooms' furniture and lamps around the player, and the stalls' bulb.
+    auto* meshes = col->AddComponent<SchoolBBlockMeshControl>();
+    GameObject** groups[] = {&meshes->Mesh0, &meshes->Mesh1, &meshes->Mesh2,
+                             &meshes->Mesh3, &meshes->Mesh4, &meshes->Mesh5};
+    for (int i = 0; i < 6; ++i) *groups[i] = level.Get("Mesh" + std::to_string(i));
+    meshes->AuthorRows();
+    meshes->viewOnly = true;  // furniture and lamps, all in place at the bake
+    for (const MeshZones::Row& r : meshes->rows) level.Zone(r.tag);
+    auto* stallLight = col->AddComponent<lightonoff>();
+    stallLight->lightGO = level.Get("StallLight");
+    level.Zone("lighton"), level.Zone("lightoff");
 
     // ------------------------------------------------------------ what the player does
     static constexpr ActionButton<BBlock> kKeys[] = {
