@@ -144,6 +144,8 @@ MeshData MeshData::Primitive(PrimitiveType type) {
     return {};
 }
 
+MeshData MeshData::Pill(float length) { return SphereLike(0.5f, std::max(0.0f, (length - 1.0f) * 0.5f)); }
+
 const MeshData& MeshData::Shared(PrimitiveType type) {
     static const std::array<MeshData, 6> meshes = {Primitive(PrimitiveType::Box), Primitive(PrimitiveType::Cylinder),
                                                    Primitive(PrimitiveType::Sphere), Primitive(PrimitiveType::Capsule),

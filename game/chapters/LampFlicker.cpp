@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
+#include "game/shell/ComfortPref.h"
 
 namespace nl {
 
@@ -20,10 +21,11 @@ float Hash(uint32_t x) {
 }
 }  // namespace
 
-float LampFlicker::Level(double t, float amount, unsigned seed) {
-    // Ten slots a second; in a share of them (more with a larger amount) the bulb dips,
-    // and in a few of those it goes nearly out.
-    const double slot = std::floor(t * 10.0);
+float LampFlicker::Level(double t, float amount, unsigned seed, bool calm) {
+    // Ten slots a second (two when calm); in a share of them (more with a larger amount)
+    // the bulb dips, and in a few of those it goes nearly out.
+    if (calm) amount *= 0.4f;
+    const double slot = std::floor(t * (calm ? 2.0 : 10.0));
     const uint32_t k = uint32_t(int64_t(slot)) * 2654435761u + seed * 97u;
     float r = Hash(k);
     if (r > amount * 0.6f) return 1.0f - 0.04f * amount * Hash(k + 1);  // a faint hum
@@ -32,7 +34,7 @@ float LampFlicker::Level(double t, float amount, unsigned seed) {
 }
 
 void LampFlicker::Update() {
-    if (light) light->intensity = intensity * Level(time().time, amount, seed);
+    if (light) light->intensity = intensity * Level(time().time, amount, seed, ComfortValues::Read(settings()).reduceFlashing == 1);
 }
 
 }  // namespace nl

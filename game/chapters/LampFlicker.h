@@ -19,8 +19,10 @@ public:
 
     void Update() override;
 
-    // The share of the steady light shining at game time t (between 0 and 1).
-    static float Level(double t, float amount, unsigned seed);
+    // The share of the steady light shining at game time t (between 0 and 1). `calm` (the
+    // player's reduced flashing) changes it five times less often and dips it less than
+    // half as deep.
+    static float Level(double t, float amount, unsigned seed, bool calm = false);
 };
 
 }  // namespace nl

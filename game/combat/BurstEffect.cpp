@@ -71,7 +71,7 @@ void BurstEffect::Play() {
         p.object->transform.localScale = glm::vec3(look.size);
         p.object->SetActive(true);
     }
-    if (light) light->gameObject->SetActive(true);
+    if (light) light->gameObject->SetActive(look.lightRange > 0.0f);
     if (core) core->SetActive(true);
 }
 
@@ -94,7 +94,7 @@ void BurstEffect::Advance(double dt) {
         p.object->transform.localPosition += p.velocity * float(dt);
         p.object->transform.localScale = glm::vec3(look.size * (0.3f + 0.7f * left));
     }
-    if (light) light->gameObject->SetActive(age_ < look.life * 0.2f);
+    if (light) light->gameObject->SetActive(look.lightRange > 0.0f && age_ < look.life * 0.2f);
     if (core) {
         core->SetActive(age_ < look.life * 0.4f);
         core->transform.localScale = glm::vec3(1, 1, 1.8f) * look.coreSize * (1.0f - age_ / look.life);

@@ -28,7 +28,7 @@ public:
         float spread = 0.7f;    // 0 a narrow jet along +z, 1 every way
         float gravity = 9.0f;
         float life = 0.5f;
-        float lightRange = 0.0f;  // a flash of light this far, for the first fifth of the life
+        float lightRange = 0.0f;  // a flash of light this far, for the first fifth of the life (0: none)
         float coreSize = 0.0f;    // a bright ball at the centre for the first two fifths (a muzzle's fire)
     };
 

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
+#include "game/shell/ComfortPref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -137,7 +138,17 @@ void WeaponSystem::FireVoidDown() {
     if (!APS || time().time <= atesZamani || Clip() < 1 || reload) return;
     Clip() -= 1;
     if (bs) bs->SadeceSopaControlVoid();  // a gun fired: "Only Baseball" is out of reach
-    if (muzzleFlash) muzzleFlash->Play();
+    if (muzzleFlash) {
+        // Reduced flashing: no flash of light around the gun, a smaller fire at its muzzle.
+        if (!muzzleLook_) muzzleLook_ = muzzleFlash->look;
+        const bool calm = ComfortValues::Read(settings()).reduceFlashing == 1;
+        muzzleFlash->look = *muzzleLook_;
+        if (calm) {
+            muzzleFlash->look.lightRange = 0.0f;
+            muzzleFlash->look.coreSize *= 0.5f;
+        }
+        muzzleFlash->Play();
+    }
     // Where the shot lands, as the aiming ray of this frame found it.
     aimed_ = Aim(*this, cam, RHitMesafe, hit);
     if (aimed_) {

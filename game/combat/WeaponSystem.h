@@ -4,11 +4,13 @@
 // sound sequence, the clip and reserve read-out and the out-of-ammunition offer.
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/combat/BurstEffect.h"
 #include "game/combat/EffectTemplate.h"
 
 namespace nl {
@@ -99,6 +101,7 @@ private:
     int& Reserve();
     int Capacity() const;
     bool aimed_ = false;
+    std::optional<BurstEffect::Look> muzzleLook_;  // the flash as authored, before reduced flashing
 };
 
 }  // namespace nl

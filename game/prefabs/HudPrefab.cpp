@@ -13,6 +13,7 @@
 #include "game/player/JoyStick.h"
 #include "game/prefabs/ComfortHud.h"
 #include "game/prefabs/CutSceneSpeed.h"
+#include "game/prefabs/DamageTint.h"
 #include "game/prefabs/HudKeys.h"
 #include "game/prefabs/LabelBacking.h"
 #include "game/prefabs/PrefabUi.h"
@@ -69,7 +70,16 @@ HudPrefab HudPrefab::Build(Scene& s) {
     GameObject* c = h.canvas;
 
     // Overlays under the controls: the hit flash and the blood of the death view.
-    h.hitFlash = Overlay(s, "HitFlash", c, {0.7f, 0.0f, 0.0f}, 0.35f, "phit");
+    {
+        GameObject* o = s.CreateObject("HitFlash", c);
+        o->AddComponent<RectTransform>()->Stretch();
+        auto* tint = o->AddComponent<DamageTint>();
+        tint->image = PrefabUi::AddImage(o, glm::vec4(tint->rgb, 0.0f), {}, false);
+        h.hitFlash = o->AddComponent<Animator>();
+        h.hitFlash->onChanged = [tint](const Animator::Change& ch) {
+            if (ch.kind == "bool" && ch.name == "phit") tint->Set(ch.value != 0);
+        };
+    }
     h.deadBlood = Overlay(s, "DeadBloodImage", c, {0.35f, 0.0f, 0.0f}, 0.6f, "dead");
 
     // The look area: the right 60 % of the screen, under every button placed on it.

@@ -23,8 +23,12 @@ public:
     void Start() override;
     void Update() override;
 
-    // Whether a spark shines at `t` seconds after the sparking began.
-    static bool Spark(double t);
+    // Whether a spark shines at `t` seconds after the sparking began. `calm` (the player's
+    // reduced flashing): one slow glow every 1.6 s instead of bursts of quick flickers.
+    static bool Spark(double t, bool calm = false);
+    // What the light is held to when calm: a fraction of a spark's and the burst's light,
+    // the burst spread over twice the time.
+    static constexpr float kCalmLevel = 0.35f;
 
 private:
     double sparkingSince_ = -1.0;

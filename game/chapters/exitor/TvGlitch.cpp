@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "game/shell/ComfortPref.h"
 
 namespace nl {
 
@@ -14,12 +15,14 @@ unsigned TvGlitch::Next() {
 void TvGlitch::Update() {
     const double now = time().time;
     if (now < next_) return;
-    // A burst every so often: most frames the tape runs clean.
-    const bool burst = Next() % 5 == 0;
-    next_ = now + (burst ? 0.06 : 0.25 + double(Next() % 100) / 100.0);
+    // A burst every so often: most frames the tape runs clean. Calm (the player's reduced
+    // flashing): a third as often, one band in four, held five times as long.
+    const bool calm = ComfortValues::Read(settings()).reduceFlashing == 1;
+    const bool burst = Next() % (calm ? 15 : 5) == 0;
+    next_ = now + (burst ? (calm ? 0.3 : 0.06) : 0.25 + double(Next() % 100) / 100.0);
     for (GameObject* b : bands) {
         if (!b) continue;
-        const bool on = burst && Next() % 2 == 0;
+        const bool on = burst && Next() % (calm ? 4 : 2) == 0;
         b->SetActive(on);
         if (!on) continue;
         if (auto* r = b->GetComponent<RectTransform>()) r->anchoredPosition.y = -float(Next() % unsigned(height));

@@ -1,6 +1,7 @@
 #pragma once
 // The footage's video glitches: the bands of the overlay jump to new heights and flicker
-// now and then, as a worn tape does, in game time.
+// now and then, as a worn tape does, in game time (rarer and slower for a player who
+// reduced flashing).
 #include <vector>
 
 #include "engine/core/Behaviour.h"

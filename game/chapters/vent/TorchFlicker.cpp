@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
 #include "game/chapters/LampFlicker.h"
+#include "game/shell/ComfortPref.h"
 
 namespace nl {
 
@@ -14,7 +15,8 @@ void TorchFlicker::Start() {
 void TorchFlicker::Update() {
     if (!light) return;
     const bool flash = anim && anim->GetBool("flash");
-    light->intensity = flash ? intensity * LampFlicker::Level(time().time, amount, seed) : intensity;
+    light->intensity = flash ? intensity * LampFlicker::Level(time().time, amount, seed, ComfortValues::Read(settings()).reduceFlashing == 1)
+                             : intensity;
 }
 
 }  // namespace nl
