@@ -114,6 +114,12 @@ void main() {
 
 // The last pass: the scene blown up to the window (nearest filtering), darkened by the
 // occlusion where there is one, then the screen effects once per window pixel.
+const char* kBackgroundFragment = R"(
+uniform vec3 uColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(ApplyScreenEffects(uColor, floor(gl_FragCoord.xy)), 1.0); }
+)";
+
 // Whole texels fetched, not filtered samples: a software rasteriser's sampling path costs
 // several times a fetch.
 const char* kCompositeFragment = R"(
@@ -148,9 +154,12 @@ PostProcess::~PostProcess() {
     if (vao_ && glDeleteVertexArrays) glDeleteVertexArrays(1, &vao_);
 }
 
+const char* PostProcess::EffectsGlsl() { return kEffects; }
+
 bool PostProcess::Init(bool desktopGl, std::string* error) {
     const std::string fx = kEffects;
-    if (!ao_.Build("ambient occlusion", desktopGl, kFullscreenVertex, (fx + kAoFragment).c_str(), error) ||
+    if (!background_.Build("background", desktopGl, kFullscreenVertex, (fx + kBackgroundFragment).c_str(), error) ||
+        !ao_.Build("ambient occlusion", desktopGl, kFullscreenVertex, (fx + kAoFragment).c_str(), error) ||
         !composite_.Build("composite", desktopGl, kFullscreenVertex, (fx + kCompositeFragment).c_str(), error) ||
         !compositeAo_.Build("composite with occlusion", desktopGl, kFullscreenVertex,
                             ("#define OCCLUSION\n" + fx + kCompositeFragment).c_str(), error))
@@ -163,6 +172,21 @@ void PostProcess::SetEffects(unsigned program, const PostSettings& s, int w, int
     glUniform4f(glGetUniformLocation(program, "uFx"), s.colorGrading, s.vignette, s.grain,
                 s.ditherLevels >= 2 ? s.ditherLevels : 0.0f);
     glUniform3f(glGetUniformLocation(program, "uFxFrame"), float(w), float(h), s.time);
+}
+
+void PostProcess::DrawBackground(float r, float g, float b, const PostSettings& s, int w, int h) {
+    background_.Use();
+    SetEffects(background_.id(), s, w, h);
+    glUniform3f(background_.Uniform("uColor"), r, g, b);
+    glUniform1f(background_.Uniform("uDepth"), 1.0f);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    DrawTriangle(vao_);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 void PostProcess::ComputeAmbientOcclusion(unsigned depth, int dw, int dh, const PostSettings& s, int w, int h) {

@@ -2,11 +2,15 @@
 // The screen effects: colour grading, vignette, film grain and an ordered dither that
 // quantises the colours, and the ambient-occlusion darkening from the depth buffer.
 //
-// A full-screen pass is the dearest thing a software rasteriser does, so there is one:
-// the composite that blows the scene up to the window (nearest filtering) darkens it by
-// the occlusion and applies the effects once per window pixel, not per lit fragment.
-// Ambient occlusion needs the finished depth buffer: it is computed from it into a
-// small buffer with few samples.
+// A full-screen pass is the dearest thing a software rasteriser does, so there is at most
+// one. When the scene is drawn into a target (below the window's resolution, or for the
+// occlusion, which reads the finished depth buffer), the composite that blows it up to
+// the window (nearest filtering) darkens it by the occlusion and applies the effects
+// once per pixel. When the view is drawn straight into the window at its own resolution,
+// the lit shaders apply them (EffectsGlsl) and a background pass gives the pixels no
+// object covered the same look: measured on two software-rendering threads, a
+// full-screen pass of its own costs more than the effects on every lit fragment.
+// The occlusion is computed into a small buffer with few samples.
 #include <string>
 
 #include "engine/render/ShaderProgram.h"
@@ -31,8 +35,14 @@ public:
     ~PostProcess();
     bool Init(bool desktopGl, std::string* error);
 
+    // GLSL declaring the effect uniforms and `vec3 ApplyScreenEffects(vec3 c, vec2 pixel)`.
+    static const char* EffectsGlsl();
     // Sets the effect uniforms on the bound program; the size is the scene's in pixels.
     static void SetEffects(unsigned program, const PostSettings& s, int sceneWidth, int sceneHeight);
+
+    // Fills the pixels still at the far plane of the bound target with `color` through
+    // the effects (depth test on, no depth writes).
+    void DrawBackground(float r, float g, float b, const PostSettings& s, int width, int height);
 
     // Writes the occlusion factor (red, 1 none) into the bound target of width x height
     // from a depth texture of depthWidth x depthHeight covering the same view.
@@ -45,7 +55,7 @@ public:
                    const PostSettings& s, int width, int height);
 
 private:
-    ShaderProgram ao_, composite_, compositeAo_;
+    ShaderProgram background_, ao_, composite_, compositeAo_;
     unsigned vao_ = 0;
 };
 

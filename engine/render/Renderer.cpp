@@ -29,6 +29,12 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 bool Renderer::Init(GlGetProc getProc, bool desktopGl, std::string* error) {
+    double t = NowMs();
+    auto lap = [&](double* slot) {
+        const double now = NowMs();
+        *slot = now - t;
+        t = now;
+    };
     std::string missing;
     if (!LoadGl(getProc, &missing)) {
         *error = "OpenGL function " + missing + " is missing";
@@ -36,10 +42,16 @@ bool Renderer::Init(GlGetProc getProc, bool desktopGl, std::string* error) {
     }
     if (const GLubyte* v = glGetString(GL_VERSION)) version_ = reinterpret_cast<const char*>(v);
     if (const GLubyte* r = glGetString(GL_RENDERER)) version_ += std::string(" / ") + reinterpret_cast<const char*>(r);
-    if (!scene_.Init(desktopGl, error) || !post_.Init(desktopGl, error)) return false;
+    lap(&initTimes_.gl);
+    if (!scene_.Init(desktopGl, error)) return false;
+    lap(&initTimes_.scene);
+    if (!post_.Init(desktopGl, error)) return false;
+    lap(&initTimes_.post);
     fonts_ = FontLibrary::CreateSystem();
+    lap(&initTimes_.fonts);
     ui_ = std::make_unique<UiRenderer>(fonts_.get());
     if (!ui_->Init(desktopGl, error)) return false;
+    lap(&initTimes_.ui);
     ready_ = true;
     return true;
 }
@@ -94,38 +106,49 @@ void Renderer::Render(Engine& engine, int width, int height) {
             t0 = t1;
         };
 
-        // The scene into a target of the internal size; occlusion reads its depth as a
-        // texture; the composite blows it up to the window with the screen effects.
-        if (!sceneTarget_.Ensure(rw, rh, true)) {
-            LogError("renderer: the driver refused a " + std::to_string(rw) + "x" + std::to_string(rh) + " target");
-            ready_ = false;
-            return;
-        }
-        sceneTarget_.Bind();
-        scene_.Draw(*s, *cam, env, q, rw, rh);
-        stats_.scene = scene_.stats();
-        lap(&stats_.sceneMs);
-        unsigned ao = 0;
-        int aw = 0, ah = 0;
-        if (q.ambientOcclusion) {
-            const int div = std::max(1, q.aoDivisor);
-            aw = std::max(1, rw / div), ah = std::max(1, rh / div);
-            // Nearest filtering: blocks of a few pixels suit the picture, and a filtered
-            // fetch per window pixel costs a software rasteriser a good part of a frame.
-            if (!aoTarget_.Ensure(aw, ah, false, false)) {
-                LogError("renderer: the driver refused the occlusion target");
+        // Straight into the window at its own resolution with the effects per fragment;
+        // else into a target of the internal size (occlusion reads its depth as a
+        // texture), blown up to the window by the composite with the effects.
+        const bool direct = rw == width && rh == height && !q.ambientOcclusion;
+        if (direct) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, width, height);
+            const glm::vec3 bg = env.fog ? env.fogColor : glm::vec3(cam->backgroundColor);
+            scene_.Draw(*s, *cam, env, q, rw, rh, &ps, [&] { post_.DrawBackground(bg.r, bg.g, bg.b, ps, rw, rh); });
+            stats_.scene = scene_.stats();
+            lap(&stats_.sceneMs);
+        } else {
+            if (!sceneTarget_.Ensure(rw, rh, true)) {
+                LogError("renderer: the driver refused a " + std::to_string(rw) + "x" + std::to_string(rh) + " target");
                 ready_ = false;
                 return;
             }
-            ps.aoRadiusPixels = 0.5f * float(rh) / (2.0f * std::tan(glm::radians(cam->fieldOfView) * 0.5f));
-            aoTarget_.Bind();
-            post_.ComputeAmbientOcclusion(sceneTarget_.depthTexture(), rw, rh, ps, aw, ah);
-            ao = aoTarget_.colorTexture();
+            sceneTarget_.Bind();
+            scene_.Draw(*s, *cam, env, q, rw, rh);
+            stats_.scene = scene_.stats();
+            lap(&stats_.sceneMs);
+            unsigned ao = 0;
+            int aw = 0, ah = 0;
+            if (q.ambientOcclusion) {
+                const int div = std::max(1, q.aoDivisor);
+                aw = std::max(1, rw / div), ah = std::max(1, rh / div);
+                // Nearest filtering: blocks of a few pixels suit the picture, and a filtered
+                // fetch per window pixel costs a software rasteriser a good part of a frame.
+                if (!aoTarget_.Ensure(aw, ah, false, false)) {
+                    LogError("renderer: the driver refused the occlusion target");
+                    ready_ = false;
+                    return;
+                }
+                ps.aoRadiusPixels = 0.5f * float(rh) / (2.0f * std::tan(glm::radians(cam->fieldOfView) * 0.5f));
+                aoTarget_.Bind();
+                post_.ComputeAmbientOcclusion(sceneTarget_.depthTexture(), rw, rh, ps, aw, ah);
+                ao = aoTarget_.colorTexture();
+            }
+            // A textured triangle, not a framebuffer blit: the driver's blit of a scaled copy
+            // had the longer tail.
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            post_.Composite(sceneTarget_.colorTexture(), rw, rh, ao, aw, ah, ps, width, height);
         }
-        // A textured triangle, not a framebuffer blit: the driver's blit of a scaled copy
-        // had the longer tail.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        post_.Composite(sceneTarget_.colorTexture(), rw, rh, ao, aw, ah, ps, width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
         lap(&stats_.postMs);

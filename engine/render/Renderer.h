@@ -60,6 +60,13 @@ public:
 
     bool profile = false;  // split the frame time by pass (slower: waits for the GPU)
 
+    // Where Init's time went, in milliseconds: loading the GL functions, building the
+    // scene's shaders, the screen passes' shaders, finding and opening the fonts, the UI.
+    struct InitTimes {
+        double gl = 0, scene = 0, post = 0, fonts = 0, ui = 0;
+    };
+    const InitTimes& initTimes() const { return initTimes_; }
+
 private:
     std::unique_ptr<FontLibrary> fonts_;
     SceneRenderer scene_;
@@ -69,6 +76,7 @@ private:
     ResolutionGovernor governor_;
     RenderStats stats_;
     std::string version_;
+    InitTimes initTimes_;
     bool ready_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcess.h"
 #include "engine/render/RenderSettings.h"
 
 namespace nl {
@@ -173,7 +174,7 @@ void main() {
         else { float e = uFogParams.y * dist; f = exp(-e * e); }
         c = mix(uFogColor, c, clamp(f, 0.0, 1.0));
     }
-    fragColor = vec4(c, vColor.a);
+    fragColor = vec4(ApplyScreenEffects(c, floor(gl_FragCoord.xy)), vColor.a);
 }
 )";
 
@@ -322,8 +323,9 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init(bool desktopGl, std::string* error) {
-    const std::string bakedFragment = std::string("#define BAKED\n") + kLitFragment;
-    if (!lit_.Build("lit", desktopGl, kLitVertex, kLitFragment, error) ||
+    const std::string fragment = std::string(PostProcess::EffectsGlsl()) + kLitFragment;
+    const std::string bakedFragment = std::string("#define BAKED\n") + fragment;
+    if (!lit_.Build("lit", desktopGl, kLitVertex, fragment.c_str(), error) ||
         !baked_.Build("baked lit", desktopGl, kBakedVertex, bakedFragment.c_str(), error))
         return false;
     auto uniforms = [](ShaderProgram& p) {
@@ -366,8 +368,22 @@ void SceneRenderer::MakePatterns() {
     glGenTextures(1, &patternTexture_);
     glBindTexture(GL_TEXTURE_2D_ARRAY, patternTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_R8, S, S, layers, 0, GL_RED, GL_UNSIGNED_BYTE, px.data());
-    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    // The smaller levels averaged here: the driver's own mipmap generation builds a
+    // shader for it, a good part of the window's start-up on a software rasteriser.
+    int level = 0;
+    for (int size = S;; size /= 2, ++level) {
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_R8, size, size, layers, 0, GL_RED, GL_UNSIGNED_BYTE, px.data());
+        if (size == 1) break;
+        const int half = size / 2;
+        std::vector<uint8_t> next(size_t(half * half * layers));
+        for (int l = 0; l < layers; ++l)
+            for (int y = 0; y < half; ++y)
+                for (int x = 0; x < half; ++x) {
+                    auto at = [&](int dx, int dy) { return int(px[size_t((l * size + 2 * y + dy) * size + 2 * x + dx)]); };
+                    next[size_t((l * half + y) * half + x)] = uint8_t((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
+                }
+        px = std::move(next);
+    }
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -666,7 +682,7 @@ SceneRenderer::GpuMesh* SceneRenderer::MeshFor(const MeshRenderer& r) {
 }
 
 void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSettings& env, const RenderQuality& quality,
-                         int width, int height) {
+                         int width, int height, const PostSettings* fx, const std::function<void()>& afterOpaque) {
     stats_ = SceneStats{};
     ++frame_;
     const double t0 = NowMs();
@@ -916,6 +932,9 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
         glUniform1i(u->patterns, 0);
         if (u->bakedColor >= 0) glUniform3fv(u->bakedColor, kMaxBakedLamps, glm::value_ptr(bakedColors[0]));
         if (u->pixelLights >= 0) glUniform1i(u->pixelLights, pixelLights);
+        PostSettings none;
+        none.ditherLevels = 0;  // the effects off: the composite applies them
+        PostProcess::SetEffects(program->id(), fx ? *fx : none, width, height);
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, patternTexture_);
@@ -1046,6 +1065,13 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
     bool blending = false;
     for (const Batch& b : batches) {
         if (b.blended && !blending) {
+            if (afterOpaque) {
+                afterOpaque();
+                lit_.Use();
+                glEnable(GL_CULL_FACE);
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D_ARRAY, patternTexture_);
+            }
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
             glDepthMask(GL_FALSE);
@@ -1066,6 +1092,8 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
     if (blending) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+    } else if (afterOpaque) {
+        afterOpaque();
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);

@@ -58,9 +58,12 @@ public:
     bool bakeStaticLights = true;
 
     // Draws into the bound target of the given size (viewport already set), cleared to
-    // the fog's (or the camera's) colour; the screen effects come after, in the composite.
+    // the fog's (or the camera's) colour. With `fx` the screen effects are applied per
+    // fragment (the view drawn straight into the window) and `afterOpaque` runs between
+    // the opaque and the blended objects (the background pass); without, the composite
+    // applies them after.
     void Draw(Scene& scene, const Camera& camera, const RenderSettings& env, const RenderQuality& quality, int width,
-              int height);
+              int height, const struct PostSettings* fx = nullptr, const std::function<void()>& afterOpaque = {});
     const SceneStats& stats() const { return stats_; }
     glm::vec3 lastClearColor() const { return clear_; }
 
