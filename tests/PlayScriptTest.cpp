@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/PlayScript.h"
 #include "engine/core/Behaviour.h"
@@ -47,6 +49,10 @@ TEST(PlayScript, MalformedScriptsAreRefusedWithTheirLine) {
         {"wait 1e-400\n", "x.play:1: \"wait\" needs a number of seconds"},
         {"frames 216001\n", "x.play:1: \"frames\" needs a count from 0 to 216000"},
         {"timescale -1\n", "x.play:1: \"timescale\" needs a number, 0 or more"},
+        {"waitfor open Door\n", "x.play:1: \"waitfor\" waits for shown, hidden, interactable or scene, not \"open\""},
+        {"waitfor shown Note soon\n", "x.play:1: \"waitfor\" needs at most 3600 seconds to wait, not \"soon\""},
+        {"waitfor shown Note 3601\n", "x.play:1: \"waitfor\" needs at most 3600 seconds"},
+        {"waitfor shown\n", "x.play:1: \"waitfor\" takes 2-3 argument(s)"},
         // Where the player stands and faces.
         {"expect position 1 2\n", "x.play:1: \"expect position\" takes X Y Z and, optionally, a tolerance"},
         {"expect position 1 2 3 0.1 9\n", "x.play:1: \"expect position\" takes X Y Z"},
@@ -111,6 +117,7 @@ TEST(PlayScript, AFolderAPipeOrAMissingFileIsRefused) {
 struct Door : Behaviour {
     Text* label = nullptr;
     GameObject* cover = nullptr;
+    GameObject* note = nullptr;  // shown a second after the door opens, usable half a second later
     void OpenVoid() {
         label->text = "open";
         settings().SetInt("door", 1);
@@ -120,6 +127,9 @@ struct Door : Behaviour {
     Routine Later() {
         co_await Wait(1.0);
         label->text = "opened a second ago";
+        note->SetActive(true);
+        co_await Wait(0.5);
+        note->GetComponent<Button>()->interactable = true;
     }
 };
 
@@ -143,6 +153,11 @@ void BuildRoom(Scene& s) {
     locked->AddComponent<RectTransform>()->Place(0.1f, 0.1f, 0, 0, 100, 100);
     locked->AddComponent<Image>();
     locked->AddComponent<Button>()->interactable = false;
+    d->note = s.CreateObject("Note", c);
+    d->note->AddComponent<RectTransform>()->Place(0.3f, 0.8f, 0, 0, 100, 100);
+    d->note->AddComponent<Image>();
+    d->note->AddComponent<Button>()->interactable = false;
+    d->note->SetActive(false);
     GameObject* quit = s.CreateObject("QuitButton", c);
     quit->AddComponent<RectTransform>()->Place(0.9f, 0.1f, 0, 0, 100, 100);
     quit->AddComponent<Image>();
@@ -158,6 +173,18 @@ TEST(PlayScript, PressesWaitsAndChecksWhatAPlayerSees) {
     EXPECT_EQ(RunText("key door 0\nstart test-room\nexpect text Label closed\npress OpenButton\n"
                       "expect text Label open\nexpect key door 1\nwait 1\nexpect text Label \"opened a second ago\"\n"
                       "restart\nexpect key door 1\n",
+                      &failure),
+              0)
+        << failure;
+}
+
+// A waitfor ends on the frame its condition holds: not before (the label a second on), not
+// long after (the note is not usable yet).
+TEST(PlayScript, WaitForRunsUntilTheConditionHolds) {
+    std::string failure;
+    EXPECT_EQ(RunText("start test-room\nwaitfor scene test-room 0\nwaitfor hidden Note 0\npress OpenButton\n"
+                      "waitfor shown Note 2\nexpect text Label \"opened a second ago\"\nexpect not-interactable Note\n"
+                      "waitfor interactable Note\nexpect interactable Note\n",
                       &failure),
               0)
         << failure;
@@ -196,6 +223,67 @@ TEST(PlayScript, ASceneThatFailedToBuildIsNotTheLoadedOne) {
               "room.play:2: expect scene broken-room: no scene is loaded: building it failed: std::bad_alloc");
 }
 
+// The commit trace: what the game changes in its stored settings, at which frame and in which
+// scene; the script's own presets and writes that change nothing are not in it, the clock
+// runs on across a restart, and a play checked against a trace fails where they part.
+TEST(PlayScript, TheCommitTraceRecordsTheGamesChangesAndIsChecked) {
+    const std::string text =
+        "key door 0\nstart test-room\nwait 0.5\npress OpenButton\npress OpenButton\n"
+        "restart\nkey door 0\nstart test-room\nwait 1\npress OpenButton\n";
+    PlayScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse(text, "room.play", &error)) << error;
+    auto run = [&](const std::string& traceFile, const std::string& expect, std::string* failure) {
+        Options o;
+        o.headless = true;
+        o.dataDir = test::TempDir("trace");
+        o.fresh = true;
+        o.traceFile = traceFile;
+        o.traceExpect = expect;
+        PlayRunner r(o);
+        r.extraScenes = [](SceneManager& m) { m.Register("test-room", BuildRoom); };
+        const int rc = r.Run(script);
+        *failure = r.failure();
+        return std::make_pair(rc, r.trace());
+    };
+    const std::string file = test::TempDir("trace-file") + "/room.trace";
+    std::string failure;
+    auto [rc, trace] = run(file, "", &failure);
+    ASSERT_EQ(rc, 0) << failure;
+    ASSERT_EQ(trace.size(), 2u) << "one change per press that changed the value";
+    double when[2];
+    for (int i = 0; i < 2; ++i) {
+        const size_t tab = trace[i].find('\t');
+        ASSERT_NE(tab, std::string::npos) << trace[i];
+        EXPECT_EQ(trace[i].substr(tab), "\ttest-room\tdoor\tint 1");
+        when[i] = std::stod(trace[i].substr(0, tab));
+    }
+    EXPECT_GE(when[0], 0.5);
+    EXPECT_GE(when[1], when[0] + 1.0) << "the game time runs on across the restart";
+
+    std::ifstream in(file);
+    std::string header, line;
+    std::getline(in, header);
+    EXPECT_EQ(header.rfind("# commit trace of room.play", 0), 0u) << header;
+    std::vector<std::string> written;
+    while (std::getline(in, line)) written.push_back(line);
+    EXPECT_EQ(written, trace);
+
+    EXPECT_EQ(run("", file, &failure).first, 0) << failure;
+    {
+        std::ofstream changed(file, std::ios::trunc);
+        changed << header << "\n" << trace[0] << "\n" << trace[1].substr(0, trace[1].size() - 1) << "0\n";
+    }
+    EXPECT_EQ(run("", file, &failure).first, 1);
+    EXPECT_NE(failure.find("differs from " + file + " at change 2 of 2"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("the play made \"" + trace[1] + "\""), std::string::npos) << failure;
+    { std::ofstream(file, std::ios::trunc) << header << "\n" << trace[0] << "\n"; }
+    EXPECT_EQ(run("", file, &failure).first, 1) << "a change beyond the recorded ones fails too";
+    EXPECT_NE(failure.find("expected the end of the trace"), std::string::npos) << failure;
+    EXPECT_EQ(run("", file + ".missing", &failure).first, 1);
+    EXPECT_NE(failure.find("can't read the expected commit trace"), std::string::npos) << failure;
+}
+
 TEST(PlayScript, AFailedCheckOrAnImpossiblePressNamesTheLine) {
     struct Case {
         const char* script;
@@ -206,6 +294,12 @@ TEST(PlayScript, AFailedCheckOrAnImpossiblePressNamesTheLine) {
         {"start test-room\npress Nothing\n", "room.play:2: press Nothing: no object named \"Nothing\""},
         {"start test-room\nexpect key door 1\n", "room.play:2: expect key door 1: no key \"door\" is stored"},
         {"start nowhere\n", "room.play:1: start nowhere: no scene named \"nowhere\""},
+        {"start test-room\npress OpenButton\nwaitfor shown Note 0.5\n",
+         "room.play:3: waitfor shown Note 0.5: \"Note\" is not shown after 0.50 s"},
+        {"start test-room\npress OpenButton\nwaitfor interactable Note 1.2\n",
+         "room.play:3: waitfor interactable Note 1.2: \"Note\" is not interactable after 1.20 s"},
+        {"start test-room\nwaitfor scene elsewhere 0.1\n",
+         "room.play:2: waitfor scene elsewhere 0.1: after 0.10 s the loaded scene is \"test-room\""},
     };
     for (auto& c : cases) {
         std::string failure;
