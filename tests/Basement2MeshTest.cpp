@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsCollider.h"
 #include "game/streaming/Basement2Mesh.h"
 #include "game/streaming/SchoolBBlockMeshControl.h"
+#include "game/streaming/SchoolMeshControl.h"
 #include "tests/GameHarness.h"
 
 namespace nl {
@@ -173,6 +174,35 @@ TEST(BBlockMeshes, WalkingThroughTheRoomsSwitchesTheirGroupsAndTheStallsBulb) {
     ASSERT_TRUE(b.g.driver().WalkTo({17.5f, 1.158f, 37.8f}).empty());
     EXPECT_FALSE(b.g.Shown("StallLight")) << "out of the stalls' zone the bulb is out";
     EXPECT_FALSE(b.g.Shown("Mesh0")) << "no zone by the door brings the dressing room back";
+}
+
+// The yard's halves of light: the stored story picks the half he arrives in within the
+// first hundredths of a second (or leaves both lit), then only the zones turn them.
+TEST(YardLight, TheStoryPicksTheHalfHeArrivesInAndTheZonesTurnThem) {
+    struct Case {
+        int backDoor, camera;
+        bool north, south;
+    } cases[] = {{0, 0, true, false}, {0, 1, true, false}, {1, 2, false, true},
+                 {1, 3, false, true}, {1, 0, true, true},  {0, 2, true, true}};
+    for (const Case& c : cases) {
+        test::GameHarness g;
+        g.settings().SetInt("byd", c.backDoor);
+        g.settings().SetInt("cam", c.camera);
+        g.Start("2SchoolExitor");
+        g.Run(0.2);
+        const std::string which = "back door " + std::to_string(c.backDoor) + ", camera " + std::to_string(c.camera);
+        for (const char* n : {"YardLampN", "YardLampNE"}) EXPECT_EQ(g.Shown(n), c.north) << which << ": " << n;
+        for (const char* n : {"YardLampS", "YardLampW"}) EXPECT_EQ(g.Shown(n), c.south) << which << ": " << n;
+        auto* halves = g.Get<SchoolMeshControl>("ActionCol");
+        ASSERT_NE(halves, nullptr);
+        EXPECT_FALSE(halves->enabled) << which << ": its start step is over";
+    }
+    Arrived yard("2SchoolExitor", "cam", 0);
+    yard.g.Run(1);  // the opening walk is past
+    const std::vector<Row> rows = {{"mesh2", {"YardLampS", "YardLampW"}, {"YardLampN", "YardLampNE"}},
+                                   {"mesh1", {"YardLampN", "YardLampNE"}, {"YardLampS", "YardLampW"}}};
+    EachZoneSwitchesItsGroups(yard.g, rows);
+    EXPECT_GE(UndoingZonesLieApart(yard.g, rows), 2u) << "both north zones against the south's";
 }
 
 }  // namespace

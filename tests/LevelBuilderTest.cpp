@@ -247,3 +247,52 @@ TEST(LevelBuilder, AnUnreadableLevelLeavesTheSceneEmptyWithItsLine) {
 
 }  // namespace
 }  // namespace nl
+
+namespace nl {
+namespace {
+
+// A pill keeps round ends at any proportion: drawn, it stands from its foot to its full
+// height, as wide as it is across, its collider the same; a ball is stretched to its size.
+TEST(LevelBuilder, PillsAndBallsAreDrawnAndSolidAtTheirSize) {
+    test::TestEngine t;
+    LevelBuilder::Built built;
+    t.Load("round", [&](Scene& s) {
+        LevelData l;
+        std::string error;
+        ASSERT_TRUE(ParseLevel("pill Arm 1 0 0 0.1 0.6\npill Post 3 0 0 0.3 0.3\nball Egg 0 0 2 0.2 0.3 0.1\n",
+                               "round.txt", &l, &error))
+            << error;
+        built = LevelBuilder::Build(s, std::move(l));
+    });
+    ASSERT_TRUE(built.ok());
+    struct Case {
+        const char* name;
+        glm::vec3 size;
+    } cases[] = {{"Arm", {0.1f, 0.6f, 0.1f}}, {"Post", {0.3f, 0.3f, 0.3f}}, {"Egg", {0.2f, 0.3f, 0.1f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* o = built.Get(c.name);
+        ASSERT_NE(o, nullptr);
+        auto* r = o->GetComponent<MeshRenderer>();
+        ASSERT_NE(r, nullptr);
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const glm::vec3& p : r->meshData().positions) {
+            glm::vec3 w = p * o->transform.localScale;
+            lo = glm::min(lo, w), hi = glm::max(hi, w);
+        }
+        EXPECT_NEAR(lo.y, 0.0f, 1e-4f);
+        EXPECT_NEAR(hi.y, c.size.y, 1e-4f);
+        EXPECT_NEAR(hi.x - lo.x, c.size.x, 1e-3f);
+        EXPECT_NEAR(hi.z - lo.z, c.size.z, 0.02f);  // twelve sides round the axis
+        auto* col = o->GetComponent<BoxCollider>();
+        ASSERT_NE(col, nullptr);
+        EXPECT_NEAR(col->size.y * o->transform.localScale.y, c.size.y, 1e-4f);
+        EXPECT_NEAR(col->size.x * o->transform.localScale.x, c.size.x, 1e-4f);
+    }
+    // The arm's ends are round: a hemisphere of its own radius, not stretched along it.
+    GameObject* arm = built.Get("Arm");
+    EXPECT_EQ(arm->transform.localScale, glm::vec3(0.1f));
+}
+
+}  // namespace
+}  // namespace nl

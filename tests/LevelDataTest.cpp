@@ -27,6 +27,8 @@ TEST(LevelData, MalformedLevelsNameTheLineAndTheField) {
         {"box A 0 0 0 1 1 1 yaw=1 yaw=2", "field 'yaw' is given twice"},
         {"box A 0 0 0 0 1 1", "box A: sizes must be above 0"},
         {"box A/B 0 0 0 1 1 1", "name 'A/B' may hold only letters"},
+        {"pill P 0 0 0 0.4 0.2", "pill P: a pill is at least as tall as it is across"},
+        {"ball B 0 0 0 0.2 0 0.2", "ball B: sizes must be above 0"},
         {"box A 0 0 0 1 1 1 tex=marble", "no texture 'marble' (known: noise,"},
         {"\n# a comment\n  teleport X 1 2", "t.txt:3: teleport X: unknown item (known: fog,"},
         {"box A 0 0 0 1 1 1\nbox A 1 0 0 1 1 1", "t.txt:2: box A: the name is already used on line 1"},
@@ -167,6 +169,8 @@ TEST(LevelData, GroupsPlaceTheirChildrenAndZonesCarryTheirTags) {
         "  box Leaf 0.45 0 0 0.9 2 0.05 color=#5b3a22 nav=no\n"
         "  group Knob 0.8 0.95 0\n"
         "    sphere Ball 0 0 0 0.07 solid=no\n"
+        "    ball Egg 0 0 0 0.2 0.3 0.1\n"
+        "    pill Arm 0 0 0 0.1 0.6 pitch=90\n"
         "  end\n"
         "end\n"
         "zone Door2 2 0 6 1.4 2 2.2\n"
@@ -191,6 +195,10 @@ TEST(LevelData, GroupsPlaceTheirChildrenAndZonesCarryTheirTags) {
     EXPECT_NEAR(ball.z, 6.0f - 0.8f, 1e-5f);
     EXPECT_NEAR(ball.y, 0.95f, 1e-5f);
     EXPECT_EQ(Get(l, "Door/Knob/Ball").shape, LevelShape::Sphere);
+    EXPECT_EQ(Get(l, "Door/Knob/Egg").shape, LevelShape::Ball);
+    EXPECT_EQ(Get(l, "Door/Knob/Egg").size, glm::vec3(0.2f, 0.3f, 0.1f));
+    EXPECT_EQ(Get(l, "Door/Knob/Arm").shape, LevelShape::Pill);
+    EXPECT_EQ(Get(l, "Door/Knob/Arm").size, glm::vec3(0.1f, 0.6f, 0.1f));
 
     const LevelItem& z = Get(l, "ZoneDoor2");
     EXPECT_EQ(z.kind, LevelItemKind::Zone);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace nl {
 
@@ -142,6 +144,18 @@ MeshData MeshData::Primitive(PrimitiveType type) {
         case PrimitiveType::Custom: break;
     }
     return {};
+}
+
+MeshData MeshData::Pill(float length) { return SphereLike(0.5f, std::max(0.0f, (length - 1.0f) * 0.5f)); }
+
+std::shared_ptr<const MeshData> MeshData::SharedPill(float length) {
+    static std::mutex guard;
+    static std::map<int, std::shared_ptr<const MeshData>> made;
+    const int key = std::max(100, int(std::lround(length * 100.0f)));
+    std::lock_guard<std::mutex> lock(guard);
+    auto& m = made[key];
+    if (!m) m = std::make_shared<const MeshData>(Pill(float(key) / 100.0f));
+    return m;
 }
 
 const MeshData& MeshData::Shared(PrimitiveType type) {

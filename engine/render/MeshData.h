@@ -3,6 +3,7 @@
 // meshes authored in code. Every triangle (a, b, c) faces where cross(b - a, c - a)
 // points: outwards.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -24,6 +25,11 @@ struct MeshData {
     // box 1x1x1; cylinder 1 across and 2 tall; sphere 1 across; capsule 1 across and
     // 2 tall; plane 10x10 on y = 0 facing up. Low segment counts on purpose.
     static MeshData Primitive(PrimitiveType type);
+    // A capsule 1 across and `length` tall (at least 1: a sphere), centred on the origin:
+    // rounded limbs and posts of any proportion that keep round ends under a uniform scale.
+    static MeshData Pill(float length);
+    // The same, made once for each proportion (to a hundredth) and shared by every user.
+    static std::shared_ptr<const MeshData> SharedPill(float length);
     static const MeshData& Shared(PrimitiveType type);  // built once
 };
 

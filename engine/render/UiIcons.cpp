@@ -33,6 +33,11 @@ struct Draw {
         s.push_back({IconShape::Ring, {x0 / 100, y0 / 100}, {x1 / 100, y1 / 100}, Hex(c, a), 0.0f});
         return *this;
     }
+    enum Point { Right = 0, Down = 1, Left = 2, Up = 3 };
+    Draw& tri(float x0, float y0, float x1, float y1, Point to, unsigned c, float a = 1.0f) {
+        s.push_back({IconShape::Triangle, {x0 / 100, y0 / 100}, {x1 / 100, y1 / 100}, Hex(c, a), float(to)});
+        return *this;
+    }
 };
 
 // Colours of the game's look: bone, rust, ember, steel, sickly green on near-black.
@@ -315,6 +320,75 @@ std::unordered_map<std::string, Shapes> Build() {
             d.rect(i < 4 ? 54 : 8, y, 92, y + 3, 0x5a5448);
         }
         put("page_clipping", d);
+    }
+
+    // ------------------------------------------------------------ carried items
+    // Each on the dark plate of the HUD's item place, drawn in its own colours (the image's
+    // colour tints them: white leaves them as they are).
+    auto plate = [] {
+        Draw d;
+        d.round(0, 0, 100, 100, 0x0d0d0d, 0.25f, 0.62f).round(3, 3, 97, 97, 0x3a3430, 0.25f, 0.5f);
+        d.round(6, 6, 94, 94, 0x0d0d0d, 0.25f, 0.55f);
+        return d;
+    };
+    {  // a door key: the bow with its hole, the shank and two bits, a glint along the top
+        Draw d = plate();
+        constexpr unsigned brass = 0xd4ae4c, shade = 0x8a6a28, glint = 0xf4dc90;
+        d.disc(10, 30, 46, 66, shade).disc(12, 32, 44, 64, brass).disc(21, 41, 35, 55, 0x1a1510);
+        d.round(40, 44, 90, 54, brass, 0.3f).rect(42, 44, 88, 46, glint, 0.8f).rect(40, 52, 90, 54, shade);
+        d.rect(66, 54, 72, 68, brass).rect(76, 54, 82, 63, brass).rect(86, 54, 90, 66, brass);
+        d.rect(66, 66, 72, 68, shade).rect(76, 61, 82, 63, shade);
+        d.round(14, 34, 26, 40, glint, 1.0f, 0.7f);
+        put("item_key", d);
+    }
+    {  // a plastic key card: the magnetic stripe, the chip, the school's badge and name lines
+        Draw d = plate();
+        d.round(10, 22, 90, 78, 0x8c8f96, 0.18f).round(11, 23, 89, 76, 0xe8ebf2, 0.18f);
+        d.rect(11, 31, 89, 41, 0x1c1c20);
+        d.round(18, 50, 36, 66, 0xc9a24a, 0.25f).rect(18, 57, 36, 59, 0x8a6a28).rect(26, 50, 28, 66, 0x8a6a28);
+        d.disc(62, 47, 80, 65, 0x3a5ca8).disc(66, 51, 76, 61, 0xe8ebf2).disc(69, 54, 73, 58, 0x3a5ca8);
+        d.rect(42, 50, 58, 53, 0x5a5e66).rect(42, 57, 56, 60, 0x8c9098).rect(42, 64, 54, 67, 0x8c9098);
+        put("item_keycard", d);
+    }
+    {  // a videotape: its black shell, the label, the window with the two reels and the tape
+        Draw d = plate();
+        d.round(7, 24, 93, 78, 0x060606, 0.12f).round(8, 25, 92, 76, 0x242424, 0.12f);
+        d.rect(18, 29, 82, 43, 0xe6dcc4).rect(18, 29, 82, 32, 0xa01818).rect(22, 36, 60, 38, 0x5a5040);
+        d.round(26, 48, 74, 70, 0x101010, 0.2f);
+        d.disc(28, 50, 46, 68, 0x4a3424).disc(54, 52, 68, 66, 0x4a3424);
+        d.disc(32, 54, 42, 64, 0xd0d0c8).disc(35, 57, 39, 61, 0x101010);
+        d.disc(56, 54, 66, 64, 0xd0d0c8).disc(59, 57, 63, 61, 0x101010);
+        d.rect(37, 67, 63, 70, 0x4a3424);
+        put("item_tape", d);
+    }
+    {  // a jerrycan, light grey so that the image's colour gives it its own (empty, full):
+       // the handle with its hole, the spout's cap, the pressed cross in its side
+        Draw d = plate();
+        d.round(26, 12, 60, 28, 0xb8b8b8, 0.5f).round(32, 16, 54, 24, 0x0d0d0d, 0.8f);
+        d.rect(64, 12, 76, 26, 0x9a9a9a).round(62, 8, 78, 16, 0x7a7a7a, 0.4f);
+        d.round(22, 24, 80, 92, 0x9a9a9a, 0.14f).round(24, 26, 78, 90, 0xe8e8e8, 0.14f);
+        d.round(30, 34, 72, 84, 0xc4c4c4, 0.12f);
+        d.rect(34, 56, 68, 62, 0xdedede).rect(48, 38, 54, 80, 0xdedede);
+        d.rect(24, 26, 78, 30, 0xffffff, 0.5f);
+        put("item_gascan", d);
+    }
+
+    // ------------------------------------------------------------ the menu's web links
+    {  // the game's videos: a player's red screen with the white play sign
+        Draw d;
+        d.round(4, 18, 96, 82, 0x7a0c0c, 0.35f).round(6, 20, 94, 80, 0xd42020, 0.35f);
+        d.round(6, 20, 94, 40, 0xe84a40, 0.35f, 0.5f);
+        d.tri(39, 33, 67, 67, Draw::Right, 0xfaf6f0);
+        put("link_video", d);
+    }
+    {  // the game's photographs: a camera with its lens, flash and viewfinder
+        Draw d;
+        d.round(8, 18, 92, 86, 0xc0508a, 0.3f).round(10, 20, 90, 84, 0xe07040, 0.3f);
+        d.round(10, 20, 90, 46, 0xd04888, 0.3f, 0.85f);
+        d.ring(27, 32, 73, 78, 0xfaf6f0).ring(31, 36, 69, 74, 0xfaf6f0, 0.35f).disc(37, 42, 63, 68, 0x2a1a20);
+        d.disc(43, 47, 51, 55, 0xfaf6f0, 0.7f);
+        d.disc(72, 26, 82, 36, 0xfaf6f0).round(18, 26, 34, 32, 0xfaf6f0, 1.0f, 0.8f);
+        put("link_photos", d);
     }
     return m;
 }

@@ -47,6 +47,18 @@ void main() {
     vec4 c = vColor;
     if (vParams.x > 0.5 && vParams.x < 1.5) {
         c.a *= texture(uAtlas, vUv).r;
+    } else if (vParams.x > 3.5) {
+        // A triangle filling its box, its point towards the right (4), down (5), left (6)
+        // or up (7), by signed distance to its sloping sides and its base.
+        vec2 p = vUv;
+        vec2 h = vParams.yz;
+        float dir = vParams.x - 4.0;
+        if (dir > 0.5 && dir < 1.5) { p = vec2(p.y, -p.x); h = h.yx; }
+        else if (dir > 1.5 && dir < 2.5) { p = -p; }
+        else if (dir > 2.5) { p = vec2(-p.y, p.x); h = h.yx; }
+        vec2 n = normalize(vec2(h.y, 2.0 * h.x));
+        float d = max(-h.x - p.x, dot(vec2(p.x - h.x, abs(p.y)), n));
+        c.a *= clamp(0.5 - d, 0.0, 1.0);
     } else if (vParams.x > 1.5) {
         // Rounded rectangle (2) or its outline (3) by signed distance, one pixel of
         // anti-aliasing.
@@ -358,6 +370,7 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
                             case IconShape::Rounded: Quad(p0, p1, -h, h, c, 2.0f, r * sh.corner); break;
                             case IconShape::Disc: Quad(p0, p1, -h, h, c, 2.0f, r); break;
                             case IconShape::Ring: Quad(p0, p1, -h, h, c, 3.0f, r); break;
+                            case IconShape::Triangle: Quad(p0, p1, -h, h, c, 4.0f + sh.corner, 0.0f); break;
                         }
                     }
                 } else

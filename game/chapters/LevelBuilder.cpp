@@ -76,10 +76,26 @@ std::shared_ptr<const MeshData> ShapeMesh(LevelShape s) {
     switch (s) {
         case LevelShape::Box: return box;
         case LevelShape::Cylinder: return cyl;
-        case LevelShape::Sphere: return sphere;
+        case LevelShape::Sphere:
+        case LevelShape::Ball: return sphere;
         case LevelShape::Cone: return cone;
+        case LevelShape::Pill: break;  // by its proportion: PillMesh
     }
     return box;
+}
+
+// A pill `length` times as tall as it is across, 1 across with its origin in the middle of
+// its bottom, one mesh for each proportion (to a hundredth) the levels use.
+std::shared_ptr<const MeshData> PillMesh(float length) {
+    static std::map<int, std::shared_ptr<const MeshData>> made;
+    const int key = int(std::lround(length * 100.0f));
+    auto& m = made[key];
+    if (!m) {
+        MeshData d = MeshData::Pill(float(key) / 100.0f);
+        for (glm::vec3& p : d.positions) p.y += float(key) / 200.0f;
+        m = std::make_shared<const MeshData>(std::move(d));
+    }
+    return m;
 }
 
 // Textures as the renderer's world-space patterns, with a repeat that suits each.
@@ -118,12 +134,23 @@ private:
 // A shape's object stands at the middle of its bottom face, turned, and scaled to its
 // size, so one unit mesh and one unit collider serve every shape.
 void MakeShape(GameObject* o, const LevelItem& it, Materials& materials) {
-    o->transform.localScale = it.size;
+    // A pill keeps round ends: it is scaled alike on every axis, its mesh made as tall as it
+    // is across times its proportion (and its collider the same in its own units).
+    const bool pill = it.shape == LevelShape::Pill;
+    const float length = pill ? it.size.y / it.size.x : 1.0f;
+    o->transform.localScale = pill ? glm::vec3(it.size.x) : it.size;
     auto* r = o->AddComponent<MeshRenderer>();
     r->mesh = PrimitiveType::Custom;
-    r->customMesh = ShapeMesh(it.shape);
+    r->customMesh = pill ? PillMesh(length) : ShapeMesh(it.shape);
     r->material = materials.For(it);
     if (!it.solid) return;
+    if (pill) {
+        auto* c = o->AddComponent<BoxCollider>();
+        c->center = {0.0f, length * 0.5f, 0.0f};
+        c->size = {1.0f, length, 1.0f};
+        c->kinematic = !it.nav;
+        return;
+    }
     // Solid pieces that take part in the walkable geometry are static; the others (a door
     // leaf that swings) follow their transform and stay out of the nav mesh.
     if (it.shape == LevelShape::Sphere) {

@@ -297,7 +297,7 @@ private:
             {"fog", &Parser::Fog}, {"ambient", &Parser::Ambient}, {"room", &Parser::Room},
             {"wall", &Parser::FreeWall}, {"gap", &Parser::GapLine}, {"group", &Parser::Group},
             {"end", &Parser::End}, {"box", &Parser::Shape}, {"cyl", &Parser::Shape},
-            {"cone", &Parser::Shape}, {"sphere", &Parser::Shape}, {"zone", &Parser::Zone},
+            {"cone", &Parser::Shape}, {"sphere", &Parser::Shape}, {"ball", &Parser::Shape}, {"pill", &Parser::Shape}, {"zone", &Parser::Zone},
             {"spot", &Parser::Spot}, {"lamp", &Parser::Lamp}, {"camera", &Parser::Camera},
             {"sound", &Parser::Sound}, {"template", &Parser::StartTemplate}, {"use", &Parser::Use},
         };
@@ -529,6 +529,16 @@ private:
             s.shape = LevelShape::Sphere;
             float d = P(a, 4, "d");
             s.size = {d, d, d};
+        } else if (k == "ball") {
+            Positional(a, {"name", "x", "y", "z", "sx", "sy", "sz"}, 7);
+            s.shape = LevelShape::Ball;
+            s.size = {P(a, 4, "sx"), P(a, 5, "sy"), P(a, 6, "sz")};
+        } else if (k == "pill") {
+            Positional(a, {"name", "x", "y", "z", "d", "h"}, 6);
+            s.shape = LevelShape::Pill;
+            float d = P(a, 4, "d");
+            s.size = {d, P(a, 5, "h"), d};
+            if (s.size.y < d) a.Fail("a pill is at least as tall as it is across (a sphere)");
         } else {
             Positional(a, {"name", "x", "y", "z", "d", "h"}, 6);
             s.shape = k == "cyl" ? LevelShape::Cylinder : LevelShape::Cone;

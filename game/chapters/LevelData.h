@@ -26,7 +26,7 @@
 
 namespace nl {
 
-enum class LevelShape { Box, Cylinder, Sphere, Cone };
+enum class LevelShape { Box, Cylinder, Sphere, Cone, Ball, Pill };
 enum class LevelItemKind { Group, Shape, Zone, Spot, Lamp, Camera, Sound };
 
 struct LevelItem {

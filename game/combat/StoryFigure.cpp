@@ -41,6 +41,20 @@ void Box(Scene& s, GameObject* parent, glm::vec3 at, glm::vec3 size, const Mat& 
     o->AddComponent<MeshRenderer>(t, m);
 }
 
+// A rounded limb: a pill `width` across and `length` long, upright about its centre `at`.
+void Limb(Scene& s, GameObject* parent, glm::vec3 at, float width, float length, const Mat& m) {
+    GameObject* o = s.CreateObject("_", parent);
+    o->transform.localPosition = at;
+    o->transform.localScale = glm::vec3(width);
+    auto* r = o->AddComponent<MeshRenderer>(PrimitiveType::Custom, m);
+    r->customMesh = MeshData::SharedPill(length / width);
+}
+
+// A rounded piece (a head, a hand, a shoe): a sphere stretched to `size`.
+void Round(Scene& s, GameObject* parent, glm::vec3 at, glm::vec3 size, const Mat& m) {
+    Box(s, parent, at, size, m, PrimitiveType::Sphere);
+}
+
 struct Palette {
     Mat skin, top, legs, shoes, hair, eyes, extra;
     float height = 1.0f;     // scale of the whole figure
@@ -123,8 +137,8 @@ StoryFigure StoryFigure::Build(Scene& s, const char* name, Look look, glm::vec3 
     // Legs from the hips, swinging opposite each other.
     for (int side : {-1, 1}) {
         GameObject* leg = Pivot(s, side < 0 ? "LegL" : "LegR", pelvis, {0.1f * float(side), 0, 0});
-        Box(s, leg, {0, -0.44f, 0}, {0.15f, 0.88f, 0.17f}, p.legs);
-        Box(s, leg, {0, -0.88f, 0.05f}, {0.14f, 0.08f, 0.27f}, p.shoes);
+        Limb(s, leg, {0, -0.44f, 0}, 0.155f, 0.92f, p.legs);
+        Round(s, leg, {0, -0.88f, 0.05f}, {0.14f, 0.09f, 0.28f}, p.shoes);
         Swing(leg, f.anim, p.legSwing, side < 0 ? 0.0f : 0.5f);
     }
     // The sitting pose: the body sinks and the legs come forward.
@@ -132,8 +146,12 @@ StoryFigure StoryFigure::Build(Scene& s, const char* name, Look look, glm::vec3 
 
     GameObject* torso = Pivot(s, "Torso", pelvis, {0, 0.02f, 0});
     if (hunched) torso->transform.SetLocalEulerAngles({28, 0, 0});
-    Box(s, torso, {0, 0.3f, 0}, {0.44f, 0.6f, 0.25f}, p.top);
-    if (robe) Box(s, torso, {0, -0.35f, 0}, {0.5f, 0.85f, 0.32f}, p.top);  // the dress or the robe to the ankles
+    Box(s, torso, {0, 0.3f, 0}, {0.4f, 0.56f, 0.24f}, p.top);
+    Round(s, torso, {0, 0.1f, 0}, {0.44f, 0.34f, 0.27f}, p.top);  // the waist, rounded
+    for (int side : {-1, 1}) Round(s, torso, {0.19f * float(side), 0.54f, 0}, {0.17f, 0.15f, 0.25f}, p.top);  // shoulders
+    Round(s, torso, {0, -0.04f, 0}, {0.38f, 0.2f, 0.25f}, robe ? p.top : p.legs);                            // the hips
+    // The dress or the robe to the ankles, round and wider at the hem.
+    if (robe) Box(s, torso, {0, -0.35f, 0}, {0.5f, 0.425f, 0.34f}, p.top, PrimitiveType::Cylinder);
     if (look == Look::Milena) {
         Box(s, torso, {0, -0.12f, 0}, {0.46f, 0.26f, 0.28f}, p.legs);        // skirt
         Box(s, torso, {0, 0.52f, 0.13f}, {0.2f, 0.1f, 0.02f}, p.extra);      // collar
@@ -148,31 +166,39 @@ StoryFigure StoryFigure::Build(Scene& s, const char* name, Look look, glm::vec3 
     breathe->cyclesPerUnit = 0.25f;
 
     GameObject* head = f.head = Pivot(s, "Head", torso, {0, 0.62f, 0});
-    Box(s, head, {0, 0.04f, 0}, {0.11f, 0.1f, 0.11f}, p.skin);
-    Box(s, head, {0, 0.2f, 0.01f}, {0.24f, 0.27f, 0.25f}, p.skin);
-    for (int side : {-1, 1})
-        Box(s, head, {0.055f * float(side), 0.22f, 0.13f}, {0.045f, 0.035f, 0.02f}, p.eyes, PrimitiveType::Sphere);
+    Limb(s, head, {0, 0.05f, 0}, 0.1f, 0.16f, p.skin);                     // the neck
+    Round(s, head, {0, 0.2f, 0.01f}, {0.23f, 0.28f, 0.25f}, p.skin);       // the head
+    Round(s, head, {0, 0.12f, 0.05f}, {0.17f, 0.12f, 0.17f}, p.skin);      // the jaw and chin
+    Round(s, head, {0, 0.19f, 0.13f}, {0.035f, 0.06f, 0.04f}, p.skin);     // the nose
+    for (int side : {-1, 1}) {
+        Round(s, head, {0.055f * float(side), 0.22f, 0.125f}, {0.045f, 0.035f, 0.02f}, p.eyes);
+        Round(s, head, {0.118f * float(side), 0.2f, 0.0f}, {0.03f, 0.07f, 0.05f}, p.skin);  // the ears
+    }
     switch (look) {
         case Look::Carl:
-            Box(s, head, {0, 0.35f, 0.0f}, {0.27f, 0.07f, 0.28f}, p.top);    // cap
-            Box(s, head, {0, 0.33f, 0.17f}, {0.24f, 0.02f, 0.12f}, p.top);   // its peak
+            Round(s, head, {0, 0.3f, -0.01f}, {0.25f, 0.15f, 0.27f}, p.hair);  // hair under the cap
+            Round(s, head, {0, 0.33f, 0.0f}, {0.26f, 0.14f, 0.27f}, p.top);    // cap
+            Box(s, head, {0, 0.33f, 0.17f}, {0.22f, 0.02f, 0.12f}, p.top);   // its peak
             break;
         case Look::Girl:
-            Box(s, head, {0, 0.2f, -0.02f}, {0.27f, 0.3f, 0.26f}, p.hair);   // hair over the face's sides
+            Round(s, head, {0, 0.22f, -0.02f}, {0.28f, 0.32f, 0.27f}, p.hair);  // hair over the face's sides
             Box(s, head, {0, 0.2f, 0.126f}, {0.2f, 0.26f, 0.01f}, p.hair);   // and hanging over the face
             Box(s, head, {0, -0.2f, -0.1f}, {0.26f, 0.6f, 0.06f}, p.hair);   // long down the back
             break;
         case Look::Milena:
-            Box(s, head, {0, 0.32f, -0.01f}, {0.26f, 0.08f, 0.27f}, p.hair);
-            for (int side : {-1, 1}) Box(s, head, {0.13f * float(side), 0.04f, -0.04f}, {0.05f, 0.3f, 0.05f}, p.hair);
+            Round(s, head, {0, 0.27f, -0.02f}, {0.26f, 0.2f, 0.27f}, p.hair);
+            for (int side : {-1, 1}) Limb(s, head, {0.13f * float(side), 0.04f, -0.04f}, 0.055f, 0.3f, p.hair);  // plaits
             break;
         case Look::BlackGhost:
-            Box(s, head, {0, 0.24f, -0.02f}, {0.32f, 0.38f, 0.32f}, p.hair);  // the hood
+            Round(s, head, {0, 0.24f, -0.02f}, {0.34f, 0.42f, 0.34f}, p.hair);  // the hood
             for (int side : {-1, 1})
                 Box(s, head, {0.06f * float(side), 0.22f, 0.175f}, {0.05f, 0.03f, 0.02f}, p.eyes, PrimitiveType::Sphere);
             break;
         case Look::Creature:
             Box(s, head, {0, 0.1f, 0.13f}, {0.2f, 0.07f, 0.14f}, p.extra);   // the open jaw
+            // Torn flesh: a wound across the chest and one on the shoulder.
+            Round(s, torso, {0.09f, 0.34f, 0.12f}, {0.16f, 0.2f, 0.04f}, p.extra);
+            Round(s, torso, {-0.2f, 0.52f, 0.08f}, {0.1f, 0.08f, 0.1f}, p.extra);
             break;
     }
     PoseDriver::Bool(head, f.anim, "look", PoseMotion::Turn(35.0f, {0, 1, 0}), 0.6f);
@@ -182,8 +208,9 @@ StoryFigure StoryFigure::Build(Scene& s, const char* name, Look look, glm::vec3 
         float length = hunched ? 0.85f : 0.62f;
         // The creature's arms rise to the growl on a pivot of their own inside the swing.
         GameObject* reach = Pivot(s, "Reach", arm, {0, 0, 0});
-        Box(s, reach, {0, -length / 2, 0}, {0.1f, length, 0.11f}, p.top);
-        Box(s, reach, {0, -length - 0.06f, 0}, {0.09f, 0.12f, 0.06f}, p.skin);
+        Limb(s, reach, {0, -length / 2, 0}, 0.105f, length, p.top);
+        Round(s, reach, {0, -length - 0.05f, 0.01f}, {0.085f, 0.13f, 0.065f}, p.skin);  // the hand
+        Round(s, reach, {0.03f * float(side), -length - 0.02f, 0.04f}, {0.03f, 0.06f, 0.03f}, p.skin);  // its thumb
         Swing(arm, f.anim, p.armSwing, side < 0 ? 0.5f : 0.0f);
         if (hunched) PoseDriver::Bool(reach, f.anim, "growl", PoseMotion::Turn(-120.0f, {1, 0, 0}), 0.5f);
     }

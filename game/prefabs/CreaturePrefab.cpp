@@ -40,6 +40,13 @@ GameObject* Piece(Scene& s, const char* name, GameObject* parent, PrimitiveType 
     return o;
 }
 
+// A rounded limb: a pill `width` across and `length` long, upright about its centre `at`.
+GameObject* Limb(Scene& s, const char* name, GameObject* parent, glm::vec3 at, float width, float length, const Mat& m) {
+    GameObject* o = Piece(s, name, parent, PrimitiveType::Custom, at, glm::vec3(width), m);
+    o->GetComponent<MeshRenderer>()->customMesh = MeshData::SharedPill(length / width);
+    return o;
+}
+
 // A zone on a moving body part: kinematic trigger, sized in the part's own frame.
 BoxCollider* Zone(GameObject* o, const char* tag, glm::vec3 center, glm::vec3 size, int layer) {
     o->tag = tag;
@@ -110,13 +117,14 @@ CreaturePrefab CreaturePrefab::Build(Scene& s, const char* name, Kind kind, glm:
     Mat cloth = Surface(ghost ? glm::vec4(0.5f, 0.6f, 0.72f, 0.45f) : glm::vec4(0.2f, 0.17f, 0.15f, 1), ghost, f);
     Mat cloth2 = Surface(ghost ? glm::vec4(0.45f, 0.55f, 0.7f, 0.35f) : glm::vec4(0.26f, 0.25f, 0.3f, 1), ghost, f);
     Mat gore = Surface(ghost ? glm::vec4(0.3f, 0.35f, 0.5f, 0.5f) : glm::vec4(0.35f, 0.04f, 0.03f, 1), ghost, f);
+    Mat bone = Surface(ghost ? glm::vec4(0.7f, 0.8f, 0.9f, 0.5f) : glm::vec4(0.78f, 0.74f, 0.62f, 1), ghost, f);
     Mat eye = Surface(ghost ? glm::vec4(0.8f, 0.95f, 1.0f, 1) : glm::vec4(1.0f, 0.55f, 0.1f, 1), false, f, 2.5f);
     if (!ghost) skin->pattern = SurfacePattern::Noise, skin->patternScale = 6.0f, skin->patternStrength = 0.4f;
 
     // The figure stands on its pivot at the feet; the animation tips it over at death.
     GameObject* figure = Pivot(s, "Figure", root, {0, -kOriginHeight, 0});
     GameObject* pelvis = Pivot(s, "Pelvis", figure, {0, 0.95f, 0});
-    Piece(s, "Hips", pelvis, PrimitiveType::Box, {0, 0, 0}, {0.38f, 0.2f, 0.24f}, cloth2);
+    Piece(s, "Hips", pelvis, PrimitiveType::Sphere, {0, 0, 0}, {0.4f, 0.26f, 0.27f}, cloth2);
 
     auto leg = [&](const char* nm, float x, GameObject** thighOut, GameObject** shinOut) {
         GameObject* thigh = Pivot(s, nm, pelvis, {x, -0.05f, 0});
@@ -127,10 +135,12 @@ CreaturePrefab CreaturePrefab::Build(Scene& s, const char* name, Kind kind, glm:
             Piece(s, "Tatters", shin, PrimitiveType::Box, {0, -0.15f, -0.04f}, {0.14f, 0.3f, 0.14f}, cloth2);
             *shinOut = shin;
         } else {
-            Piece(s, "Thigh", thigh, PrimitiveType::Box, {0, -0.23f, 0}, {0.15f, 0.46f, 0.17f}, cloth2);
+            Limb(s, "Thigh", thigh, {0, -0.23f, 0}, 0.16f, 0.52f, cloth2);
             GameObject* shin = Pivot(s, "Knee", thigh, {0, -0.46f, 0});
-            Piece(s, "Shin", shin, PrimitiveType::Box, {0, -0.22f, 0}, {0.12f, 0.44f, 0.13f}, skin);
-            Piece(s, "Foot", shin, PrimitiveType::Box, {0, -0.44f, 0.06f}, {0.13f, 0.07f, 0.26f}, cloth);
+            Limb(s, "Shin", shin, {0, -0.22f, 0}, 0.125f, 0.5f, skin);
+            Piece(s, "Foot", shin, PrimitiveType::Sphere, {0, -0.44f, 0.06f}, {0.13f, 0.08f, 0.27f}, cloth);
+            // The trousers torn at the knee, the flesh beneath it opened.
+            Piece(s, "KneeWound", shin, PrimitiveType::Sphere, {0, -0.04f, 0.055f}, {0.09f, 0.1f, 0.04f}, gore);
             *shinOut = shin;
         }
         *thighOut = thigh;
@@ -143,15 +153,22 @@ CreaturePrefab CreaturePrefab::Build(Scene& s, const char* name, Kind kind, glm:
     Zone(lower, "zombiealt", {0, -0.25f, 0}, {0.44f, 0.7f, 0.26f}, hitLayer);
 
     GameObject* torso = Pivot(s, "Torso", pelvis, {0, 0.1f, 0});
-    Piece(s, "Chest", torso, PrimitiveType::Box, {0, 0.3f, 0}, {0.48f, 0.58f, 0.27f}, cloth);
-    Piece(s, "Wound", torso, PrimitiveType::Box, {0.08f, 0.32f, 0.14f}, {0.16f, 0.2f, 0.02f}, gore);
-    Piece(s, "Ribs", torso, PrimitiveType::Box, {-0.1f, 0.22f, 0.14f}, {0.12f, 0.14f, 0.02f}, skin);
+    Piece(s, "Chest", torso, PrimitiveType::Box, {0, 0.3f, 0}, {0.44f, 0.54f, 0.25f}, cloth);
+    Piece(s, "Belly", torso, PrimitiveType::Sphere, {0, 0.12f, 0}, {0.46f, 0.34f, 0.28f}, cloth);
+    for (float side : {-1.0f, 1.0f})
+        Piece(s, "Shoulder", torso, PrimitiveType::Sphere, {0.21f * side, 0.52f, 0}, {0.18f, 0.16f, 0.26f}, cloth);
+    Piece(s, "Wound", torso, PrimitiveType::Sphere, {0.08f, 0.34f, 0.125f}, {0.18f, 0.22f, 0.05f}, gore);
+    Piece(s, "Ribs", torso, PrimitiveType::Box, {-0.1f, 0.22f, 0.13f}, {0.13f, 0.15f, 0.02f}, skin);
+    for (int i = 0; i < 3; ++i)  // the ribs showing through the torn shirt
+        Piece(s, "Rib", torso, PrimitiveType::Box, {-0.1f, 0.17f + 0.045f * float(i), 0.142f}, {0.12f, 0.018f, 0.01f}, gore);
+    Piece(s, "Gash", torso, PrimitiveType::Sphere, {-0.16f, 0.48f, 0.1f}, {0.1f, 0.06f, 0.05f}, gore);
     Zone(torso, "zombie", {0, 0.3f, 0}, {0.5f, 0.62f, 0.3f}, hitLayer);
 
     GameObject* neck = Pivot(s, "Head", torso, {0, 0.62f, 0});
-    Piece(s, "Neck", neck, PrimitiveType::Box, {0, 0.03f, 0}, {0.12f, 0.1f, 0.12f}, skin);
-    Piece(s, "Skull", neck, PrimitiveType::Box, {0, 0.2f, 0.02f}, {0.26f, 0.28f, 0.27f}, skin);
-    Piece(s, "Brow", neck, PrimitiveType::Box, {0, 0.25f, 0.15f}, {0.27f, 0.05f, 0.04f}, skin);
+    Limb(s, "Neck", neck, {0, 0.04f, 0}, 0.12f, 0.16f, skin);
+    Piece(s, "Skull", neck, PrimitiveType::Sphere, {0, 0.2f, 0.02f}, {0.26f, 0.3f, 0.28f}, skin);
+    Piece(s, "Brow", neck, PrimitiveType::Sphere, {0, 0.25f, 0.13f}, {0.25f, 0.06f, 0.07f}, skin);
+    Piece(s, "Scalp", neck, PrimitiveType::Sphere, {0.05f, 0.31f, 0.06f}, {0.1f, 0.05f, 0.12f}, gore);
     // Two glowing eyes on the face: which way it looks, even in the dark.
     Piece(s, "EyeL", neck, PrimitiveType::Sphere, {-0.065f, 0.21f, 0.155f}, {0.06f, 0.045f, 0.03f}, eye);
     Piece(s, "EyeR", neck, PrimitiveType::Sphere, {0.065f, 0.21f, 0.155f}, {0.06f, 0.045f, 0.03f}, eye);
@@ -162,10 +179,12 @@ CreaturePrefab CreaturePrefab::Build(Scene& s, const char* name, Kind kind, glm:
     BoxCollider* claws[2] = {nullptr, nullptr};
     auto arm = [&](const char* nm, float x, GameObject** upperOut, GameObject** foreOut) {
         GameObject* upper = Pivot(s, nm, torso, {x, 0.52f, 0});
-        Piece(s, "UpperArm", upper, PrimitiveType::Box, {0, -0.19f, 0}, {0.11f, 0.4f, 0.12f}, cloth);
+        Limb(s, "UpperArm", upper, {0, -0.19f, 0}, 0.115f, 0.44f, cloth);
         GameObject* fore = Pivot(s, "Elbow", upper, {0, -0.38f, 0});
-        Piece(s, "Forearm", fore, PrimitiveType::Box, {0, -0.18f, 0}, {0.095f, 0.38f, 0.1f}, skin);
-        Piece(s, "Hand", fore, PrimitiveType::Box, {0, -0.42f, 0}, {0.11f, 0.13f, 0.05f}, gore);
+        Limb(s, "Forearm", fore, {0, -0.18f, 0}, 0.1f, 0.42f, skin);
+        Piece(s, "Hand", fore, PrimitiveType::Sphere, {0, -0.42f, 0}, {0.12f, 0.14f, 0.07f}, gore);
+        for (float f : {-0.035f, 0.0f, 0.035f})  // the nails, long as claws
+            Limb(s, "Nail", fore, {f, -0.5f, 0.02f}, 0.022f, 0.09f, bone);
         // The claw that hurts: a zone around the hand, reaching the player only in a blow.
         GameObject* claw = Pivot(s, "Claw", fore, {0, -0.42f, 0});
         claws[x < 0 ? 0 : 1] = Zone(claw, "ZombieAttack", glm::vec3(0), glm::vec3(0.26f), 0);

@@ -65,10 +65,11 @@ CreditsPrefab CreditsPrefab::Build(Scene& scene, DilNumber* dns, PauseMenu* paus
                                      &HomeText::kCreditsMainMenu);
     if (pauseMenu) c.mainMenu->Bind(pauseMenu, &PauseMenu::MainmenuVoid, "MainmenuVoid");
     c.mainMenu->gameObject->SetActive(false);
-    c.youtube = PrefabUi::AddButton(scene, "CreditYoutubeButton", credit, 1.0f, 1.0f, -250, -100, 130, 130, dns, nullptr,
-                                    "\u25B6");  // ▶
-    c.instagram = PrefabUi::AddButton(scene, "CreditInstagramButton", credit, 1.0f, 1.0f, -100, -100, 130, 130, dns,
-                                      nullptr, "\u25A3");  // ▣
+    // The web links as on the main menu: the videos' player and the photographs' camera.
+    c.youtube = PrefabUi::AddButton(scene, "CreditYoutubeButton", credit, 1.0f, 1.0f, -250, -100, 130, 130, dns, nullptr);
+    c.instagram = PrefabUi::AddButton(scene, "CreditInstagramButton", credit, 1.0f, 1.0f, -100, -100, 130, 130, dns, nullptr);
+    PrefabUi::DrawAsPicture(c.youtube, PrefabUi::kVideoLinkSprite);
+    PrefabUi::DrawAsPicture(c.instagram, PrefabUi::kPhotosLinkSprite);
     c.youtube->interactable = false;
     c.instagram->interactable = false;
     credit->SetActive(false);

@@ -79,6 +79,15 @@ Button* PrefabUi::AddButton(Scene& scene, const std::string& name, GameObject* p
     return b;
 }
 
+void PrefabUi::DrawAsPicture(Button* button, const std::string& sprite) {
+    if (!button) return;
+    if (auto* img = dynamic_cast<Image*>(button->targetGraphic)) {
+        img->sprite = sprite;
+        img->color = glm::vec4(1.0f);
+    }
+    if (Text* t = button->gameObject->GetComponentInChildren<Text>()) t->text.clear();
+}
+
 const AudioClip* PrefabUi::ClickClip() { return Clips::Get("click"); }
 
 const AudioClip* PrefabUi::ChimeClip() { return Clips::Get("achievement"); }

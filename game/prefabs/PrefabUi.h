@@ -63,6 +63,13 @@ struct PrefabUi {
                              float y, float w, float h, DilNumber* dns, const Msg* caption,
                              const std::string& fixedCaption = {});
 
+    // A button drawn as a picture of the UI's icon set instead of a plate: its graphic takes
+    // the sprite, untinted, and its caption (if any) is emptied.
+    static void DrawAsPicture(Button* button, const std::string& sprite);
+    // The pictures of the two web links (the game's videos, its photographs).
+    static constexpr const char* kVideoLinkSprite = "link_video";
+    static constexpr const char* kPhotosLinkSprite = "link_photos";
+
     // Clips made in code: a short tick and a two-tone chime.
     static const AudioClip* ClickClip();
     static const AudioClip* ChimeClip();

@@ -51,9 +51,18 @@ async function tapButton(page, name, seconds = 60) {
   return at;
 }
 
+// A fresh install shows the controls card over the menu once; a finger closes it.
+async function closeControlsCard(page) {
+  await until(page, "ControlsCard", a => a.shown, "the controls card of a fresh install", 30);
+  await tapButton(page, "ControlsCloseButton");
+  await until(page, "ControlsCard", a => !a.shown, "the controls card after a tap on its close button");
+  assert.equal((await query(page, "key:controlscard")).key, 1, "the closed card is not stored as seen");
+}
+
 const tests = [
-  ["fingers alone: from the menu to Home, then a reload continues and a second tab only reads", async (browser, server) => {
+  ["touch alone from the menu to Home, Escape pauses there; a reload continues and a second tab only reads", async (browser, server) => {
     const page = await open(browser, server.url + "?fresh");
+    await closeControlsCard(page);
     const button = await until(page, "NewGameButton0", a => a.shown && a.onTop, "the menu's New Game button");
     assert.equal(button.scene, "0menu");
     assert.equal(button.text, "New Game");
@@ -61,10 +70,10 @@ const tests = [
     const freshRounds = (await query(page, "key:sob")).key;
     await assertNotBlank(page, "menu");
     assert.equal((await query(page, "NewGamaPanel")).shown, false, "the warning shows before any touch");
-    await tapButton(page, "NewGameButton0");
-    await until(page, "NewGamaPanel", a => a.shown, "the New Game warning after a tap on New Game");
     // The first touch asked for fullscreen, which headless Chromium grants.
     assert.ok(await page.evaluate(() => !!document.fullscreenElement), "no fullscreen after the first touch");
+    await tapButton(page, "NewGameButton0");
+    await until(page, "NewGamaPanel", a => a.shown, "the New Game warning after a tap on New Game");
     await tapButton(page, "NewGameYesButton");
     await until(page, "DiffucilyPanel", a => a.shown, "the difficulty panel after Yes");
     await tapButton(page, "hardbutton");
@@ -78,6 +87,11 @@ const tests = [
     await until(page, "GirisPanel", a => !a.shown, "the house after the opening", 120);
     await new Promise(r => setTimeout(r, 1500));
     await assertNotBlank(page, "home");
+    // The keyboard as on the desktop: Escape pauses; a finger resumes.
+    assert.equal((await query(page, "ResumeButton")).shown, false, "paused before Escape");
+    await page.keyboard.press("Escape");
+    await tapButton(page, "ResumeButton", 20);
+    await until(page, "ResumeButton", a => !a.shown, "the pause menu after a tap on Resume");
     const rounds = (await query(page, "key:sob")).key;
     assert.notEqual(rounds, freshRounds, "New Game on Hard stored no rounds of its own");
     // What New Game committed is in the browser's storage: a reload continues.
@@ -96,6 +110,57 @@ const tests = [
     assert.match(notice.text, /won't be saved/);
     assert.equal((await query(second, "key:sob")).key, rounds, "the second tab does not read the progress");
     assert.equal((await query(page, "")).readOnly, false, "the first tab lost the saved progress to the second");
+  }],
+
+  ["a phone: the canvas fills the screen at its pixel ratio; held upright, the page asks to turn it", async (browser, server) => {
+    const page = await browser.newPage();
+    page.log = [];
+    page.on("console", m => page.log.push(m.text()));
+    // The browser's language, as a phone set to it reports it.
+    let locale = "en-US";
+    await page.evaluateOnNewDocument(() => {
+      const wanted = sessionStorage.getItem("locale");
+      if (wanted) Object.defineProperty(navigator, "language", { get: () => wanted });
+    });
+    for (const [lang, words] of [["en-US", "Turn your phone"], ["zh-CN", "请横过手机"], ["ru-RU", "Поверните телефон"]]) {
+      locale = lang;
+      await page.goto(server.url + "?fresh");
+      await page.evaluate(l => sessionStorage.setItem("locale", l), locale);
+      await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+      await page.goto(server.url + "?fresh");
+      await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 120000 });
+      const upright = await page.evaluate(() => {
+        const t = document.getElementById("turn");
+        return { shown: getComputedStyle(t).display !== "none", text: t.innerText.trim() };
+      });
+      assert.deepEqual(upright, { shown: true, text: words }, `held upright in ${locale}`);
+      await assertNotBlank(page, "portrait-" + locale);
+    }
+    await page.evaluate(() => sessionStorage.removeItem("locale"));
+    await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.goto(server.url + "?fresh");
+    await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 120000 });
+    await until(page, "NewGameButton0", a => a.shown, "the menu on a phone held sideways");
+    await closeControlsCard(page);
+    const sideways = await page.waitForFunction(() => {
+      const c = document.getElementById("canvas"), t = document.getElementById("turn");
+      return c.width === 844 * 3 && c.height === 390 * 3 && getComputedStyle(t).display === "none" &&
+             { canvas: [c.width, c.height], css: [c.clientWidth, c.clientHeight], scroll: [scrollX, scrollY] };
+    }, { timeout: 20000, polling: 200 }).then(h => h.jsonValue()).catch(async () =>
+      page.evaluate(() => ({ failed: true, canvas: [canvas.width, canvas.height], dpr: devicePixelRatio })));
+    assert.deepEqual(sideways, { canvas: [2532, 1170], css: [844, 390], scroll: [0, 0] });
+    await assertNotBlank(page, "phone-menu");
+    // The game's layout takes the drawable size: its New Game button is on the canvas.
+    const b = await query(page, "NewGameButton0");
+    assert.ok(b.x > 0 && b.x < 2532 && b.y > 0 && b.y < 1170, `New Game at ${b.x}, ${b.y}`);
+    // Chinese, chosen with a finger in the settings panel: the packed fallback font draws it.
+    await tapButton(page, "SettingButton0");
+    await tapButton(page, "CinceButton");
+    await until(page, "PleaseWaitPanel", a => !a.shown, "the language change", 30);
+    await tapButton(page, "SettingOffButton");
+    const label = await until(page, "NewGameText", a => a.shown && /[\u4e00-\u9fff]/.test(a.text), "the menu in Chinese");
+    assert.equal((await query(page, "key:English")).key, 0, `no language stored with ${label.text}`);
+    await assertNotBlank(page, "phone-menu-zh");
   }],
 
   ["new_game.play passes in the page", async (browser, server) => {

@@ -279,14 +279,11 @@ void Basement2Scene::Build(Scene& scene) {
     // The locker-room key, in the item place; the gas can under it, with its caption and
     // the bar that fills while it pours.
     b2->KeyIcon = PrefabUi::Element(scene, "LockerKeyIcon", hud.itemIconPlace, 0.5f, 0.5f, 0, 0, 100, 100);
-    PrefabUi::AddImage(b2->KeyIcon, {0.85f, 0.7f, 0.3f, 1.0f}, "rounded", false);
-    PrefabUi::Label(scene, "LockerKeyGlyph", b2->KeyIcon, {0.5f, 0.5f, 0, 0, 100, 100}, "K", 40,
-                    glm::vec4(0.1f, 0.08f, 0.05f, 1.0f));
+    PrefabUi::AddImage(b2->KeyIcon, glm::vec4(1.0f), "item_key", false);
     b2->KeyIcon->SetActive(false);
     b2->GasCanIcon = PrefabUi::Element(scene, "GasCanIcon", hud.canvas, 0.0f, 0.0f, 90, 510, 100, 100);
-    b2->GasCanIconImage = PrefabUi::AddImage(b2->GasCanIcon, {0.62f, 0.6f, 0.56f, 1.0f}, "rounded", false);
-    PrefabUi::Label(scene, "GasCanGlyph", b2->GasCanIcon, {0.5f, 0.5f, 0, 0, 100, 100}, "G", 40,
-                    glm::vec4(0.1f, 0.08f, 0.05f, 1.0f));
+    // Its picture is tinted: grey while it is empty, orange once it is full.
+    b2->GasCanIconImage = PrefabUi::AddImage(b2->GasCanIcon, {0.62f, 0.6f, 0.56f, 1.0f}, "item_gascan", false);
     b2->OilEmptyText = PrefabUi::Label(scene, "OilEmptyText", b2->GasCanIcon, {0.0f, 0.5f, 360, 0, 480, 100}, "", 34);
     b2->OilEmptyText->alignment = TextAlign::MiddleLeft;
     b2->GasCanIcon->SetActive(false);

@@ -74,12 +74,10 @@ TransformTrack Fall(GameObject* o) {
     return t;
 }
 
-// An on-screen item icon: a coloured plate with its glyph.
-GameObject* Icon(Scene& scene, const char* name, GameObject* parent, float y, glm::vec4 color, const char* glyph) {
+// An on-screen item icon: the item's picture from the HUD's icon set, on its plate.
+GameObject* Icon(Scene& scene, const char* name, GameObject* parent, float y, const char* picture) {
     GameObject* o = PrefabUi::Element(scene, name, parent, 0.0f, 0.0f, 90, y, 100, 100);
-    PrefabUi::AddImage(o, color, "round", false);
-    PrefabUi::Label(scene, std::string(name) + "Glyph", o, {0.5f, 0.5f, 0, 0, 100, 100}, glyph, 40,
-                    glm::vec4(0.1f, 0.08f, 0.05f, 1.0f));
+    PrefabUi::AddImage(o, glm::vec4(1.0f), picture, false);
     o->SetActive(false);
     return o;
 }
@@ -190,10 +188,9 @@ void BBlockScene::Build(Scene& scene) {
     GameObject* subtitleBacking = hud.subtitle ? hud.subtitle->gameObject->parent() : nullptr;
     Image* backing = subtitleBacking ? subtitleBacking->GetComponent<Image>() : nullptr;
     // The key in the item place, the key card in the row below it with its caption beside it.
-    GameObject* keyIcon = Icon(scene, "BasementKeyIcon", hud.itemIconPlace, 0, glm::vec4(0.85f, 0.7f, 0.3f, 1.0f), "K");
+    GameObject* keyIcon = Icon(scene, "BasementKeyIcon", hud.itemIconPlace, 0, "item_key");
     keyIcon->GetComponent<RectTransform>()->Place(0.5f, 0.5f, 0, 0, 100, 100);
-    GameObject* cardIcon =
-        Icon(scene, "UpstairKeyCardImage", hud.itemIconPlace, 0, glm::vec4(0.75f, 0.78f, 0.95f, 1.0f), "C");
+    GameObject* cardIcon = Icon(scene, "UpstairKeyCardImage", hud.itemIconPlace, 0, "item_keycard");
     cardIcon->GetComponent<RectTransform>()->Place(0.5f, 0.5f, 0, HudPrefab::kItemRowStep, 100, 100);
     // Narrower than the key's: on a 4:3 screen the action button's caption comes close.
     Text* cardText = PrefabUi::Label(scene, "UpstairKeyIconText", cardIcon, {0.5f, 0.5f, 355, 0, 560, 80}, "", 34);

@@ -49,6 +49,7 @@
 #include "game/puzzles/ChestPrefab.h"
 #include "game/puzzles/KeypadPrefab.h"
 #include "game/shell/LoadingPanel.h"
+#include "game/streaming/SchoolMeshControl.h"
 #include "game/text/AmmoText.h"
 
 namespace nl {
@@ -277,6 +278,17 @@ void ExitorScene::Build(Scene& scene) {
     es->dns = dns;
     es->SublitleText = hud.subtitle;
     es->ActionText = hud.actionLabel;
+    // ------------------------------------------------------------ the yard's halves of light
+    auto* halves = rig.actionCol->AddComponent<SchoolMeshControl>();
+    halves->mesh1 = {level.Get("YardLampN"), level.Get("YardLampNE")};
+    halves->mesh2 = {level.Get("YardLampS"), level.Get("YardLampW")};
+    halves->efdps = shell.efdps;
+    halves->cps = shell.cps;
+    halves->smcs = halves;
+    halves->AuthorRows();
+    halves->viewOnly = true;  // lamps only
+    for (const MeshZones::Row& r : halves->rows) level.Zone(r.tag);
+
     es->efdp = shell.efdps;
     es->cps = shell.cps;
     es->eps = shell.exitorPosition;

@@ -69,7 +69,6 @@ constexpr const char* kYes = "\u2713";     // ✓
 constexpr const char* kNo = "\u2717";      // ✗
 constexpr const char* kPlay = "\u25B6";    // ▶
 constexpr const char* kSkull = "\u2620";   // ☠
-constexpr const char* kPhotos = "\u25CE";  // ◎
 constexpr const char* kBack = "\u2190";    // ←
 
 std::string English(const Msg& m) { return std::string(m[Lang::English]); }
@@ -174,13 +173,14 @@ void MenuScene::Build(Scene& scene) {
     ngpc->SettingPoz = {set0->gameObject, set1->gameObject};
     ngpc->ExitPoz = {exit0->gameObject, exit1->gameObject};
 
-    // Web links, bottom right.
-    MakeButton(scene, intro, "YoutubeButton", UiPlace{1.0f, 1.0f, -250, -100, 130, 130}, "YoutubeLabel", kPlay,
-                      64)
-        ->Bind(menu, &levelgecis::YoutubeUrlVoid, "YoutubeUrlVoid");
-    MakeButton(scene, intro, "InstagramButton", UiPlace{1.0f, 1.0f, -100, -100, 130, 130}, "InstagramLabel",
-                      kPhotos, 64)
-        ->Bind(menu, &levelgecis::InstagranUrlVoid, "InstagranUrlVoid");
+    // Web links, bottom right, each drawn as what it opens: the videos' player, the
+    // photographs' camera.
+    Button* video = MakeButton(scene, intro, "YoutubeButton", UiPlace{1.0f, 1.0f, -250, -100, 130, 130}, "YoutubeLabel", "", 64);
+    video->Bind(menu, &levelgecis::YoutubeUrlVoid, "YoutubeUrlVoid");
+    Button* photos = MakeButton(scene, intro, "InstagramButton", UiPlace{1.0f, 1.0f, -100, -100, 130, 130}, "InstagramLabel", "", 64);
+    photos->Bind(menu, &levelgecis::InstagranUrlVoid, "InstagranUrlVoid");
+    PrefabUi::DrawAsPicture(video, PrefabUi::kVideoLinkSprite);
+    PrefabUi::DrawAsPicture(photos, PrefabUi::kPhotosLinkSprite);
 
     // New-game panel: the warning and yes (on to the difficulty) or no.
     GameObject* ngPanel = FullPanel(scene, canvas, "NewGamaPanel", kBackdrop);

@@ -314,9 +314,7 @@ void UpstairScene::Build(Scene& scene) {
     us->BipSound = Clips::Get("code_right");
     us->LoadingPanellImage = LoadingPanelPrefab::BuildExit(scene, dns);
     us->KeyIcon = PrefabUi::Element(scene, "KeyIcon", hud.itemIconPlace, 0.5f, 0.5f, 0, 0, 100, 100);
-    PrefabUi::AddImage(us->KeyIcon, glm::vec4(0.85f, 0.7f, 0.3f, 1.0f), "round", false);
-    PrefabUi::Label(scene, "KeyIconGlyph", us->KeyIcon, {0.5f, 0.5f, 0, 0, 100, 100}, "K", 40,
-                    glm::vec4(0.1f, 0.08f, 0.05f, 1.0f));
+    PrefabUi::AddImage(us->KeyIcon, glm::vec4(1.0f), "item_key", false);
     // The key's caption goes with its icon: once the key has turned in its door, neither stays.
     // Beside the icon on one line, clear of it.
     Text* keyCaption = PrefabUi::Label(scene, "KeyIconText", us->KeyIcon, {0.5f, 0.5f, 425, 0, 700, 80}, "", 34);

@@ -48,7 +48,6 @@ namespace nl {
 
 namespace {
 
-constexpr glm::vec4 kBrass{0.85f, 0.7f, 0.3f, 1.0f};
 
 // A carried item other than a key: its icon in the HUD's item place, `row` places down: a
 // plate with a simple drawing and its caption beside it, which goes with the icon.
@@ -61,22 +60,8 @@ ItemIconMade ItemIcon(Scene& scene, const HudPrefab& hud, const char* name, cons
                       int row) {
     GameObject* icon = PrefabUi::Element(scene, name, hud.itemIconPlace, 0.5f, 0.5f, 0, HudPrefab::kItemRowStep * float(row),
                                          110, 110);
-    PrefabUi::AddImage(icon, glm::vec4(0.05f, 0.05f, 0.05f, 0.6f), "rounded", false);
-    if (look == ItemLook::Card) {
-        // A white card with its magnetic stripe and chip.
-        PrefabUi::AddImage(PrefabUi::Element(scene, "Card", icon, 0.5f, 0.5f, 0, 0, 84, 54), glm::vec4(0.88f, 0.88f, 0.86f, 1),
-                           "rounded", false);
-        PrefabUi::AddImage(PrefabUi::Element(scene, "Stripe", icon, 0.5f, 0.5f, 0, -12, 84, 12), glm::vec4(0.1f, 0.1f, 0.1f, 1),
-                           {}, false);
-        PrefabUi::AddImage(PrefabUi::Element(scene, "Chip", icon, 0.5f, 0.5f, -24, 12, 18, 14), kBrass, {}, false);
-    } else {
-        PrefabUi::AddImage(PrefabUi::Element(scene, "Shell", icon, 0.5f, 0.5f, 0, 0, 84, 52), glm::vec4(0.12f, 0.12f, 0.12f, 1),
-                           {}, false);
-        PrefabUi::AddImage(PrefabUi::Element(scene, "Reel1", icon, 0.5f, 0.5f, -18, 0, 20, 20), glm::vec4(0.8f, 0.8f, 0.75f, 1),
-                           "ring", false);
-        PrefabUi::AddImage(PrefabUi::Element(scene, "Reel2", icon, 0.5f, 0.5f, 18, 0, 20, 20), glm::vec4(0.8f, 0.8f, 0.75f, 1),
-                           "ring", false);
-    }
+    // The key card or the videotape, drawn from the HUD's icon set on its plate.
+    PrefabUi::AddImage(icon, glm::vec4(1.0f), look == ItemLook::Card ? "item_keycard" : "item_tape", false);
     Text* caption = PrefabUi::Label(scene, captionName, icon, {0.5f, 0.5f, 310, 0, 480, 100}, "", 36);
     caption->alignment = TextAlign::MiddleLeft;
     icon->SetActive(false);
