@@ -209,7 +209,6 @@ public:
     Routine VentGhostIe();
     Routine OilCanFillingIE();
     Routine OilGeneratorFillingIE();
-    Routine QuitDoorIE();
     Routine SublitleOffIE();
     Routine FillingBarIE(double seconds);
 
