@@ -34,6 +34,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--play") {
             if (auto* v = need(i, a)) o.playFile = *v;
+        } else if (a == "--trace") {
+            if (auto* v = need(i, a)) o.traceFile = *v;
+        } else if (a == "--trace-expect") {
+            if (auto* v = need(i, a)) o.traceExpect = *v;
         } else if (a == "--data-dir") {
             if (auto* v = need(i, a)) {
                 o.dataDir = *v;
@@ -86,6 +90,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.error.empty() && o.window && o.headless) o.error = "--window and --headless exclude each other";
+    if (o.error.empty() && o.playFile.empty() && (!o.traceFile.empty() || !o.traceExpect.empty()))
+        o.error = "--trace and --trace-expect need a --play script";
     // A play runs headless unless it is asked to show itself (--window, or a screenshot).
     if (o.error.empty() && !o.playFile.empty() && !o.headless && !o.window && o.screenshotFile.empty()) o.headless = true;
     return o;
@@ -96,6 +102,9 @@ std::string UsageText() {
            "  (no flags)           open the game in a window at the main menu\n"
            "  --headless           run without a window (no display needed)\n"
            "  --play FILE          play a script headless and check what it expects (see plays/README.md)\n"
+           "  --trace FILE         write the play's commit trace to FILE (every change to stored settings:\n"
+           "                       frame time, scene, key, value)\n"
+           "  --trace-expect FILE  fail the play unless its commit trace equals FILE\n"
            "  --window             play the --play script in the window (its screenshot lines write PNGs)\n"
            "  --data-dir DIR       keep stored settings in DIR (default: the per-user data folder)\n"
            "  --fresh              start as a fresh install (forget stored settings in the data folder,\n"

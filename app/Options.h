@@ -9,6 +9,8 @@ struct Options {
     bool headless = false;
     bool window = false;         // --window: a play script in the window, not headless
     std::string playFile;        // --play FILE (headless driver script)
+    std::string traceFile;       // --trace FILE: the play's commit trace is written there
+    std::string traceExpect;     // --trace-expect FILE: the play fails unless its commit trace matches
     std::string dataDir;         // --data-dir DIR (default: the per-user data folder)
     bool fresh = false;          // --fresh: start with no stored settings (tests)
     std::string startScene;      // --scene NAME: start at a scene instead of the menu

@@ -265,9 +265,13 @@ void PlayRunner::Attach(Engine& engine, Platform& platform, std::function<void()
 void PlayRunner::Boot() {
     if (attached_) {  // the window set its engine up
         driver_ = std::make_unique<PlayDriver>(*engine_, frame_);
+        Observe();
         return;
     }
-    if (engine_) engine_->Shutdown();
+    if (engine_) {
+        engine_->Shutdown();
+        framesBefore_ += engine_->time.frameCount;
+    }
     engine_.reset();
     platform_ = std::make_unique<HeadlessPlatform>();
     host_ = platform_.get();
@@ -279,12 +283,70 @@ void PlayRunner::Boot() {
     else
         engine_->settings.Open(dir);
     options_.fresh = false;  // a restart keeps what the first run stored
+    Observe();
     RegisterGameScenes(engine_->scenes);
     if (extraScenes) extraScenes(engine_->scenes);
     driver_ = std::make_unique<PlayDriver>(*engine_, frame_);
 }
 
 void PlayRunner::Frames(long n) { driver_->Frames(n); }
+
+void PlayRunner::Observe() {
+    Engine* e = engine_.get();
+    e->settings.SetObserver([this, e](std::string_view key, std::string_view value) {
+        if (scripted_) return;
+        char when[32];
+        std::snprintf(when, sizeof when, "%.3f", double(framesBefore_ + e->time.frameCount) * PlayDriver::kStep);
+        const Scene* s = e->scene();
+        trace_.push_back(std::string(when) + "\t" + (s ? s->name() : std::string("-")) + "\t" + std::string(key) +
+                         "\t" + std::string(value));
+    });
+}
+
+namespace {
+
+bool ReadLines(const std::string& file, std::vector<std::string>* lines) {
+    std::ifstream in(file);
+    if (!in) return false;
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#') lines->push_back(line);
+    return !in.bad();
+}
+
+}  // namespace
+
+bool PlayRunner::FinishTrace(bool passed) {
+    const std::string header = "# commit trace of " + scriptName_ + ": game time (s)\tscene\tkey\tvalue";
+    if (!options_.traceFile.empty()) {
+        std::ofstream out(options_.traceFile, std::ios::trunc);
+        out << header << "\n";
+        for (const std::string& l : trace_) out << l << "\n";
+        out.close();
+        if (!out) {
+            failure_ = "can't write the commit trace to " + options_.traceFile;
+            return false;
+        }
+    }
+    if (options_.traceExpect.empty() || !passed) return true;
+    std::vector<std::string> want;
+    if (!ReadLines(options_.traceExpect, &want)) {
+        failure_ = "can't read the expected commit trace " + options_.traceExpect;
+        return false;
+    }
+    if (want == trace_) return true;
+    size_t i = 0;
+    while (i < want.size() && i < trace_.size() && want[i] == trace_[i]) ++i;
+    auto show = [](const std::vector<std::string>& v, size_t i) {
+        return i < v.size() ? "\"" + v[i] + "\"" : std::string("the end of the trace");
+    };
+    failure_ = "the commit trace differs from " + options_.traceExpect + " at change " + std::to_string(i + 1) +
+               " of " + std::to_string(want.size()) + ": expected " + show(want, i) + ", the play made " +
+               show(trace_, i) + " (" + std::to_string(trace_.size()) +
+               " changes in all). If the game's behaviour changed on purpose, record the traces again: "
+               "scripts/record-traces.sh";
+    return false;
+}
 
 bool PlayRunner::Done(const PlayCommand& c, const std::string& why) { return why.empty() ? true : Fail(c, why); }
 
@@ -310,12 +372,13 @@ std::string Fixed2(double v) {
 bool PlayRunner::Execute(const PlayCommand& c) {
     Scene* s = engine_->scene();
     const auto& a = c.args;
-    if (c.verb == "key") {
-        engine_->settings.SetInt(a[0], std::stoi(a[1]));
-        return true;
-    }
-    if (c.verb == "keyf") {
-        engine_->settings.SetFloat(a[0], Float(a[1]));
+    if (c.verb == "key" || c.verb == "keyf") {
+        scripted_ = true;
+        if (c.verb == "key")
+            engine_->settings.SetInt(a[0], std::stoi(a[1]));
+        else
+            engine_->settings.SetFloat(a[0], Float(a[1]));
+        scripted_ = false;
         return true;
     }
     if (c.verb == "start") {
@@ -469,19 +532,32 @@ bool PlayRunner::Execute(const PlayCommand& c) {
 int PlayRunner::Run(const PlayScript& script) {
     scriptName_ = script.name();
     failure_.clear();
+    trace_.clear();
+    framesBefore_ = 0;
     Boot();
     int checks = 0;
+    bool passed = true;
     for (const PlayCommand& c : script.commands()) {
         bool ok = Execute(c);
         if (afterCommand) afterCommand(c);
         if (!ok) {
-            std::fprintf(stderr, "play failed: %s\n", failure_.c_str());
-            if (!attached_) engine_->Shutdown();
-            return 1;
+            passed = false;
+            break;
         }
         if (c.verb == "expect") ++checks;
     }
+    // What the game stores as it shuts down is part of the trace.
     if (!attached_) engine_->Shutdown();
+    engine_->settings.SetObserver(nullptr);
+    if (!passed) {
+        std::fprintf(stderr, "play failed: %s\n", failure_.c_str());
+        FinishTrace(false);
+        return 1;
+    }
+    if (!FinishTrace(true)) {
+        std::fprintf(stderr, "play failed: %s\n", failure_.c_str());
+        return 1;
+    }
     std::printf("play %s: %d checks passed\n", scriptName_.c_str(), checks);
     return 0;
 }

@@ -61,6 +61,10 @@ public:
     // For in-process tests: the engine of the current run (null outside Run).
     Engine* engine() const { return engine_.get(); }
     const std::string& failure() const { return failure_; }
+    // The commit trace so far: one line for every change the game made to its stored
+    // settings (game time in seconds of 1/60 s frames since the play began, scene, key,
+    // value; tab-separated). The script's own `key` presets are not in it.
+    const std::vector<std::string>& trace() const { return trace_; }
 
 private:
     bool Execute(const PlayCommand& c);
@@ -68,6 +72,10 @@ private:
     bool Done(const PlayCommand& c, const std::string& why);  // a move of the driver: "" is done
     void Boot();
     void Frames(long n);
+    void Observe();
+    // Writes the trace (--trace) and compares it with the expected one (--trace-expect);
+    // false, with the reason in failure_, when they differ or a file can't be used.
+    bool FinishTrace(bool passed);
 
     Options options_;
     struct EngineDeleter {
@@ -83,6 +91,9 @@ private:
     std::function<bool(const std::string&, std::string*)> screenshot_;
     std::string scriptName_;
     std::string failure_;
+    std::vector<std::string> trace_;
+    long framesBefore_ = 0;   // frames run by the engines of earlier boots (before a restart)
+    bool scripted_ = false;   // a `key` line is writing: not the game's change
 };
 
 }  // namespace nl

@@ -134,7 +134,14 @@ case "$cmd" in
     [ -f build-web/nightlatch.html ] || { echo "web.sh: build first: bash scripts/web.sh" >&2; exit 1; }
     addr=${2:-127.0.0.1}
     port=${NL_WEB_PORT:-8080}
-    echo "web.sh: open http://$addr:$port/ (Ctrl+C stops)"
+    if [ "$addr" = 0.0.0.0 ]; then
+      # Every address of this machine: a phone on the same network opens one of them.
+      for a in $(hostname -I 2>/dev/null); do
+        case "$a" in *:*) ;; *) echo "web.sh: on the phone, open http://$a:$port/" ;; esac
+      done
+    else
+      echo "web.sh: open http://$addr:$port/ (Ctrl+C stops)"
+    fi
     exec python3 "$ROOT/scripts/web_serve.py" "$ROOT/build-web" "$addr" "$port"
     ;;
   test)

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/PlayScript.h"
 #include "engine/core/Behaviour.h"
@@ -194,6 +196,67 @@ TEST(PlayScript, ASceneThatFailedToBuildIsNotTheLoadedOne) {
     EXPECT_EQ(rc, 1);
     EXPECT_EQ(failure,
               "room.play:2: expect scene broken-room: no scene is loaded: building it failed: std::bad_alloc");
+}
+
+// The commit trace: what the game changes in its stored settings, at which frame and in which
+// scene; the script's own presets and writes that change nothing are not in it, the clock
+// runs on across a restart, and a play checked against a trace fails where they part.
+TEST(PlayScript, TheCommitTraceRecordsTheGamesChangesAndIsChecked) {
+    const std::string text =
+        "key door 0\nstart test-room\nwait 0.5\npress OpenButton\npress OpenButton\n"
+        "restart\nkey door 0\nstart test-room\nwait 1\npress OpenButton\n";
+    PlayScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse(text, "room.play", &error)) << error;
+    auto run = [&](const std::string& traceFile, const std::string& expect, std::string* failure) {
+        Options o;
+        o.headless = true;
+        o.dataDir = test::TempDir("trace");
+        o.fresh = true;
+        o.traceFile = traceFile;
+        o.traceExpect = expect;
+        PlayRunner r(o);
+        r.extraScenes = [](SceneManager& m) { m.Register("test-room", BuildRoom); };
+        const int rc = r.Run(script);
+        *failure = r.failure();
+        return std::make_pair(rc, r.trace());
+    };
+    const std::string file = test::TempDir("trace-file") + "/room.trace";
+    std::string failure;
+    auto [rc, trace] = run(file, "", &failure);
+    ASSERT_EQ(rc, 0) << failure;
+    ASSERT_EQ(trace.size(), 2u) << "one change per press that changed the value";
+    double when[2];
+    for (int i = 0; i < 2; ++i) {
+        const size_t tab = trace[i].find('\t');
+        ASSERT_NE(tab, std::string::npos) << trace[i];
+        EXPECT_EQ(trace[i].substr(tab), "\ttest-room\tdoor\tint 1");
+        when[i] = std::stod(trace[i].substr(0, tab));
+    }
+    EXPECT_GE(when[0], 0.5);
+    EXPECT_GE(when[1], when[0] + 1.0) << "the game time runs on across the restart";
+
+    std::ifstream in(file);
+    std::string header, line;
+    std::getline(in, header);
+    EXPECT_EQ(header.rfind("# commit trace of room.play", 0), 0u) << header;
+    std::vector<std::string> written;
+    while (std::getline(in, line)) written.push_back(line);
+    EXPECT_EQ(written, trace);
+
+    EXPECT_EQ(run("", file, &failure).first, 0) << failure;
+    {
+        std::ofstream changed(file, std::ios::trunc);
+        changed << header << "\n" << trace[0] << "\n" << trace[1].substr(0, trace[1].size() - 1) << "0\n";
+    }
+    EXPECT_EQ(run("", file, &failure).first, 1);
+    EXPECT_NE(failure.find("differs from " + file + " at change 2 of 2"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("the play made \"" + trace[1] + "\""), std::string::npos) << failure;
+    { std::ofstream(file, std::ios::trunc) << header << "\n" << trace[0] << "\n"; }
+    EXPECT_EQ(run("", file, &failure).first, 1) << "a change beyond the recorded ones fails too";
+    EXPECT_NE(failure.find("expected the end of the trace"), std::string::npos) << failure;
+    EXPECT_EQ(run("", file + ".missing", &failure).first, 1);
+    EXPECT_NE(failure.find("can't read the expected commit trace"), std::string::npos) << failure;
 }
 
 TEST(PlayScript, AFailedCheckOrAnImpossiblePressNamesTheLine) {

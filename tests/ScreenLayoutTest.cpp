@@ -92,8 +92,23 @@ Dimension Devices() {
 
 // The dimensions a scene is loaded for, each choice stored before it loads (a setting the
 // player changes lives here)...
+// The accessibility options that move the HUD: the three subtitle sizes, the small touch
+// controls and the left-handed layout, with the objective line under the health.
+Dimension ComfortLayouts() {
+    auto with = [](std::vector<std::pair<const char*, int>> values) {
+        return [values](Settings& s) {
+            for (auto [key, v] : values) s.SetInt(key, v);
+        };
+    };
+    return {{"usual HUD", nullptr},
+            {"small subtitles, small left-handed controls",
+             with({{"subtitlesize", 0}, {"touchsize", 0}, {"lefthanded", 1}})},
+            {"large subtitles, left-handed, objective line",
+             with({{"subtitlesize", 2}, {"lefthanded", 1}, {"objectiveline", 1}})}};
+}
+
 const std::vector<Dimension>& LoadedDimensions() {
-    static const std::vector<Dimension> dimensions = {Languages()};
+    static const std::vector<Dimension> dimensions = {Languages(), ComfortLayouts()};
     return dimensions;
 }
 // ... and those looked at on the loaded scene, each choice set before the look.

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -52,6 +53,33 @@ TEST(Settings, TypedValuesDefaultsAndRoundTrip) {
     EXPECT_EQ(r.GetInt("ümlaut"), 3);
     r.DeleteAll();
     EXPECT_FALSE(r.HasKey("h"));
+}
+
+// The observer hears every change as it lands, and only changes.
+TEST(Settings, TheObserverHearsEveryChangeAndOnlyChanges) {
+    Settings s;
+    ASSERT_TRUE(s.Open(test::TempDir("settings-observer"), true));
+    std::vector<std::string> heard;
+    s.SetObserver([&](std::string_view key, std::string_view value) {
+        heard.push_back(std::string(key) + "=" + std::string(value));
+    });
+    s.SetInt("h", 2);
+    s.SetInt("h", 2);        // the same value: no change
+    s.SetInt("h", -3);
+    s.SetFloat("h", -3.0f);  // another type is a change
+    s.SetFloat("spp", 0.1f);
+    s.SetFloat("spp", 0.1f);
+    s.SetFloat("spp", std::numeric_limits<float>::infinity());  // refused: no change
+    s.DeleteKey("absent");
+    s.DeleteKey("h");
+    s.DeleteAll();
+    s.DeleteAll();  // nothing left to delete
+    const std::vector<std::string> want = {"h=int 2",         "h=int -3",  "h=float -3", "spp=float 0.100000001",
+                                           "h=deleted",       "*=deleted"};
+    EXPECT_EQ(heard, want);
+    s.SetObserver(nullptr);
+    s.SetInt("h", 1);
+    EXPECT_EQ(heard.size(), want.size());
 }
 
 TEST(Settings, FlushesWhenDirtyAtMostEveryQuarterSecond) {

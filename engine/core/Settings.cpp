@@ -381,6 +381,7 @@ void Settings::SetInt(std::string_view key, int value) {
         values_.emplace(std::string(key), Value{false, value, 0});
     }
     dirty_ = true;
+    if (observer_) observer_(key, "int " + std::to_string(value));
 }
 
 void Settings::SetFloat(std::string_view key, float value) {
@@ -400,6 +401,11 @@ void Settings::SetFloat(std::string_view key, float value) {
         values_.emplace(std::string(key), Value{true, 0, value});
     }
     dirty_ = true;
+    if (observer_) {
+        char text[40];
+        std::snprintf(text, sizeof text, "float %.9g", double(value));
+        observer_(key, text);
+    }
 }
 
 bool Settings::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -409,12 +415,14 @@ void Settings::DeleteKey(std::string_view key) {
     if (it == values_.end()) return;
     values_.erase(it);
     dirty_ = true;
+    if (observer_) observer_(key, "deleted");
 }
 
 void Settings::DeleteAll() {
     if (values_.empty()) return;
     values_.clear();
     dirty_ = true;
+    if (observer_) observer_("*", "deleted");
 }
 
 std::string Settings::Serialize() const {

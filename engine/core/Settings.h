@@ -13,6 +13,7 @@
 // system has no locks, any other error), reads the stored settings but never writes the
 // folder: not the settings, not a damaged file set aside, not what --fresh would forget.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,6 +50,12 @@ public:
     // A value that is not finite is refused (logged once): the key keeps what it held.
     void SetFloat(std::string_view key, float value);
     bool HasKey(std::string_view key) const;
+    // Told of every change to the stored values, as it lands in memory: a new key, a new
+    // value (a write of the value a key already holds is no change), a deleted key, and
+    // DeleteAll as the key "*". `value` is "int N", "float X" (9 significant digits) or
+    // "deleted". The play runner's commit trace listens here; one observer at a time.
+    using Observer = std::function<void(std::string_view key, std::string_view value)>;
+    void SetObserver(Observer observer) { observer_ = std::move(observer); }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -141,6 +148,7 @@ private:
     // become the previous generation.
     bool currentIsGood_ = false;
     mutable std::unordered_set<std::string> reportedType_;
+    Observer observer_;
     Notice openNotice_ = Notice::None;
     double lastFlush_ = -1e9;
     long flushCount_ = 0;

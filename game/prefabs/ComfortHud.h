@@ -2,8 +2,8 @@
 // Lays the HUD out by the comfort options, every frame (a change in the settings panel
 // shows at once):
 // - the touch controls (stick, crouch, medkit, weapon buttons, the action place with its
-//   caption) at 0.8, 1 or 1.2 times their size, scaled from their corner of the screen so
-//   the gaps between them grow with them, at the chosen opacity, and for a left-handed
+//   caption) at 0.8, 1 or 1.15 times their size, scaled from their corner of the screen so
+//   the gaps between them grow with them (the action button in its place), at the chosen opacity, and for a left-handed
 //   player mirrored: the stick on the right, the action and weapon buttons on the left
 //   (the look area follows to the other side);
 // - the subtitle line at the chosen size on a plate of the chosen opacity, in the band
@@ -18,6 +18,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Graphic.h"
 #include "game/shell/ComfortPref.h"
 
 namespace nl {
@@ -36,15 +37,18 @@ public:
     GameObject* actionLabel = nullptr;  // the action's caption plate: goes with the action place
     GameObject* actionPlace = nullptr;
     GameObject* lookArea = nullptr;
+    GameObject* joyStick = nullptr;
     GameObject* subtitleBacking = nullptr;
     Text* subtitle = nullptr;
 
     // Size factors of the three touch sizes; subtitle font sizes (and the smallest a long
     // line may shrink to) of the three subtitle sizes.
-    static constexpr float kTouchScale[3] = {0.8f, 1.0f, 1.2f};
+    static constexpr float kTouchScale[3] = {0.8f, 1.0f, 1.15f};
     static constexpr float kSubtitleFont[3] = {34.0f, 42.0f, 52.0f};
     static constexpr float kSubtitleMinFont[3] = {22.0f, 24.0f, 46.0f};
     static constexpr float kSubtitleHeight[3] = {130.0f, 160.0f, 250.0f};
+    static constexpr float kActionCaptionGap = 10.0f;  // between the action button and its caption above
+    static constexpr float kLargeBandWidth = 770.0f;  // the band a 16:9 screen leaves the usual controls
     static constexpr float kLetterboxBar = 140.0f;  // the cut scenes' bars, reference units
     // The plate reaches a little beyond the lines' box: this much room keeps it off the bar.
     static constexpr float kPlateClearance = 15.0f;
@@ -66,16 +70,30 @@ private:
         }
     };
     struct Place {
-        Tracked<glm::vec2> anchorMin, anchorMax, position, size;
+        struct Box {
+            glm::vec2 anchorMin, anchorMax, position, size;
+            bool operator==(const Box&) const = default;
+        };
+        Box base{}, written{};
+        bool known = false;
+        Tracked<glm::vec2> size;  // the stick's knob: its size only
     };
-    void ScaleControl(GameObject* root, float scale, bool mirror, float opacity);
-    void ScaleChildren(GameObject* o, float scale, float opacity);
+    struct Look {
+        float scale = 1.0f;
+        float opacity = 1.0f;
+        bool mirror = false;
+    };
+    // Lays out `o` and what it holds: mirrored for a left-handed player, and, inside a
+    // touch control, scaled (its own distance from the corner too when `root`) and faded.
+    void Lay(GameObject* o, const Look& look, float scale, float opacity, bool root);
     void Fade(GameObject* o, float opacity);
     void LaySubtitle(const ComfortValues& v);
+    void KeepActionClear(const Look& look);
 
     std::unordered_map<RectTransform*, Place> places_;
     std::unordered_map<Text*, Tracked<float>> fonts_;
     std::unordered_map<Graphic*, Tracked<float>> alphas_;
+    std::unordered_map<Text*, Tracked<TextAlign>> aligns_;
 };
 
 }  // namespace nl

@@ -122,6 +122,8 @@ HudPrefab HudPrefab::Build(Scene& s) {
     h.hintButton = IconButton(s, "HintButton", c, 0.0f, 0.0f, 90, 240, 110, "?", true);
     h.hintText = PrefabUi::Label(s, "HintText", c, {0.0f, 0.0f, 620, 240, 860, 110}, "", 40, kLabel);
     h.hintText->alignment = TextAlign::MiddleLeft;
+    h.hintText->bestFit = true;  // the objective reminder: a long objective shrinks to fit
+    h.hintText->minFontSize = 20;
     h.hintText->gameObject->SetActive(false);
 
     // Carried items, under the hint: a column of icons kItemRowStep apart, each caption on
@@ -207,7 +209,9 @@ HudPrefab HudPrefab::Build(Scene& s) {
                               h.revolverReloadButton, h.sawoffReloadButton, h.weaponSwitchButton,
                               h.actionPlace};
     comfort->actionLabel = actionBack;
+    comfort->actionPlace = h.actionPlace;
     comfort->lookArea = look;
+    comfort->joyStick = stick;
     comfort->subtitleBacking = subBack;
     comfort->subtitle = h.subtitle;
 

@@ -28,7 +28,7 @@ export async function launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "nightlatch-chromium-"));
   const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync", "--use-angle=swiftshader",
-                "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required"];
+                "--enable-unsafe-swiftshader"];
   // Chromium's sandbox refuses to run as root; anyone else keeps it.
   if (process.geteuid && process.geteuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({

@@ -60,7 +60,7 @@ async function closeControlsCard(page) {
 }
 
 const tests = [
-  ["fingers alone: from the menu to Home, then a reload continues and a second tab only reads", async (browser, server) => {
+  ["touch alone from the menu to Home, Escape pauses there; a reload continues and a second tab only reads", async (browser, server) => {
     const page = await open(browser, server.url + "?fresh");
     await closeControlsCard(page);
     const button = await until(page, "NewGameButton0", a => a.shown && a.onTop, "the menu's New Game button");
@@ -87,6 +87,11 @@ const tests = [
     await until(page, "GirisPanel", a => !a.shown, "the house after the opening", 120);
     await new Promise(r => setTimeout(r, 1500));
     await assertNotBlank(page, "home");
+    // The keyboard as on the desktop: Escape pauses; a finger resumes.
+    assert.equal((await query(page, "ResumeButton")).shown, false, "paused before Escape");
+    await page.keyboard.press("Escape");
+    await tapButton(page, "ResumeButton", 20);
+    await until(page, "ResumeButton", a => !a.shown, "the pause menu after a tap on Resume");
     const rounds = (await query(page, "key:sob")).key;
     assert.notEqual(rounds, freshRounds, "New Game on Hard stored no rounds of its own");
     // What New Game committed is in the browser's storage: a reload continues.
