@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
+#include "game/prefabs/SubtitleLine.h"
 #include "game/progress/StoreField.h"
 #include "engine/ui/Graphic.h"
 #include "game/player/PlayerPrefHealt.h"
@@ -68,13 +69,9 @@ void Medkit::MedkitTakeVoid() {
         if (sesKaynak) sesKaynak->PlayOneShot(TakeMedkitSound);
         if (dns) dns->Apply(SublitleText, kMedkitTaken);
     }
-    StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
+    SubtitleLine::ClearAfter(*this, SublitleText, 5);
 }
 
-Routine Medkit::SublitleFalseIE() {
-    co_await Wait(5);
-    if (SublitleText) SublitleText->text.clear();
-}
 
 void Medkit::MedkitUseVoid() {
     if (!pps || pps->PlayerHealt >= 100) return;

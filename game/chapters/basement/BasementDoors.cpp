@@ -14,6 +14,7 @@
 #include "game/meta/PageScript.h"
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"
+#include "game/prefabs/SubtitleLine.h"
 #include "game/progress/BBlockPreff.h"
 #include "game/progress/BasementPosition.h"
 #include "game/progress/BasementPref2.h"
@@ -62,15 +63,7 @@ void BasementDoors::OnTriggerExit(Collider& other) {
     if (ActionText) ActionText->text.clear();
 }
 
-void BasementDoors::Say(const Msg& msg) {
-    if (dns) dns->Apply(SublitleText, msg);
-    StartRoutine(SublitleOffIE(), "SublitleOffIE");
-}
-
-Routine BasementDoors::SublitleOffIE() {
-    co_await Wait(5.0);
-    if (SublitleText) SublitleText->text.clear();
-}
+void BasementDoors::Say(const Msg& msg) { SubtitleLine::Say(*this, SublitleText, dns, msg, 5); }
 
 // The stores and positioners write what the basement changed during the last second.
 void BasementDoors::Commit(bool saveBeforeGuns) {

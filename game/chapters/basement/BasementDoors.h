@@ -81,7 +81,6 @@ public:
     Routine ExitDoorIe();
     Routine VentIe();
     Routine Basement2IE();
-    Routine SublitleOffIE();
 
 private:
     void Commit(bool saveBeforeGuns);

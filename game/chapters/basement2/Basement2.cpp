@@ -21,6 +21,7 @@
 #include "game/player/CharacterControl.h"
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"
+#include "game/prefabs/SubtitleLine.h"
 #include "game/progress/BBlockPreff.h"
 #include "game/progress/Basement2Position.h"
 #include "game/progress/BasementPosition.h"
@@ -476,12 +477,7 @@ void Basement2::TurkishFirst(Text* label, const Msg& msg) const {
 
 void Basement2::Say(const Msg& msg) {
     TurkishFirst(SublitleText, msg);
-    StartRoutine(SublitleOffIE(), "SublitleOffIE");
-}
-
-Routine Basement2::SublitleOffIE() {
-    co_await Wait(5);
-    if (SublitleText) SublitleText->text.clear();
+    SubtitleLine::ClearAfter(*this, SublitleText, 5);
 }
 
 }  // namespace nl

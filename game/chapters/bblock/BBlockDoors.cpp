@@ -16,6 +16,7 @@
 #include "game/meta/PageScript.h"
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"
+#include "game/prefabs/SubtitleLine.h"
 #include "game/progress/AblockPref.h"
 #include "game/progress/BBlockPreff.h"
 #include "game/progress/CameraPref.h"
@@ -78,15 +79,7 @@ void BBlockDoors::Play(const AudioClip* clip) {
 
 // Shown in the first language whose flag is set; with none set the label keeps its text,
 // and the line is cleared all the same.
-void BBlockDoors::Remark(const Msg& msg) {
-    if (dns) dns->Apply(SublitleText, msg);
-    StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
-}
-
-Routine BBlockDoors::SublitleFalseIE() {
-    co_await Wait(5);
-    if (SublitleText) SublitleText->text.clear();
-}
+void BBlockDoors::Remark(const Msg& msg) { SubtitleLine::Say(*this, SublitleText, dns, msg, 5); }
 
 // ---------------------------------------------------------------- doors
 

@@ -13,6 +13,7 @@
 #include "game/ChapterTable.h"
 #include "game/meta/Basarimlar.h"
 #include "game/player/CharacterControl.h"
+#include "game/prefabs/SubtitleLine.h"
 #include "game/progress/BBlockPreff.h"
 #include "game/progress/CameraPref.h"
 #include "game/progress/ExitorFrontDoorPrefab.h"
@@ -64,10 +65,7 @@ void Exitor::Play(const AudioClip* clip) {
     if (Seskaynak && clip) Seskaynak->PlayOneShot(clip);
 }
 
-void Exitor::Remark(const Msg& msg) {
-    if (dns) dns->Apply(SublitleText, msg);
-    StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
-}
+void Exitor::Remark(const Msg& msg) { SubtitleLine::Say(*this, SublitleText, dns, msg, 5); }
 
 void Exitor::Label(const Msg& msg) {
     if (dns) dns->Apply(ActionText, msg);
@@ -413,11 +411,6 @@ Routine Exitor::End4IE() {
 
 void Exitor::Youtubevoid() { platform().OpenURL(youtubeLink); }
 void Exitor::Instagramvoid() { platform().OpenURL(InstagramLink); }
-
-Routine Exitor::SublitleFalseIE() {
-    co_await Wait(5);
-    if (SublitleText) SublitleText->text.clear();
-}
 
 // ---------------------------------------------------------------- the keypad
 

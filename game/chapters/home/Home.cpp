@@ -12,6 +12,7 @@
 #include "game/ChapterTable.h"
 #include "game/meta/Basarimlar.h"
 #include "game/player/CharacterControl.h"
+#include "game/prefabs/SubtitleLine.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/EndsPrefabs.h"
 #include "game/shell/MouseSensivity.h"
@@ -55,10 +56,7 @@ void Home::HideActionButtons() {
 
 // ---------------------------------------------------------------- helpers
 
-void Home::Remark(const Msg& msg) {
-    Line(msg);
-    StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
-}
+void Home::Remark(const Msg& msg) { SubtitleLine::Say(*this, Sublitles, dns, msg, 7); }
 
 void Home::Line(const Msg& msg) {
     if (dns) dns->Apply(Sublitles, msg);
@@ -82,11 +80,6 @@ void Home::SetUiGO(bool shown) {
 // body back: the credits are the end of the game.
 void Home::FreezePlayer(bool frozen) {
     if (ccs) ccs->enabled = !frozen && !altEndBegun_;
-}
-
-Routine Home::SublitleFalseIE() {
-    co_await Wait(7);
-    ClearLine();
 }
 
 // ---------------------------------------------------------------- opening

@@ -17,6 +17,7 @@
 #include "game/player/CharacterControl.h"
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"
+#include "game/prefabs/SubtitleLine.h"
 #include "game/puzzles/dial/MoveRuller.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/MouseSensivity.h"
@@ -47,15 +48,7 @@ Routine UpstairScript::StartIE() {
     Enable(gps, false);
 }
 
-void UpstairScript::Say(const Msg& msg) {
-    if (dns) dns->Apply(SublitleText, msg);
-    StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
-}
-
-Routine UpstairScript::SublitleFalseIE() {
-    co_await Wait(6);
-    if (SublitleText) SublitleText->text.clear();
-}
+void UpstairScript::Say(const Msg& msg) { SubtitleLine::Say(*this, SublitleText, dns, msg, 6); }
 
 void UpstairScript::Play(const AudioClip* clip) {
     if (SesKaynak && clip) SesKaynak->PlayOneShot(clip);

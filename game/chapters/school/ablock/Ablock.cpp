@@ -21,6 +21,7 @@
 #include "game/meta/PageScript.h"
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"
+#include "game/prefabs/SubtitleLine.h"
 #include "game/progress/AblockPosition.h"
 #include "game/progress/AblockPref.h"
 #include "game/progress/BBlockPreff.h"
@@ -178,10 +179,7 @@ void Ablock::Caption(Text* label, const Msg& msg) {
     if (dns) dns->Apply(label, msg);
 }
 
-void Ablock::Remark(const Msg& msg) {
-    Caption(SublitleText, msg);
-    StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
-}
+void Ablock::Remark(const Msg& msg) { SubtitleLine::Say(*this, SublitleText, dns, msg, 5); }
 
 // The player's body: the reach of the hands sits in front of it and may already be past a
 // door's line.
@@ -198,11 +196,6 @@ void Ablock::OpenDoor(Animator* door, const char* param) {
 
 void Ablock::Play(const AudioClip* clip) {
     if (sesKaynak && clip) sesKaynak->PlayOneShot(clip);
-}
-
-Routine Ablock::SublitleFalseIE() {
-    co_await Wait(5);
-    if (SublitleText) SublitleText->text.clear();
 }
 
 void Ablock::EnableStores(bool withAblock, bool withPosition, bool withSaves) {
@@ -481,7 +474,7 @@ void Ablock::UpstairKeyPadVoid() {
         StartRoutine(UpstairKeyCardSoundIE(), "UpstairKeyCardSoundIE");
     } else {
         if (SublitleText) SublitleText->text = ".....";
-        StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
+        SubtitleLine::ClearAfter(*this, SublitleText, 5);
     }
 }
 
