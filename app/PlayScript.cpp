@@ -110,8 +110,11 @@ constexpr VerbSpec kVerbs[] = {
     {"start", 1, kRestOfLine}, {"key", 2, 2},    {"keyf", 2, 2},    {"press", 1, 1},   {"wait", 1, 1},
     {"frames", 1, 1}, {"expect", 1, kRestOfLine}, {"restart", 0, 0}, {"timescale", 1, 1}, {"screenshot", 1, 1},
     {"walk", 1, 1},   {"walkto", 3, 3},  {"look", 2, 2},    {"hold", 1, 3},    {"release", 1, 1},
-    {"aim", 1, 1},    {"advert", 1, 1},  {"drag", 3, 3},
+    {"aim", 1, 1},    {"advert", 1, 1},  {"drag", 3, 3},    {"waitfor", 2, 3},
 };
+// What `waitfor` can wait for, and how long it waits by default (seconds of game time).
+const char* const kWaitForKinds[] = {"shown", "hidden", "interactable", "scene"};
+constexpr double kWaitForDefaultSeconds = 30;
 
 const char* const kExpectKinds[] = {"scene", "text", "shown", "hidden", "interactable", "not-interactable",
                                     "key", "keyf", "nokey", "url", "quit", "timescale", "position", "yaw", "pitch", "ui"};
@@ -183,6 +186,14 @@ bool PlayScript::Parse(const std::string& text, const std::string& name, std::st
             return bad("\"wait\" needs a number of seconds, not \"" + c.args[0] + "\"");
         if (c.verb == "wait" && num > kMaxWaitSeconds)
             return bad("\"wait\" waits at most " + std::to_string(int(kMaxWaitSeconds)) + " seconds, not " + c.args[0]);
+        if (c.verb == "waitfor") {
+            if (std::find_if(std::begin(kWaitForKinds), std::end(kWaitForKinds),
+                             [&](const char* k) { return c.args[0] == k; }) == std::end(kWaitForKinds))
+                return bad("\"waitfor\" waits for shown, hidden, interactable or scene, not \"" + c.args[0] + "\"");
+            if (c.args.size() > 2 && (!ParseNumber(c.args[2], &num) || num < 0 || num > kMaxWaitSeconds))
+                return bad("\"waitfor\" needs at most " + std::to_string(int(kMaxWaitSeconds)) +
+                           " seconds to wait, not \"" + c.args[2] + "\"");
+        }
         HouseAdProvider::Script adScript;
         if (c.verb == "advert" && !HouseAdProvider::ParseScript(c.args[0], &adScript))
             return bad("\"advert\" takes watch, skippable, no-fill or offline, not \"" + c.args[0] + "\"");
@@ -406,6 +417,7 @@ bool PlayRunner::Execute(const PlayCommand& c) {
         Frames(std::lround(Double(a[0]) / PlayDriver::kStep));
         return true;
     }
+    if (c.verb == "waitfor") return WaitFor(c);
     if (c.verb == "frames") {
         Frames(std::stol(a[0]));
         return true;
@@ -527,6 +539,32 @@ bool PlayRunner::Execute(const PlayCommand& c) {
         }
     }
     return Fail(c, "cannot run this command");
+}
+
+bool PlayRunner::WaitFor(const PlayCommand& c) {
+    const std::string& kind = c.args[0];
+    const std::string& name = c.args[1];
+    auto holds = [&] {
+        if (kind == "scene") {
+            const Scene* s = engine_->scene();
+            return s && s->name() == name && !engine_->scenes.loadPending();
+        }
+        if (kind == "hidden") return !driver_->Shown(name);
+        if (!driver_->Shown(name)) return false;
+        if (kind == "shown") return true;
+        const GameObject* g = driver_->Find(name);
+        const Button* b = g ? g->GetComponent<Button>() : nullptr;
+        return b && b->interactable;
+    };
+    const double most = c.args.size() > 2 ? Double(c.args[2]) : kWaitForDefaultSeconds;
+    const long frames = std::lround(most / PlayDriver::kStep);
+    for (long i = 0; i < frames && !holds(); ++i) Frames(1);
+    if (holds()) return true;
+    if (kind == "scene") {
+        const Scene* s = engine_->scene();
+        return Fail(c, "after " + Fixed2(most) + " s the loaded scene is " + Quote(s ? s->name() : "(none)"));
+    }
+    return Fail(c, Quote(name) + " is not " + kind + " after " + Fixed2(most) + " s");
 }
 
 int PlayRunner::Run(const PlayScript& script) {

@@ -69,7 +69,8 @@ public:
 private:
     bool Execute(const PlayCommand& c);
     bool Fail(const PlayCommand& c, const std::string& why);
-    bool Done(const PlayCommand& c, const std::string& why);  // a move of the driver: "" is done
+    bool Done(const PlayCommand& c, const std::string& why);
+    bool WaitFor(const PlayCommand& c);  // runs frames until the condition holds, or fails  // a move of the driver: "" is done
     void Boot();
     void Frames(long n);
     void Observe();

@@ -49,6 +49,10 @@ TEST(PlayScript, MalformedScriptsAreRefusedWithTheirLine) {
         {"wait 1e-400\n", "x.play:1: \"wait\" needs a number of seconds"},
         {"frames 216001\n", "x.play:1: \"frames\" needs a count from 0 to 216000"},
         {"timescale -1\n", "x.play:1: \"timescale\" needs a number, 0 or more"},
+        {"waitfor open Door\n", "x.play:1: \"waitfor\" waits for shown, hidden, interactable or scene, not \"open\""},
+        {"waitfor shown Note soon\n", "x.play:1: \"waitfor\" needs at most 3600 seconds to wait, not \"soon\""},
+        {"waitfor shown Note 3601\n", "x.play:1: \"waitfor\" needs at most 3600 seconds"},
+        {"waitfor shown\n", "x.play:1: \"waitfor\" takes 2-3 argument(s)"},
         // Where the player stands and faces.
         {"expect position 1 2\n", "x.play:1: \"expect position\" takes X Y Z and, optionally, a tolerance"},
         {"expect position 1 2 3 0.1 9\n", "x.play:1: \"expect position\" takes X Y Z"},
@@ -113,6 +117,7 @@ TEST(PlayScript, AFolderAPipeOrAMissingFileIsRefused) {
 struct Door : Behaviour {
     Text* label = nullptr;
     GameObject* cover = nullptr;
+    GameObject* note = nullptr;  // shown a second after the door opens, usable half a second later
     void OpenVoid() {
         label->text = "open";
         settings().SetInt("door", 1);
@@ -122,6 +127,9 @@ struct Door : Behaviour {
     Routine Later() {
         co_await Wait(1.0);
         label->text = "opened a second ago";
+        note->SetActive(true);
+        co_await Wait(0.5);
+        note->GetComponent<Button>()->interactable = true;
     }
 };
 
@@ -145,6 +153,11 @@ void BuildRoom(Scene& s) {
     locked->AddComponent<RectTransform>()->Place(0.1f, 0.1f, 0, 0, 100, 100);
     locked->AddComponent<Image>();
     locked->AddComponent<Button>()->interactable = false;
+    d->note = s.CreateObject("Note", c);
+    d->note->AddComponent<RectTransform>()->Place(0.3f, 0.8f, 0, 0, 100, 100);
+    d->note->AddComponent<Image>();
+    d->note->AddComponent<Button>()->interactable = false;
+    d->note->SetActive(false);
     GameObject* quit = s.CreateObject("QuitButton", c);
     quit->AddComponent<RectTransform>()->Place(0.9f, 0.1f, 0, 0, 100, 100);
     quit->AddComponent<Image>();
@@ -160,6 +173,18 @@ TEST(PlayScript, PressesWaitsAndChecksWhatAPlayerSees) {
     EXPECT_EQ(RunText("key door 0\nstart test-room\nexpect text Label closed\npress OpenButton\n"
                       "expect text Label open\nexpect key door 1\nwait 1\nexpect text Label \"opened a second ago\"\n"
                       "restart\nexpect key door 1\n",
+                      &failure),
+              0)
+        << failure;
+}
+
+// A waitfor ends on the frame its condition holds: not before (the label a second on), not
+// long after (the note is not usable yet).
+TEST(PlayScript, WaitForRunsUntilTheConditionHolds) {
+    std::string failure;
+    EXPECT_EQ(RunText("start test-room\nwaitfor scene test-room 0\nwaitfor hidden Note 0\npress OpenButton\n"
+                      "waitfor shown Note 2\nexpect text Label \"opened a second ago\"\nexpect not-interactable Note\n"
+                      "waitfor interactable Note\nexpect interactable Note\n",
                       &failure),
               0)
         << failure;
@@ -269,6 +294,12 @@ TEST(PlayScript, AFailedCheckOrAnImpossiblePressNamesTheLine) {
         {"start test-room\npress Nothing\n", "room.play:2: press Nothing: no object named \"Nothing\""},
         {"start test-room\nexpect key door 1\n", "room.play:2: expect key door 1: no key \"door\" is stored"},
         {"start nowhere\n", "room.play:1: start nowhere: no scene named \"nowhere\""},
+        {"start test-room\npress OpenButton\nwaitfor shown Note 0.5\n",
+         "room.play:3: waitfor shown Note 0.5: \"Note\" is not shown after 0.50 s"},
+        {"start test-room\npress OpenButton\nwaitfor interactable Note 1.2\n",
+         "room.play:3: waitfor interactable Note 1.2: \"Note\" is not interactable after 1.20 s"},
+        {"start test-room\nwaitfor scene elsewhere 0.1\n",
+         "room.play:2: waitfor scene elsewhere 0.1: after 0.10 s the loaded scene is \"test-room\""},
     };
     for (auto& c : cases) {
         std::string failure;

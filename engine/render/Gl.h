@@ -79,7 +79,6 @@
     X(PFNGLUSEPROGRAMPROC, glUseProgram)                                                           \
     X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)                                         \
     X(PFNGLVERTEXATTRIB4FPROC, glVertexAttrib4f)                                                   \
-    X(PFNGLVERTEXATTRIBI4UIPROC, glVertexAttribI4ui)                                               \
     X(PFNGLDISABLEVERTEXATTRIBARRAYPROC, glDisableVertexAttribArray)                               \
     X(PFNGLVIEWPORTPROC, glViewport)
 
@@ -163,7 +162,6 @@ NL_GL_FUNCTIONS(NL_GL_DECLARE)
 #define glUseProgram nl_glUseProgram
 #define glVertexAttribPointer nl_glVertexAttribPointer
 #define glVertexAttrib4f nl_glVertexAttrib4f
-#define glVertexAttribI4ui nl_glVertexAttribI4ui
 #define glDisableVertexAttribArray nl_glDisableVertexAttribArray
 #define glViewport nl_glViewport
 

@@ -120,8 +120,9 @@ out vec4 fragColor;
 void main() { fragColor = vec4(ApplyScreenEffects(uColor, floor(gl_FragCoord.xy)), 1.0); }
 )";
 
-// Whole texels fetched, not filtered samples: a software rasteriser's sampling path costs
-// several times a fetch.
+// The last pass below the window's resolution or with occlusion: the scene blown up to the
+// window (nearest), darkened by the occlusion where there is one. Whole texels fetched,
+// not filtered samples: a software rasteriser's sampling path costs several times a fetch.
 const char* kCompositeFragment = R"(
 uniform sampler2D uScene;
 uniform vec2 uToScene;  // scene pixels per window pixel
@@ -131,12 +132,11 @@ uniform vec2 uToAo;
 #endif
 out vec4 fragColor;
 void main() {
-    ivec2 pixel = ivec2(gl_FragCoord.xy * uToScene);
-    vec3 c = texelFetch(uScene, pixel, 0).rgb;
+    vec3 c = texelFetch(uScene, ivec2(gl_FragCoord.xy * uToScene), 0).rgb;
 #ifdef OCCLUSION
     c *= texelFetch(uAo, ivec2(gl_FragCoord.xy * uToAo), 0).r;
 #endif
-    fragColor = vec4(ApplyScreenEffects(c, vec2(pixel)), 1.0);
+    fragColor = vec4(c, 1.0);
 }
 )";
 
@@ -160,9 +160,9 @@ bool PostProcess::Init(bool desktopGl, std::string* error) {
     const std::string fx = kEffects;
     if (!background_.Build("background", desktopGl, kFullscreenVertex, (fx + kBackgroundFragment).c_str(), error) ||
         !ao_.Build("ambient occlusion", desktopGl, kFullscreenVertex, (fx + kAoFragment).c_str(), error) ||
-        !composite_.Build("composite", desktopGl, kFullscreenVertex, (fx + kCompositeFragment).c_str(), error) ||
+        !composite_.Build("composite", desktopGl, kFullscreenVertex, kCompositeFragment, error) ||
         !compositeAo_.Build("composite with occlusion", desktopGl, kFullscreenVertex,
-                            ("#define OCCLUSION\n" + fx + kCompositeFragment).c_str(), error))
+                            (std::string("#define OCCLUSION\n") + kCompositeFragment).c_str(), error))
         return false;
     glGenVertexArrays(1, &vao_);
     return true;
@@ -208,11 +208,10 @@ void PostProcess::ComputeAmbientOcclusion(unsigned depth, int dw, int dh, const 
     DrawTriangle(vao_);
 }
 
-void PostProcess::Composite(unsigned color, int sceneWidth, int sceneHeight, unsigned ao, int aoWidth, int aoHeight,
-                            const PostSettings& s, int w, int h) {
+void PostProcess::Composite(unsigned color, int sceneWidth, int sceneHeight, unsigned ao, int aoWidth, int aoHeight, int w,
+                            int h) {
     ShaderProgram& p = ao ? compositeAo_ : composite_;
     p.Use();
-    SetEffects(p.id(), s, sceneWidth, sceneHeight);
     glViewport(0, 0, w, h);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color);

@@ -2,15 +2,13 @@
 // The screen effects: colour grading, vignette, film grain and an ordered dither that
 // quantises the colours, and the ambient-occlusion darkening from the depth buffer.
 //
-// A full-screen pass is the dearest thing a software rasteriser does, so there is at most
-// one. When the scene is drawn into a target (below the window's resolution, or for the
-// occlusion, which reads the finished depth buffer), the composite that blows it up to
-// the window (nearest filtering) darkens it by the occlusion and applies the effects
-// once per pixel. When the view is drawn straight into the window at its own resolution,
-// the lit shaders apply them (EffectsGlsl) and a background pass gives the pixels no
-// object covered the same look: measured on two software-rendering threads, a
-// full-screen pass of its own costs more than the effects on every lit fragment.
-// The occlusion is computed into a small buffer with few samples.
+// A full-screen pass is the dearest thing a software rasteriser does, so the effects
+// run inside the lit shaders (EffectsGlsl), and a background pass gives the pixels no
+// object covered the same look: measured on two software-rendering threads, a full-screen
+// pass that applies them once per window pixel cost more than the effects on every lit
+// fragment, at the window's resolution and below it. Ambient occlusion needs the finished
+// depth buffer: it is computed from it into a small buffer with few samples, and the pass
+// that blows the scene up to the window anyway (nearest filtering) darkens by it.
 #include <string>
 
 #include "engine/render/ShaderProgram.h"
@@ -49,10 +47,9 @@ public:
     void ComputeAmbientOcclusion(unsigned depthTexture, int depthWidth, int depthHeight, const PostSettings& s,
                                  int width, int height);
     // The scene's colour (sceneWidth x sceneHeight), times the occlusion (aoWidth x
-    // aoHeight) when aoTexture is not 0, through the screen effects, stretched over the
-    // bound target of width x height.
+    // aoHeight) when aoTexture is not 0, stretched over the bound target of width x height.
     void Composite(unsigned colorTexture, int sceneWidth, int sceneHeight, unsigned aoTexture, int aoWidth, int aoHeight,
-                   const PostSettings& s, int width, int height);
+                   int width, int height);
 
 private:
     ShaderProgram background_, ao_, composite_, compositeAo_;

@@ -106,27 +106,29 @@ void Renderer::Render(Engine& engine, int width, int height) {
             t0 = t1;
         };
 
-        // Straight into the window at its own resolution with the effects per fragment;
-        // else into a target of the internal size (occlusion reads its depth as a
-        // texture), blown up to the window by the composite with the effects.
+        // The effects per fragment, with a background pass for the pixels no object
+        // covers; straight into the window at its own resolution, or into a target of
+        // the internal size (occlusion reads its depth as a texture) that the composite
+        // blows up to the window, darkened by the occlusion.
         const bool direct = rw == width && rh == height && !q.ambientOcclusion;
+        const glm::vec3 bg = env.fog ? env.fogColor : glm::vec3(cam->backgroundColor);
+        // Below about half the window's pixels the baked copies' vertices cost more than
+        // the light they save per pixel.
+        scene_.drawBaked = scale >= 0.7f;
         if (direct) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(0, 0, width, height);
-            const glm::vec3 bg = env.fog ? env.fogColor : glm::vec3(cam->backgroundColor);
-            scene_.Draw(*s, *cam, env, q, rw, rh, &ps, [&] { post_.DrawBackground(bg.r, bg.g, bg.b, ps, rw, rh); });
-            stats_.scene = scene_.stats();
-            lap(&stats_.sceneMs);
-        } else {
-            if (!sceneTarget_.Ensure(rw, rh, true)) {
-                LogError("renderer: the driver refused a " + std::to_string(rw) + "x" + std::to_string(rh) + " target");
-                ready_ = false;
-                return;
-            }
+        } else if (sceneTarget_.Ensure(rw, rh, true)) {
             sceneTarget_.Bind();
-            scene_.Draw(*s, *cam, env, q, rw, rh);
-            stats_.scene = scene_.stats();
-            lap(&stats_.sceneMs);
+        } else {
+            LogError("renderer: the driver refused a " + std::to_string(rw) + "x" + std::to_string(rh) + " target");
+            ready_ = false;
+            return;
+        }
+        scene_.Draw(*s, *cam, env, q, rw, rh, &ps, [&] { post_.DrawBackground(bg.r, bg.g, bg.b, ps, rw, rh); });
+        stats_.scene = scene_.stats();
+        lap(&stats_.sceneMs);
+        if (!direct) {
             unsigned ao = 0;
             int aw = 0, ah = 0;
             if (q.ambientOcclusion) {
@@ -144,10 +146,10 @@ void Renderer::Render(Engine& engine, int width, int height) {
                 post_.ComputeAmbientOcclusion(sceneTarget_.depthTexture(), rw, rh, ps, aw, ah);
                 ao = aoTarget_.colorTexture();
             }
-            // A textured triangle, not a framebuffer blit: the driver's blit of a scaled copy
-            // had the longer tail.
+            // A textured triangle, not a framebuffer blit: the driver's blit of a scaled
+            // copy had the longer tail.
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            post_.Composite(sceneTarget_.colorTexture(), rw, rh, ao, aw, ah, ps, width, height);
+            post_.Composite(sceneTarget_.colorTexture(), rw, rh, ao, aw, ah, width, height);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);

@@ -840,7 +840,7 @@ void SceneRenderer::Draw(Scene& scene, const Camera& camera, const RenderSetting
         }
     }
     // Objects at rest draw their baked copy, made now when the lamps changed since.
-    if (bakeStaticLights && !lamps_.empty()) {
+    if (bakeStaticLights && drawBaked && !lamps_.empty()) {
         // Blended objects keep their per-pixel light: they are few, and drawn in order.
         for (std::vector<Item>* list : {&opaque}) {
             for (Item& it : *list) {

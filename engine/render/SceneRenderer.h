@@ -56,12 +56,15 @@ public:
 
     // Off: every light per pixel, as a reference for the baked picture.
     bool bakeStaticLights = true;
+    // This frame draws the baked copies (when there are any). Off at a small internal
+    // resolution: the copies' many vertices then cost more than the light they save per
+    // pixel. The copies are kept for the next frame that draws them.
+    bool drawBaked = true;
 
     // Draws into the bound target of the given size (viewport already set), cleared to
     // the fog's (or the camera's) colour. With `fx` the screen effects are applied per
-    // fragment (the view drawn straight into the window) and `afterOpaque` runs between
-    // the opaque and the blended objects (the background pass); without, the composite
-    // applies them after.
+    // fragment (none without); `afterOpaque` runs between the opaque and the blended
+    // objects (the background pass).
     void Draw(Scene& scene, const Camera& camera, const RenderSettings& env, const RenderQuality& quality, int width,
               int height, const struct PostSettings* fx = nullptr, const std::function<void()>& afterOpaque = {});
     const SceneStats& stats() const { return stats_; }

@@ -369,6 +369,7 @@ Routine Ablock::TvIE() {
     co_await Wait(0.1);
     Show(TvHand, false);
     Show(TapeAnimGO, true);
+    Show(TvOnGO, true);  // the set comes on with the tape going in
     Play(TapeEnjectSound);
     if (cp1) cp1->cameramanPref = 1;
     if (abps) abps->TvPref = 1;
@@ -383,7 +384,10 @@ Routine Ablock::TvIE() {
     // The tape commits the story and the player's gear, not the save points: the cleared
     // Block A save stays in memory, and the footage's front door clears it on disk.
     EnableStores(true, false, false);
-    co_await Wait(3);
+    // Static, then the tape's picture shows through it before the footage takes over.
+    co_await Wait(1.4);
+    Show(TvPictureGO, true);
+    co_await Wait(1.6);
     scenes().LoadSceneAsync(ChapterTable::Of(Chapter::SchoolExitor).scene);
 }
 

@@ -71,6 +71,8 @@ public:
     Text* TapeText = nullptr;
     GameObject* TapeGO = nullptr;
     GameObject* TVGlichGO = nullptr;
+    GameObject* TvOnGO = nullptr;       // the screen lit once the tape is in: the player's blue
+    GameObject* TvPictureGO = nullptr;  // the tape's first picture, through the static
     GameObject* RevolverGO = nullptr;
     GameObject* RevolverHand = nullptr;  // "Door27"
     GameObject* JanitorKeyAnimGO = nullptr;

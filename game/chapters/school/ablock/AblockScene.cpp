@@ -146,6 +146,8 @@ void AblockScene::Build(Scene& scene) {
     ab->ClassKeyAnimGO = level.Get("ClassKeyAnimGO");
     ab->SchoolDoorColliders = {level.Zone("Door1"), level.Zone("Door3"), level.Zone("Door2")};
     ab->TVGlichGO = level.Get("TVGlichGO");
+    ab->TvOnGO = level.Get("TvOnGO");
+    ab->TvPictureGO = level.Get("TvPictureGO");
     ab->TapeAnimGO = level.Get("TapeAnimGO");
     ab->PasswordWorl = level.Get("PasswordWorl");
     ab->BasementKey = level.Get("BasementKey");
