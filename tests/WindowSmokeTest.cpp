@@ -531,15 +531,35 @@ TEST(WindowSmoke, F5RebuildsTheSceneOnlyInLevelWork) {
     }
 }
 
-TEST(WindowSmoke, WithoutADisplayTheGamePointsToHeadless) {
-    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '") + NL_NIGHTLATCH_EXE + "' 2>&1";
+// Runs the game with the given environment changes (env's arguments); returns what it printed.
+std::string RunGameWith(const std::string& env, int* rc) {
+    std::string cmd = "env " + env + " '" + NL_NIGHTLATCH_EXE + "' 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
+    if (!p) {
+        *rc = -1;
+        return "popen failed: " + cmd;
+    }
     char buf[512];
     std::string out;
     while (fgets(buf, sizeof buf, p)) out += buf;
-    int rc = pclose(p);
+    *rc = pclose(p);
+    return out;
+}
+
+TEST(WindowSmoke, WithoutADisplayTheGamePointsToHeadless) {
+    int rc = 0;
+    const std::string out = RunGameWith("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", &rc);
     EXPECT_NE(rc, 0);
+    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
+
+// A display that is named but does not answer is reported as such, not as a missing name.
+TEST(WindowSmoke, ADisplayThatDoesNotAnswerIsNamedInTheMessage) {
+    int rc = 0;
+    const std::string out = RunGameWith("-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:65123", &rc);
+    EXPECT_NE(rc, 0);
+    EXPECT_NE(out.find("DISPLAY is \":65123\" but no display server answered"), std::string::npos) << out;
+    EXPECT_EQ(out.find("are not set"), std::string::npos) << out;
     EXPECT_NE(out.find("--headless"), std::string::npos) << out;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/InputMapper.h"
@@ -77,23 +78,47 @@ SDL_Window* Win(void* w) { return static_cast<SDL_Window*>(w); }
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Config& config, std::string* error) {
-    // Fingers and the mouse are separate pointers: no synthesised copies of either.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
-        return nullptr;
-    }
     // With no display SDL falls back to its offscreen driver; that is only wanted when
-    // asked for by name (SDL_VIDEODRIVER=offscreen).
-    const char* driver = SDL_GetCurrentVideoDriver();
+    // asked for by name (SDL_VIDEODRIVER=offscreen). When a display is named but does not
+    // answer, try again for a moment: an X server that is starting, or resetting after its
+    // last client left, takes connections again shortly.
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool named = (x11 && *x11) || (wayland && *wayland);
     const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if (driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0) &&
-        !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    constexpr int kAttempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        // Fingers and the mouse are separate pointers: no synthesised copies of either.
+        // (Set on each attempt: SDL_Quit clears the hints.)
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            *error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+            return nullptr;
+        }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const bool fellBack = driver &&
+                              (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0) &&
+                              !(asked && SDL_strcasecmp(asked, driver) == 0);
+        if (!fellBack) break;
         SDL_Quit();
-        *error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
-        return nullptr;
+        if (!named) {
+            *error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+            return nullptr;
+        }
+        if (attempt == kAttempts) {
+            std::string which;
+            if (x11 && *x11) which = std::string("DISPLAY is \"") + x11 + "\"";
+            if (wayland && *wayland)
+                which += std::string(which.empty() ? "" : ", ") + "WAYLAND_DISPLAY is \"" + wayland + "\"";
+            *error = "no display to open a window on (" + which + " but no display server answered there, " +
+                     std::to_string(kAttempts) + " tries in " + std::to_string((kAttempts - 1) * 250) + " ms)";
+            return nullptr;
+        }
+        LogWarning("window: the display did not answer (attempt " + std::to_string(attempt) + " of " +
+                   std::to_string(kAttempts) + "); trying again");
+        SDL_Delay(250);
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         LogWarning(std::string("gamepads unavailable: ") + SDL_GetError());
