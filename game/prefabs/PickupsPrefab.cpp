@@ -15,15 +15,6 @@
 
 namespace nl {
 
-void PickupsPrefab::FromLevel(const LevelBuilder::Built& level, BulletControl* pickups, std::initializer_list<int> numbers,
-                              size_t count) {
-    pickups->Ammos.assign(count, nullptr);
-    for (int i : numbers) {
-        level.Zone("ammo" + std::to_string(i));
-        pickups->Ammos[size_t(i)] = level.Get("Ammo" + std::to_string(i));
-    }
-}
-
 void PickupsPrefab::Wire(Scene& scene, const HudPrefab& hud, const ChapterShell& shell, const PlayerRig& rig,
                          WeaponSystem* revolver, BulletControl* pickups, int goldPart) {
     pickups->AmmoHand = hud.MakeHandButton(scene, "AmmoHand");

@@ -2,11 +2,8 @@
 // A scene's bullet pickups, wired alike wherever they are: its pickup behaviour (a
 // BulletControl of the family) takes the HUD's "AmmoHand" button, the pickup sound, the
 // subtitle, the stores, and, with a gold part among them, the revolver's part to gild and
-// the announcement panel "WeaponGoldPanel" with its close button. A chapter's pickups are
-// the level's "Ammo<i>" objects (zones "ammo<i>").
-#include <initializer_list>
-
-#include "game/chapters/LevelBuilder.h"
+// the announcement panel "WeaponGoldPanel" with its close button. A chapter fills its
+// pickups from its level (game/chapters/LevelPickups.h).
 
 namespace nl {
 
@@ -18,9 +15,6 @@ struct PlayerRig;
 class WeaponSystem;
 
 struct PickupsPrefab {
-    // `pickups->Ammos` of `count` entries, the level's pickups at the given numbers.
-    static void FromLevel(const LevelBuilder::Built& level, BulletControl* pickups, std::initializer_list<int> numbers,
-                          size_t count);
     // `goldPart` is the revolver's renderer the gold part gilds (0 ejector, 1 grip,
     // 2 trigger), or -1 when the scene has none.
     static void Wire(Scene& scene, const HudPrefab& hud, const ChapterShell& shell, const PlayerRig& rig,

@@ -15,6 +15,7 @@
 #include "game/chapters/ActionButtons.h"
 #include "game/chapters/CarriedKeyIcon.h"
 #include "game/chapters/ChapterStage.h"
+#include "game/chapters/LevelPickups.h"
 #include "game/chapters/basement/BasementDoors.h"
 #include "game/combat/AmmoPrefab.h"
 #include "game/combat/BasementBulletControl.h"
@@ -171,7 +172,7 @@ void BasementScene::Build(Scene& scene) {
                                            {3, 1, 0, 2});
     doors->ChestHand = chest.lock ? chest.lock->ChestHand : nullptr;
     auto* pickups = rig.actionCol->AddComponent<BasementBulletControl>();
-    PickupsPrefab::FromLevel(level, pickups, {0, 1, 2, 3, 4, 7}, 8);
+    AmmoPickupsFromLevel(level, pickups, {0, 1, 2, 3, 4, 7}, 8);
     if (shell.aps) shell.aps->Ammos = pickups->Ammos;
     PickupsPrefab::Wire(scene, hud, shell, rig, stage.weapons.revolver, pickups, 2);  // the trigger
 

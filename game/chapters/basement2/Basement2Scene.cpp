@@ -17,6 +17,7 @@
 #include "game/chapters/ActionButtons.h"
 #include "game/chapters/ChapterStage.h"
 #include "game/chapters/LampFlicker.h"
+#include "game/chapters/LevelPickups.h"
 #include "game/chapters/basement2/Basement2.h"
 #include "game/chapters/basement2/ElectricFlash.h"
 #include "game/chapters/basement2/LightControl.h"
@@ -315,7 +316,7 @@ void Basement2Scene::Build(Scene& scene) {
 
     // ------------------------------------------------------------ the pickups
     auto* pickups = col->AddComponent<Basement2BulletControl>();
-    PickupsPrefab::FromLevel(level, pickups, {0, 1, 2}, 7);
+    AmmoPickupsFromLevel(level, pickups, {0, 1, 2}, 7);
     if (shell.aps) shell.aps->Ammos = pickups->Ammos;
     PickupsPrefab::Wire(scene, hud, shell, rig, stage.weapons.revolver, pickups, -1);
 

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/chapters/ActionButtons.h"
 #include "game/chapters/ChapterStage.h"
+#include "game/chapters/LevelPickups.h"
 #include "game/chapters/bblock/BBlock.h"
 #include "game/chapters/bblock/BBlockCamera.h"
 #include "game/chapters/bblock/BBlockCameraCut.h"
@@ -216,7 +217,7 @@ void BBlockScene::Build(Scene& scene) {
     bblock->ChestGO = chest.root;
     bblock->ChestPadlockGO = chest.lock ? chest.lock->PadlockGO : nullptr;
     auto* pickups = col->AddComponent<BBlockBulletControl>();
-    PickupsPrefab::FromLevel(level, pickups, {0, 1, 2, 3, 4, 5, 7}, 8);
+    AmmoPickupsFromLevel(level, pickups, {0, 1, 2, 3, 4, 5, 7}, 8);
     if (shell.aps) shell.aps->Ammos = pickups->Ammos;
     PickupsPrefab::Wire(scene, hud, shell, rig, stage.weapons.revolver, pickups, 1);  // the grip
     bblock->AmmosGOs.assign(pickups->Ammos.begin(), pickups->Ammos.begin() + 6);

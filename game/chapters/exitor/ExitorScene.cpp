@@ -16,6 +16,7 @@
 #include "game/chapters/ActionButtons.h"
 #include "game/chapters/CarriedKeyIcon.h"
 #include "game/chapters/ChapterStage.h"
+#include "game/chapters/LevelPickups.h"
 #include "game/chapters/exitor/Exitor.h"
 #include "game/chapters/exitor/ExitorCamera.h"
 #include "game/chapters/exitor/ExitorKeypadAim.h"
@@ -226,7 +227,7 @@ void ExitorScene::Build(Scene& scene) {
     es->ChestHand = chest.lock ? chest.lock->ChestHand : nullptr;
     es->ChestPadlockGO = chest.lock ? chest.lock->PadlockGO : nullptr;
     auto* pickups = rig.actionCol->AddComponent<ExitorBullutControl>();
-    PickupsPrefab::FromLevel(level, pickups, {0, 1, 7}, 8);
+    AmmoPickupsFromLevel(level, pickups, {0, 1, 7}, 8);
     if (shell.aps) shell.aps->Ammos = pickups->Ammos;
     PickupsPrefab::Wire(scene, hud, shell, rig, weapons.revolver, pickups, 0);  // the ejector
     // The ejector's panel shows its own text in the player's language; its button only

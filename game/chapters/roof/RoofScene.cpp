@@ -17,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/chapters/ActionButtons.h"
 #include "game/chapters/ChapterStage.h"
+#include "game/chapters/LevelPickups.h"
 #include "game/chapters/menu/MenuScene.h"
 #include "game/chapters/roof/Roof.h"
 #include "game/chapters/roof/Roof2.h"
@@ -283,7 +284,7 @@ void RoofScene::Build(Scene& scene) {
 
     // ------------------------------------------------------------ pickups and the medkit
     auto* pickups = col->AddComponent<RoofBulletControl>();
-    PickupsPrefab::FromLevel(level, pickups, {0, 1, 2, 3, 4, 5, 6}, 7);
+    AmmoPickupsFromLevel(level, pickups, {0, 1, 2, 3, 4, 5, 6}, 7);
     if (shell.aps) shell.aps->Ammos = pickups->Ammos;
     PickupsPrefab::Wire(scene, hud, shell, rig, stage.weapons.revolver, pickups, -1);
     if (rig.ms) rig.ms->MedkitGO = level.Get("MedkitGO");

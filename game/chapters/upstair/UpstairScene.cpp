@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/chapters/ActionButtons.h"
 #include "game/chapters/ChapterStage.h"
+#include "game/chapters/LevelPickups.h"
 #include "game/chapters/upstair/UpstairScript.h"
 #include "game/combat/AmmoPrefab.h"
 #include "game/combat/StoryFigure.h"
@@ -186,7 +187,8 @@ void UpstairScene::Build(Scene& scene) {
     us->MasaPageIcon->AddComponent<Button>()->Bind(us, &U::PasswordPageVoid, "PasswordPageVoid");
     us->MasaPageIcon->SetActive(false);
 
-    DialPadlockPrefab pad = DialPadlockPrefab::Build(scene, hud, dns, level.Get("PadlockPlace"), us, bs, {2, 7, 4, 9});
+    DialPadlockPrefab pad = DialPadlockPrefab::Build(
+        scene, hud, dns, level.Get("PadlockPlace"), [us] { us->PadlockTureVoid(); }, bs, {2, 7, 4, 9});
     us->PadlockGo = pad.root;
     us->PadlockCamera = pad.camera;
     us->PadlockPanel = pad.panel;
@@ -261,7 +263,7 @@ void UpstairScene::Build(Scene& scene) {
     chest.NameApart("Chest");  // the dial padlock's pieces keep their own names
     us->ChestHand = chest.lock ? chest.lock->ChestHand : nullptr;
     auto* pickups = col->AddComponent<UpstairBulletControl>();
-    PickupsPrefab::FromLevel(level, pickups, {0, 1, 2, 3, 4, 5, 6}, 7);
+    AmmoPickupsFromLevel(level, pickups, {0, 1, 2, 3, 4, 5, 6}, 7);
     if (shell.aps) shell.aps->Ammos = pickups->Ammos;
     PickupsPrefab::Wire(scene, hud, shell, rig, stage.weapons.revolver, pickups, -1);
     us->Ammo0GO = level.Get("Ammo0");

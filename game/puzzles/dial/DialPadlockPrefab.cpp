@@ -23,7 +23,7 @@
 namespace nl {
 
 DialPadlockPrefab DialPadlockPrefab::Build(Scene& s, const HudPrefab& hud, DilNumber* dns, GameObject* parent,
-                                           UpstairScript* uss, Basarimlar* bs, std::array<int, 4> combination) {
+                                           std::function<void()> opened, Basarimlar* bs, std::array<int, 4> combination) {
     DialPadlockPrefab d;
     auto* tb = parent->AddComponent<TimeBlinking>();
     std::vector<GameObject*> rullers;
@@ -47,7 +47,7 @@ DialPadlockPrefab DialPadlockPrefab::Build(Scene& s, const HudPrefab& hud, DilNu
     d.password->_moveRull = d.dials;
     d.password->_numberPassword = combination;
     d.password->PadLockAnim = anim;
-    d.password->uss = uss;
+    d.password->opened = std::move(opened);
     d.password->bs = bs;
     d.password->basarimControlBool = true;
     d.dials->_lockPassword = d.password;

@@ -6,11 +6,12 @@
 // "PadlockLeftButton", "PadlockRightButton" and the note's picture "PasswordPageImage".
 //
 //     DialPadlockPrefab pad = DialPadlockPrefab::Build(scene, stage.hud, dns, level.Get("PadlockPlace"),
-//                                                      uss, bs, {2, 7, 4, 9});
+//                                                      [us] { us->PadlockTureVoid(); }, bs, {2, 7, 4, 9});
 //
 // The padlock hangs at the group's origin, its face towards the group's -z. MoveRuller is
 // off: the chapter switches it on while the close-up is open.
 #include <array>
+#include <functional>
 
 namespace nl {
 
@@ -21,7 +22,6 @@ class GameObject;
 class MoveRuller;
 class PadLockPassword;
 class Scene;
-class UpstairScript;
 struct HudPrefab;
 
 struct DialPadlockPrefab {
@@ -32,7 +32,7 @@ struct DialPadlockPrefab {
     GameObject* panel = nullptr;  // "PadlockPanel", hidden
 
     static DialPadlockPrefab Build(Scene& scene, const HudPrefab& hud, DilNumber* dns, GameObject* parent,
-                                   UpstairScript* uss, Basarimlar* bs, std::array<int, 4> combination);
+                                   std::function<void()> opened, Basarimlar* bs, std::array<int, 4> combination);
 };
 
 }  // namespace nl

@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "game/chapters/upstair/UpstairScript.h"
 #include "game/meta/Basarimlar.h"
 #include "game/puzzles/PadLockEmissionColor.h"
 #include "game/puzzles/dial/MoveRuller.h"
@@ -12,7 +11,7 @@ namespace nl {
 void PadLockPassword::Password() {
     if (!_moveRull || _moveRull->_numberArray != _numberPassword) return;
     if (PadLockAnim) PadLockAnim->SetBool("plo", true);
-    if (uss) uss->PadlockTureVoid();
+    if (opened) opened();
     Show(PasswordPageImage, false);
     if (basarimControlBool) StartRoutine(basarimie(), "basarimie");
     for (GameObject* dial : _moveRull->_rullers) {

@@ -1,9 +1,10 @@
 #pragma once
 // The combination of the upper floor's dial padlock and what its opening does: while the
-// dials show it, the shackle springs ("plo"), the chapter is told (PadlockTureVoid), the
+// dials show it, the shackle springs ("plo"), the chapter is told (`opened`), the
 // note's picture on the panel goes, the dials go dark, and the first time the "Genius"
 // achievement is given when the scene allows it.
 #include <array>
+#include <functional>
 
 #include "engine/core/Behaviour.h"
 
@@ -13,14 +14,13 @@ class Animator;
 class Basarimlar;
 class GameObject;
 class MoveRuller;
-class UpstairScript;
 
 class PadLockPassword : public Behaviour {
 public:
     MoveRuller* _moveRull = nullptr;
     std::array<int, 4> _numberPassword{};
     Animator* PadLockAnim = nullptr;  // bool "plo" opens the shackle
-    UpstairScript* uss = nullptr;
+    std::function<void()> opened;  // the chapter's answer to the open padlock (every frame it shows)
     GameObject* PasswordPageImage = nullptr;
     Basarimlar* bs = nullptr;
     bool basarimControlBool = false;  // authored: solving gives the Genius achievement

@@ -12,6 +12,7 @@
 #include "game/chapters/ActionButtons.h"
 #include "game/chapters/CarriedKeyIcon.h"
 #include "game/chapters/ChapterStage.h"
+#include "game/chapters/LevelPickups.h"
 #include "game/chapters/school/ablock/Ablock.h"
 #include "game/chapters/school/ablock/AblockCamera.h"
 #include "game/combat/CarlAiAblock.h"
@@ -226,7 +227,7 @@ void AblockScene::Build(Scene& scene) {
     ab->ChestGO = chest.root;
     ab->ChestPadlockGO = chest.lock ? chest.lock->PadlockGO : nullptr;
     auto* pickups = rig.actionCol->AddComponent<ABlockBulletControl>();
-    PickupsPrefab::FromLevel(level, pickups, {0, 1}, 7);
+    AmmoPickupsFromLevel(level, pickups, {0, 1}, 7);
     if (shell.aps) shell.aps->Ammos = pickups->Ammos;
     PickupsPrefab::Wire(scene, hud, shell, rig, stage.weapons.revolver, pickups, -1);
     ab->MermiImage = hud.mermiPanel;
