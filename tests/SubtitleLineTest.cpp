@@ -6,8 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "game/prefabs/SubtitleLine.h"
 #include "game/shell/DilNumber.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/Msg.h"
 #include "tests/TestEngine.h"
 

@@ -11,8 +11,8 @@
 #include "game/combat/AmmoPrefab.h"
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/combat/GunsPrefaps.h"
-#include "game/prefabs/SubtitleLine.h"
 #include "game/shell/DilNumber.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/AmmoText.h"
 
 namespace nl {

@@ -3,12 +3,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
-#include "game/prefabs/SubtitleLine.h"
 #include "game/progress/StoreField.h"
 #include "engine/ui/Graphic.h"
 #include "game/player/PlayerPrefHealt.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/StagePref.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/MedkitText.h"
 
 namespace nl {

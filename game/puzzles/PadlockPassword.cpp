@@ -1,4 +1,3 @@
-#include "game/prefabs/SubtitleLine.h"
 #include "game/puzzles/PadlockPassword.h"
 
 #include <string>
@@ -11,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/progress/AblockPref.h"
 #include "game/shell/DilNumber.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/KeypadText.h"
 
 namespace nl {

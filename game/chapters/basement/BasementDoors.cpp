@@ -14,7 +14,6 @@
 #include "game/meta/PageScript.h"
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"
-#include "game/prefabs/SubtitleLine.h"
 #include "game/progress/BBlockPreff.h"
 #include "game/progress/BasementPosition.h"
 #include "game/progress/BasementPref2.h"
@@ -23,6 +22,7 @@
 #include "game/progress/SaveGame.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/MouseSensivity.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/BasementText.h"
 
 namespace nl {

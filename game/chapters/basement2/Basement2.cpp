@@ -21,13 +21,13 @@
 #include "game/player/CharacterControl.h"
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"
-#include "game/prefabs/SubtitleLine.h"
 #include "game/progress/BBlockPreff.h"
 #include "game/progress/Basement2Position.h"
 #include "game/progress/BasementPosition.h"
 #include "game/progress/BasementPref2.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/MouseSensivity.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/Basement2Text.h"
 
 namespace nl {

@@ -16,7 +16,6 @@
 #include "game/meta/PageScript.h"
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"
-#include "game/prefabs/SubtitleLine.h"
 #include "game/progress/AblockPref.h"
 #include "game/progress/BBlockPreff.h"
 #include "game/progress/CameraPref.h"
@@ -24,6 +23,7 @@
 #include "game/shell/DilNumber.h"
 #include "game/shell/MouseSensivity.h"
 #include "game/shell/StagePref.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/BBlockText.h"
 
 namespace nl {

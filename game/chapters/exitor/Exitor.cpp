@@ -13,7 +13,6 @@
 #include "game/ChapterTable.h"
 #include "game/meta/Basarimlar.h"
 #include "game/player/CharacterControl.h"
-#include "game/prefabs/SubtitleLine.h"
 #include "game/progress/BBlockPreff.h"
 #include "game/progress/CameraPref.h"
 #include "game/progress/ExitorFrontDoorPrefab.h"
@@ -22,6 +21,7 @@
 #include "game/shell/DilNumber.h"
 #include "game/shell/EndsPrefabs.h"
 #include "game/shell/MouseSensivity.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/DoorLabelText.h"
 #include "game/text/ExitorText.h"
 

@@ -12,10 +12,10 @@
 #include "game/ChapterTable.h"
 #include "game/meta/Basarimlar.h"
 #include "game/player/CharacterControl.h"
-#include "game/prefabs/SubtitleLine.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/EndsPrefabs.h"
 #include "game/shell/MouseSensivity.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/HomeText.h"
 
 namespace nl {

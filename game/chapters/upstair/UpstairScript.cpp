@@ -17,10 +17,10 @@
 #include "game/player/CharacterControl.h"
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"
-#include "game/prefabs/SubtitleLine.h"
 #include "game/puzzles/dial/MoveRuller.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/MouseSensivity.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/UpstairText.h"
 
 // Weapon buttons. `FireButtons`: 0 the bat's attack, 1 the revolver's fire, 2 the

@@ -21,7 +21,6 @@
 #include "game/meta/PageScript.h"
 #include "game/player/Medkit.h"
 #include "game/player/PlayerPrefHealt.h"
-#include "game/prefabs/SubtitleLine.h"
 #include "game/progress/AblockPosition.h"
 #include "game/progress/AblockPref.h"
 #include "game/progress/BBlockPreff.h"
@@ -30,6 +29,7 @@
 #include "game/progress/SaveGame.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/MouseSensivity.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/AblockText.h"
 
 namespace nl {

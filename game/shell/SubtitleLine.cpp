@@ -1,4 +1,4 @@
-#include "game/prefabs/SubtitleLine.h"
+#include "game/shell/SubtitleLine.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Graphic.h"
