@@ -70,7 +70,7 @@ ComfortPanelPrefab ComfortPanelPrefab::Build(Scene& scene, GameObject* canvas, G
     PrefabUi::Translate(title, titleText, dns, kComfortTitle);
 
     GameObject* panel = p.panel;
-    Button* close = PrefabUi::AddButton(scene, "ComfortOffButton", p.panel, 1.0f, 0.0f, -100, 80, 130, 130, dns,
+    Button* close = PrefabUi::AddButton(scene, "ComfortOffButton", p.panel, 1.0f, 0.0f, -80, 70, 110, 110, dns,
                                         nullptr, "\u2717");
     close->onClick = [panel, clicked] {
         clicked();
