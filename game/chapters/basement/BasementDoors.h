@@ -78,9 +78,7 @@ public:
     void Basement2Void();
 
     Routine BasementStart();
-    Routine ExitDoorIe();
-    Routine VentIe();
-    Routine Basement2IE();
+    void LeaveDown(int ventPosition, int basement2Position);
 
 private:
     void Commit(bool saveBeforeGuns);
