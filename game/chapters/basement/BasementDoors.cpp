@@ -23,6 +23,7 @@
 #include "game/progress/SaveGame.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/MouseSensivity.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/BasementText.h"
 
 namespace nl {
@@ -63,15 +64,7 @@ void BasementDoors::OnTriggerExit(Collider& other) {
     if (ActionText) ActionText->text.clear();
 }
 
-void BasementDoors::Say(const Msg& msg) {
-    if (dns) dns->Apply(SublitleText, msg);
-    StartRoutine(SublitleOffIE(), "SublitleOffIE");
-}
-
-Routine BasementDoors::SublitleOffIE() {
-    co_await Wait(5.0);
-    if (SublitleText) SublitleText->text.clear();
-}
+void BasementDoors::Say(const Msg& msg) { SubtitleLine::Say(*this, SublitleText, dns, msg, 5); }
 
 // The stores and positioners write what the basement changed during the last second.
 void BasementDoors::Commit(bool saveBeforeGuns) {

@@ -79,7 +79,6 @@ public:
 
     Routine BasementStart();
     void LeaveDown(int ventPosition, int basement2Position);
-    Routine SublitleOffIE();
 
 private:
     void Commit(bool saveBeforeGuns);
