@@ -12,6 +12,10 @@
 #include "app/TestPuzzleRoom.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/GameScenes.h"
 #include "game/progress/AblockPref.h"
 #include "game/puzzles/KeypadEntry.h"
@@ -259,6 +263,48 @@ TEST(KeypadEntry, ThePartsOfTheRuleTheEntranceKeypadShares) {
         EXPECT_EQ(e.Scint, 3);
         EXPECT_EQ(e.Enter(), c.accepted);
         EXPECT_EQ(e.Scint, 0);
+    }
+}
+
+// A remark spoken while the keys are aimed at leaves every key in view: from the spot
+// before the keypad and from as close as the player can step, on each screen shape, with
+// the view on each key in turn, no key's middle lies under the subtitle line.
+TEST_F(KeypadRoom, TheSubtitleLineKeepsOffTheKeysWhileTheyAreAimedAt) {
+    const char* keys = "0123456789RG";
+    auto zoneOf = [](char k) {
+        return k == 'R' ? std::string("Zoneexit") : k == 'G' ? std::string("Zoneenter") : std::string("Zone") + k;
+    };
+    UISystem* ui = g.scene().FindSystem<UISystem>();
+    GameObject* eye = g.Find("PlayerCamera");
+    GameObject* plate = g.Find("SubtitleBacking");
+    ASSERT_TRUE(ui && eye && plate && eye->GetComponent<Camera>());
+    for (float stand : {3.05f, 3.6f})
+    for (glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(2340, 1080), glm::vec2(1024, 768)}) {
+        ASSERT_TRUE(g.driver().WalkTo({-2, 0, stand}).empty()) << stand;
+        g.engine().input.screenSize = screen;
+        for (char aimed : std::string(keys)) {
+            ASSERT_TRUE(Aim(zoneOf(aimed)));
+            g.Get<Text>("SubtitleText")->text = "A remark that someone speaks while the keys are aimed at";
+            g.Frames(2);
+            ASSERT_TRUE(g.Shown("CrossAim")) << aimed;
+            const float scale = ui->ScaleOf(*plate);
+            Rect band = plate->GetComponent<RectTransform>()->CanvasRect();
+            band.min *= scale;
+            band.max *= scale;
+            const Camera* cam = eye->GetComponent<Camera>();
+            const glm::mat4 m = cam->ProjectionMatrix(screen.x / screen.y) * cam->ViewMatrix();
+            for (char k : std::string(keys)) {
+                GameObject* z = g.Find("PasswordKeypad/Keypad/" + zoneOf(k));
+                ASSERT_NE(z, nullptr) << k;
+                const glm::vec4 c = m * glm::vec4(z->transform.position(), 1.0f);
+                ASSERT_GT(c.w, 0.0f) << k;
+                const glm::vec2 at{(c.x / c.w * 0.5f + 0.5f) * screen.x, (0.5f - c.y / c.w * 0.5f) * screen.y};
+                EXPECT_FALSE(at.x > band.min.x && at.x < band.max.x && at.y > band.min.y && at.y < band.max.y)
+                    << "key " << k << " at " << at.x << "," << at.y << " lies under the subtitle line ["
+                    << band.min.x << "," << band.min.y << " - " << band.max.x << "," << band.max.y << "] on "
+                    << screen.x << "x" << screen.y << ", aiming at " << aimed << " from z " << stand;
+            }
+        }
     }
 }
 

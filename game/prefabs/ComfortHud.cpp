@@ -146,9 +146,13 @@ void ComfortHud::LaySubtitle(const ComfortValues& v) {
     // Held by both sides, as the controls are by theirs, so the band follows a change of
     // screen before the next frame lays it out again.
     const float leftMargin = left, rightMargin = std::max(0.0f, screen.x - right);
+    const bool closeUp =
+        std::any_of(closeUps.begin(), closeUps.end(), [](const std::function<bool()>& aimed) { return aimed && aimed(); });
+    if (closeUp) height = std::min(height, kSubtitleHeight[1]);
+    const float centre = closeUp ? kCloseUpTop + height * 0.5f : bottom - height * 0.5f;
     rt->anchorMin = glm::vec2(0.0f, 1.0f);
     rt->anchorMax = glm::vec2(1.0f, 1.0f);
-    rt->anchoredPosition = glm::vec2((leftMargin - rightMargin) * 0.5f, bottom - screen.y - height * 0.5f);
+    rt->anchoredPosition = glm::vec2((leftMargin - rightMargin) * 0.5f, centre - screen.y);
     rt->sizeDelta = glm::vec2(-(leftMargin + rightMargin), height);
     if (auto* lrt = subtitle->gameObject->GetComponent<RectTransform>()) lrt->Stretch(5);
     subtitle->fontSize = kSubtitleFont[size];

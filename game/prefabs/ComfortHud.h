@@ -9,9 +9,11 @@
 // - the subtitle line at the chosen size on a plate of the chosen opacity, in the band
 //   above the cut scenes' letterbox bar and as wide as the controls shown beside it leave
 //   it (while a cut scene hides the controls it has the whole width), so a larger line
-//   takes room from neither.
+//   takes room from neither; while the player aims at a keypad's keys it goes to the top
+//   edge instead, leaving the keys round the crosshair free.
 // What another behaviour writes to one of these (a size, a font, a colour) becomes the new
 // base that the options scale.
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +42,12 @@ public:
     GameObject* joyStick = nullptr;
     GameObject* subtitleBacking = nullptr;
     Text* subtitle = nullptr;
+    // Whether an aim into a lock's close-up meets its keys (a keypad's): while one does, they
+    // stand round the crosshair, from about a third of the screen's height to two thirds,
+    // and the subtitle line moves to the top edge, no taller than the usual size's, to
+    // leave every key free.
+    std::vector<std::function<bool()>> closeUps;
+    static constexpr float kCloseUpTop = 20.0f;  // reference units from the top
 
     // Size factors of the three touch sizes; subtitle font sizes (and the smallest a long
     // line may shrink to) of the three subtitle sizes.

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "game/prefabs/ComfortHud.h"
 #include "game/prefabs/HudPrefab.h"
 #include "game/prefabs/PlayerRig.h"
 #include "game/prefabs/PrefabUi.h"
@@ -114,13 +115,17 @@ KeypadPrefab KeypadPrefab::Build(Scene& s, const HudPrefab& hud, const PlayerRig
     k.aim = s.CreateObject("KeypadAim", rig.cameraObject);
     k.aim->tag = "actioncol";
     k.aim->AddComponent<BoxCollider>();
-    KeyAim::Attach(k.aim, &rig.cameraObject->transform)->AddTarget(k.root, nullptr, tags.face);
+    KeyAim* keyAim = KeyAim::Attach(k.aim, &rig.cameraObject->transform);
+    keyAim->AddTarget(k.root, nullptr, tags.face);
 
     k.cross[0] = hud.crosshair ? hud.crosshair->gameObject : nullptr;
     GameObject* parentUi = k.cross[0] && k.cross[0]->transform.parent() ? k.cross[0]->transform.parent()->gameObject : hud.canvas;
     k.cross[1] = PrefabUi::Element(s, "CrossAim", parentUi, 0.5f, 0.5f, 0, 0, 58, 58);
     PrefabUi::AddImage(k.cross[1], {1.0f, 0.86f, 0.35f, 0.95f}, "ring", false);
     k.cross[1]->SetActive(false);
+    // While the keys are aimed at, the subtitle line keeps off them.
+    if (auto* comfort = hud.canvas ? hud.canvas->GetComponent<ComfortHud>() : nullptr)
+        comfort->closeUps.push_back([keyAim] { return keyAim->isActiveAndEnabled() && keyAim->FirstZone(); });
     return k;
 }
 
