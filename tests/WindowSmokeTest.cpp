@@ -28,6 +28,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenEffect.h"
 #include "engine/render/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -365,6 +366,87 @@ TEST(WindowSmoke, FixedLampsBakedIntoStillGeometryLightItAsPerPixelLightDoes) {
     // Each change shows: the dimmed lamp and the switched-off spot darken the room.
     EXPECT_LT(draw(true).Mean(), steady.Mean() - 3.0);
     engine.Shutdown();
+}
+
+// A floor meeting a wall straight ahead under an even ambient light, the camera's
+// ambient occlusion on or off: the darkening along the crease.
+void BuildCrease(Scene& s, bool occlusion) {
+    auto& env = s.System<RenderSettings>();
+    env.ambientLight = glm::vec3(0.6f);
+    env.fog = false;
+    env.baseVignette = 0;
+    env.baseGrain = 0;
+    GameObject* camObj = s.CreateObject("Camera");
+    camObj->transform.localPosition = {0, 1.2f, -3};
+    camObj->transform.SetLocalEulerAngles({12, 0, 0});
+    camObj->AddComponent<Camera>()->fieldOfView = 60;
+    auto* ao = camObj->AddComponent<ScreenEffect>();
+    ao->kind = ScreenEffectKind::AmbientOcclusion;
+    ao->enabled = occlusion;
+    for (auto [at, size] : {std::pair{glm::vec3(0, 2, 0.1f), glm::vec3(12, 6, 0.2f)},
+                            std::pair{glm::vec3(0, -0.1f, -3), glm::vec3(12, 0.2f, 8)}}) {
+        GameObject* o = s.CreateObject("Piece");
+        o->transform.localPosition = at;
+        o->transform.localScale = size;
+        o->AddComponent<MeshRenderer>(PrimitiveType::Box, MakeMaterial({0.7f, 0.7f, 0.7f, 1}));
+    }
+}
+
+TEST(WindowSmoke, OcclusionDarkensACreaseEvenlyAlongIt) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no display: the window.smoke CTest runs this under xvfb-run";
+    SdlWindow::Config cfg;
+    cfg.width = 480;
+    cfg.height = 270;
+    cfg.vsync = false;
+    std::string error;
+    auto window = SdlWindow::Open(cfg, &error);
+    ASSERT_TRUE(window) << error;
+    Renderer renderer;
+    ASSERT_TRUE(renderer.Init(&SdlWindow::GetProcAddress, window->desktopGl(), &error)) << error;
+    const glm::ivec2 size = window->drawableSize();
+    auto draw = [&](bool occlusion) {
+        HeadlessPlatform platform;
+        Engine engine(platform);
+        engine.qualityLevel = 1;
+        engine.scenes.Register("crease", [occlusion](Scene& s) { BuildCrease(s, occlusion); });
+        engine.scenes.LoadNow(0);
+        engine.Frame(1.0 / 60.0);
+        renderer.Render(engine, size.x, size.y);
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(renderer.ReadPixels(size.x, size.y, &px));
+        engine.Shutdown();
+        return px;
+    };
+    const std::vector<uint8_t> plain = draw(false), shaded = draw(true);
+    ASSERT_EQ(plain.size(), shaded.size());
+    auto green = [&](const std::vector<uint8_t>& px, int x, int y) { return int(px[(size_t(y) * size_t(size.x) + size_t(x)) * 4 + 1]); };
+    // The crease: the row where the darkening is deepest, in the middle third of the width.
+    int creaseRow = -1, deepest = 0;
+    for (int y = 0; y < size.y; ++y) {
+        int sum = 0;
+        for (int x = size.x / 3; x < 2 * size.x / 3; ++x) sum += green(plain, x, y) - green(shaded, x, y);
+        if (sum > deepest) deepest = sum, creaseRow = y;
+    }
+    ASSERT_GE(creaseRow, 0) << "no darkening anywhere";
+    const double meanDark = double(deepest) / double(size.x / 3);
+    EXPECT_GT(meanDark, 6.0) << "the crease is darkened";
+    // Along the crease, blocks of eight columns (the dither's pattern averages out in each)
+    // darken alike: no speckles.
+    std::vector<double> blocks;
+    for (int x0 = size.x / 6; x0 + 8 <= 5 * size.x / 6; x0 += 8) {
+        double d = 0;
+        for (int y = creaseRow - 1; y <= creaseRow + 1; ++y)
+            for (int x = x0; x < x0 + 8; ++x) d += green(plain, x, y) - green(shaded, x, y);
+        blocks.push_back(d / 24.0);
+    }
+    const auto [lo, hi] = std::minmax_element(blocks.begin(), blocks.end());
+    EXPECT_LT(*hi - *lo, 0.35 * meanDark + 2.0) << "darkening along the crease from " << *lo << " to " << *hi;
+    // Away from the crease the flat wall and the flat floor keep their shade.
+    for (int y : {size.y / 6, size.y - 4}) {
+        int diff = 0;
+        for (int x = size.x / 3; x < 2 * size.x / 3; ++x) diff = std::max(diff, std::abs(green(plain, x, y) - green(shaded, x, y)));
+        EXPECT_LE(diff, 6) << "flat surface darkened at row " << y;
+    }
 }
 
 // Every label shown at the screenshot frame, as a pixel rectangle.

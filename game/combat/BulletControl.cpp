@@ -12,6 +12,7 @@
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/combat/GunsPrefaps.h"
 #include "game/shell/DilNumber.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/AmmoText.h"
 
 namespace nl {
@@ -65,7 +66,7 @@ void BulletControl::Take(const Pickup& p) {
     if (!msg && p.kind == Kind::Revolver && p.amount >= 1 && p.amount <= 6) msg = &kRevolverBullets[p.amount - 1];
     if (!msg && p.kind == Kind::Sawoff && p.amount >= 1 && p.amount <= 5) msg = &kSawoffBullets[p.amount - 1];
     if (dns && msg) dns->Apply(SublitleText, *msg);
-    StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
+    SubtitleLine::ClearAfter(*this, SublitleText, 5);
 }
 
 void BulletControl::FitGold(const Pickup& p) {
@@ -129,9 +130,5 @@ Routine BulletControl::AmmoFalseIE() {
     }
 }
 
-Routine BulletControl::SublitleFalseIE() {
-    co_await Wait(5.0);
-    if (SublitleText) SublitleText->text.clear();
-}
 
 }  // namespace nl

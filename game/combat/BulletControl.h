@@ -64,7 +64,6 @@ public:
     void WeaponGoldPanelOffVoid();    // the school entrance's
 
     Routine AmmoFalseIE();
-    Routine SublitleFalseIE();
 
     std::span<const Pickup> pickups() const { return pickups_; }
     bool* FlagOf(int index);

@@ -8,6 +8,7 @@
 #include "game/player/PlayerPrefHealt.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/StagePref.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/MedkitText.h"
 
 namespace nl {
@@ -68,13 +69,9 @@ void Medkit::MedkitTakeVoid() {
         if (sesKaynak) sesKaynak->PlayOneShot(TakeMedkitSound);
         if (dns) dns->Apply(SublitleText, kMedkitTaken);
     }
-    StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
+    SubtitleLine::ClearAfter(*this, SublitleText, 5);
 }
 
-Routine Medkit::SublitleFalseIE() {
-    co_await Wait(5);
-    if (SublitleText) SublitleText->text.clear();
-}
 
 void Medkit::MedkitUseVoid() {
     if (!pps || pps->PlayerHealt >= 100) return;

@@ -51,7 +51,6 @@ public:
     void MedkitUseVoid();   // use button of a carried medkit
 
     Routine MedkitScriptStart();
-    Routine SublitleFalseIE();
 
 private:
     // This chapter's taken flag, or null outside the five chapters that hold a medkit.

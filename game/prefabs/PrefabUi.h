@@ -29,7 +29,7 @@ struct PrefabUi {
     // Canvas layers of a chapter, bottom first (a higher layer lies over a lower one and
     // takes the touches first).
     enum Layer : int {
-        kStandInLayer = 5,       // the stand-in school's sign, under everything
+        kUnderHudLayer = 5,      // under the on-screen controls: footage frames, cut-scene bars
         kHudLayer = 10,          // the on-screen controls
         kStoryLayer = 40,        // story panels: the opening, cut-scene bars
         kPagesLayer = 44,        // a collected page full screen (also over the pause menu's journal)

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/progress/AblockPref.h"
 #include "game/shell/DilNumber.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/KeypadText.h"
 
 namespace nl {
@@ -142,8 +143,7 @@ void PadlockPassword::PasswordPanelOffVoid() {
 
 void PadlockPassword::PadlockNullVOid() {
     Show(PadlockNullHand, false);
-    if (dns && SublitleText) dns->Apply(SublitleText, abps && abps->PadLock == 1 ? kKeypadPasswordEntered : kKeypadNoPassword);
-    StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
+    SubtitleLine::Say(*this, SublitleText, dns, abps && abps->PadLock == 1 ? kKeypadPasswordEntered : kKeypadNoPassword, 7);
 }
 
 Routine PadlockPassword::enterIE() {
@@ -159,10 +159,6 @@ Routine PadlockPassword::ExitorDoorOpenSoundIE() {
                                      {exitorDoorSound1, exitorDoorSound2, exitorDoorSound3});
 }
 
-Routine PadlockPassword::SublitleFalseIE() {
-    co_await Wait(7);
-    if (SublitleText) SublitleText->text.clear();
-}
 
 Routine PadlockPassword::FlashIE(GameObject* flash) {
     return entry.FlashIE(flash);

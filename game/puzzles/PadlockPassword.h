@@ -66,7 +66,6 @@ public:
     Routine enterIE();
     Routine PasswordAnimIE();
     Routine ExitorDoorOpenSoundIE();
-    Routine SublitleFalseIE();
     Routine FlashIE(GameObject* flash);
 
 private:

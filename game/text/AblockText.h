@@ -9,7 +9,7 @@ inline constexpr Msg kJanitorLabel{{"Janitor's Room", "Hademe Odası", "Комн
                                     "Zimmer des Hausmeisters", "Salle de nettoyage", "清洁工的房间"}};
 inline constexpr Msg kClassLabel{{"Geography Class", "Coğrafya Sınıfı", "Класс географии", "Clase de geografia",
                                   "Geographie Unterricht", "Cours de géographie", "地理课"}};
-// The doors to other scenes share their captions with the stand-ins.
+// The doors to other scenes: their captions are kept with the yard's in DoorLabelText.h.
 inline constexpr const Msg& kBlockBLabel = kBlockBDoorLabel;
 inline constexpr const Msg& kBackExitLabel = kBackDoorExitLabel;
 inline constexpr const Msg& kUpstairsLabel = nl::kUpstairsLabel;

@@ -32,11 +32,6 @@ inline constexpr Msg kRoofDoorLocked{{"The door is locked, I need to find a way 
 
 inline constexpr Msg kLocked{{"locked", "Kilitlenmiş", "заперто", "bloqueado", "gesperrt", "fermé à clé", "锁定"}};
 
-// Our own captions of the action buttons that have none of their own.
-inline constexpr Msg kNote{{"Note", "Not", "Записка", "Nota", "Zettel", "Note", "纸条"}};
-inline constexpr Msg kPadlock{{"Padlock", "Asma kilit", "Навесной замок", "Candado", "Vorhängeschloss", "Cadenas", "挂锁"}};
-inline constexpr Msg kRoofDoor{{"Roof", "Çatı", "Крыша", "Azotea", "Dach", "Toit", "屋顶"}};
-
 // Written on the note by the library: the locker's combination.
 inline constexpr Msg kNoteText{{"Locker: 2 7 4 9", "Dolap: 2 7 4 9", "Шкафчик: 2 7 4 9", "Taquilla: 2 7 4 9",
                                 "Spind: 2 7 4 9", "Casier\u00A0: 2 7 4 9", "储物柜：2 7 4 9"}};

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Graphic.h"
 #include "game/ChapterTable.h"
+#include "game/chapters/ChapterExit.h"
 #include "game/combat/AmmoPrefab.h"
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/combat/GunsPrefaps.h"
@@ -22,6 +23,7 @@
 #include "game/progress/SaveGame.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/MouseSensivity.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/BasementText.h"
 
 namespace nl {
@@ -62,15 +64,7 @@ void BasementDoors::OnTriggerExit(Collider& other) {
     if (ActionText) ActionText->text.clear();
 }
 
-void BasementDoors::Say(const Msg& msg) {
-    if (dns) dns->Apply(SublitleText, msg);
-    StartRoutine(SublitleOffIE(), "SublitleOffIE");
-}
-
-Routine BasementDoors::SublitleOffIE() {
-    co_await Wait(5.0);
-    if (SublitleText) SublitleText->text.clear();
-}
+void BasementDoors::Say(const Msg& msg) { SubtitleLine::Say(*this, SublitleText, dns, msg, 5); }
 
 // The stores and positioners write what the basement changed during the last second.
 void BasementDoors::Commit(bool saveBeforeGuns) {
@@ -100,57 +94,45 @@ void BasementDoors::CorridorEntryDoorVoid() {
 void BasementDoors::ExitDoorVoid() {
     if (leaving_) return;  // a second press would load the yard twice
     leaving_ = true;
-    StartRoutine(ExitDoorIe(), "ExitDoorIe");
-}
-
-Routine BasementDoors::ExitDoorIe() {
-    co_await Wait(0.1);
-    Show(LoadingPanel, true);
-    if (sesKaynak && basementDoorSound) sesKaynak->PlayOneShot(basementDoorSound);
-    Commit(false);
-    if (sgs) sgs->BasementSavePoz = 0;
-    Show(ExitorDoorCollider, false);
-    Show(ExitDoorDoorHand, false);
-    if (efdps) efdps->PLayerBackDoorPositionPref = 0, efdps->PLayerBasementDoorPositionPref = 1;
-    // Up to the yard the basement forgets both ways back in: coming down again, he stands
-    // at the foot of the stairs, not at the second basement's door nor in the vent room.
-    if (bps) bps->Basement1Position = 0, bps->Basement1VentPosition = 0;
-    co_await Wait(1.5);
-    scenes().LoadSceneAsync(ChapterTable::Of(Chapter::SchoolExitor).scene);
+    StartRoutine(Leave(*this, {Chapter::SchoolExitor, 0.1, 1.5, basementDoorSound, [this] {
+                                   Commit(false);
+                                   if (sgs) sgs->BasementSavePoz = 0;
+                                   Show(ExitorDoorCollider, false);
+                                   Show(ExitDoorDoorHand, false);
+                                   if (efdps)
+                                       efdps->PLayerBackDoorPositionPref = 0, efdps->PLayerBasementDoorPositionPref = 1;
+                                   // Up to the yard the basement forgets both ways back in: coming
+                                   // down again, he stands at the foot of the stairs, not at the
+                                   // second basement's door nor in the vent room.
+                                   if (bps) bps->Basement1Position = 0, bps->Basement1VentPosition = 0;
+                               }},
+                       LoadingPanel, sesKaynak),
+                 "ExitDoorIe");
 }
 
 void BasementDoors::VentVoid() {
     if (leaving_) return;
     if (bp2 && bp2->QuitDoorInt == 1) return Say(kVentRefused);
     leaving_ = true;
-    StartRoutine(VentIe(), "VentIe");
-}
-
-Routine BasementDoors::VentIe() {
-    co_await Wait(0.1);
-    Show(LoadingPanel, true);
-    Commit(true);
-    if (sgs) sgs->BasementSavePoz = 0;
-    if (bps) bps->Basement1VentPosition = 1, bps->Basement2Position = 0;
-    co_await Wait(1.0);
-    scenes().LoadSceneAsync(ChapterTable::Of(Chapter::Vent).scene);
+    StartRoutine(Leave(*this, {Chapter::Vent, 0.1, 1.0, nullptr, [this] { LeaveDown(1, 0); }}, LoadingPanel, sesKaynak),
+                 "VentIe");
 }
 
 void BasementDoors::Basement2Void() {
     if (leaving_) return;
     if (!bps || bps->Basement2Position != 1) return Say(kBasementLocked);
     leaving_ = true;
-    StartRoutine(Basement2IE(), "Basement2IE");
+    StartRoutine(
+        Leave(*this, {Chapter::Basement2, 0.1, 1.0, nullptr, [this] { LeaveDown(0, 1); }}, LoadingPanel, sesKaynak),
+        "Basement2IE");
 }
 
-Routine BasementDoors::Basement2IE() {
-    co_await Wait(0.1);
-    Show(LoadingPanel, true);
+// Deeper down (into the vent or the second basement): every store commits, and the basement
+// remembers which way he went.
+void BasementDoors::LeaveDown(int ventPosition, int basement2Position) {
     Commit(true);
     if (sgs) sgs->BasementSavePoz = 0;
-    if (bps) bps->Basement1VentPosition = 0, bps->Basement2Position = 1;
-    co_await Wait(1.0);
-    scenes().LoadSceneAsync(ChapterTable::Of(Chapter::Basement2).scene);
+    if (bps) bps->Basement1VentPosition = ventPosition, bps->Basement2Position = basement2Position;
 }
 
 }  // namespace nl

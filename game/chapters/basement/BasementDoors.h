@@ -78,10 +78,7 @@ public:
     void Basement2Void();
 
     Routine BasementStart();
-    Routine ExitDoorIe();
-    Routine VentIe();
-    Routine Basement2IE();
-    Routine SublitleOffIE();
+    void LeaveDown(int ventPosition, int basement2Position);
 
 private:
     void Commit(bool saveBeforeGuns);

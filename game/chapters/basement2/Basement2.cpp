@@ -27,6 +27,7 @@
 #include "game/progress/BasementPref2.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/MouseSensivity.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/Basement2Text.h"
 
 namespace nl {
@@ -476,12 +477,7 @@ void Basement2::TurkishFirst(Text* label, const Msg& msg) const {
 
 void Basement2::Say(const Msg& msg) {
     TurkishFirst(SublitleText, msg);
-    StartRoutine(SublitleOffIE(), "SublitleOffIE");
-}
-
-Routine Basement2::SublitleOffIE() {
-    co_await Wait(5);
-    if (SublitleText) SublitleText->text.clear();
+    SubtitleLine::ClearAfter(*this, SublitleText, 5);
 }
 
 }  // namespace nl

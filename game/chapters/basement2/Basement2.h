@@ -210,7 +210,6 @@ public:
     Routine OilCanFillingIE();
     Routine OilGeneratorFillingIE();
     Routine QuitDoorIE();
-    Routine SublitleOffIE();
     Routine FillingBarIE(double seconds);
 
     bool leaving() const { return leaving_; }

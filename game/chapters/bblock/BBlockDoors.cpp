@@ -23,6 +23,7 @@
 #include "game/shell/DilNumber.h"
 #include "game/shell/MouseSensivity.h"
 #include "game/shell/StagePref.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/BBlockText.h"
 
 namespace nl {
@@ -78,15 +79,7 @@ void BBlockDoors::Play(const AudioClip* clip) {
 
 // Shown in the first language whose flag is set; with none set the label keeps its text,
 // and the line is cleared all the same.
-void BBlockDoors::Remark(const Msg& msg) {
-    if (dns) dns->Apply(SublitleText, msg);
-    StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
-}
-
-Routine BBlockDoors::SublitleFalseIE() {
-    co_await Wait(5);
-    if (SublitleText) SublitleText->text.clear();
-}
+void BBlockDoors::Remark(const Msg& msg) { SubtitleLine::Say(*this, SublitleText, dns, msg, 5); }
 
 // ---------------------------------------------------------------- doors
 

@@ -96,7 +96,6 @@ public:
 
     Routine ABlockDoorIE();
     Routine DressDoorKeyAnimIE();
-    Routine SublitleFalseIE();
 
     bool toiletOpen() const { return toiletOpen_; }
 

@@ -245,7 +245,7 @@ void BBlockScene::Build(Scene& scene) {
     auto* tape = rig.cameraObject->AddComponent<ScreenEffect>();
     tape->kind = ScreenEffectKind::FilmGrain;
     tape->enabled = false;
-    GameObject* story = PrefabUi::MakeCanvas(scene, "FootageCanvas", PrefabUi::kStandInLayer);
+    GameObject* story = PrefabUi::MakeCanvas(scene, "FootageCanvas", PrefabUi::kUnderHudLayer);
     GameObject* viewfinder = ViewfinderPrefab::Build(scene, story, "CameraImage");
     GameObject* glitch = PrefabUi::Fill(scene, "TvGlichGO", story);
     PrefabUi::AddImage(glitch, glm::vec4(0.55f, 0.6f, 0.7f, 0.06f), {}, false);

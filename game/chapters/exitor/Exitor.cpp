@@ -21,6 +21,7 @@
 #include "game/shell/DilNumber.h"
 #include "game/shell/EndsPrefabs.h"
 #include "game/shell/MouseSensivity.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/DoorLabelText.h"
 #include "game/text/ExitorText.h"
 
@@ -64,10 +65,7 @@ void Exitor::Play(const AudioClip* clip) {
     if (Seskaynak && clip) Seskaynak->PlayOneShot(clip);
 }
 
-void Exitor::Remark(const Msg& msg) {
-    if (dns) dns->Apply(SublitleText, msg);
-    StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
-}
+void Exitor::Remark(const Msg& msg) { SubtitleLine::Say(*this, SublitleText, dns, msg, 5); }
 
 void Exitor::Label(const Msg& msg) {
     if (dns) dns->Apply(ActionText, msg);
@@ -413,11 +411,6 @@ Routine Exitor::End4IE() {
 
 void Exitor::Youtubevoid() { platform().OpenURL(youtubeLink); }
 void Exitor::Instagramvoid() { platform().OpenURL(InstagramLink); }
-
-Routine Exitor::SublitleFalseIE() {
-    co_await Wait(5);
-    if (SublitleText) SublitleText->text.clear();
-}
 
 // ---------------------------------------------------------------- the keypad
 

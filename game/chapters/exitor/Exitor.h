@@ -165,7 +165,6 @@ public:
     Routine MilenaSitIE();
     Routine MilenaSit2IE();
     Routine End4IE();
-    Routine SublitleFalseIE();
     Routine enterIE();
     Routine PasswordAnimIE();
     Routine ExitorDoorOpenSoundIE();

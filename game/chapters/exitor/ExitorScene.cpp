@@ -349,7 +349,7 @@ void ExitorScene::Build(Scene& scene) {
     // The recording look: the viewfinder, the worn tape's glitches, its grading and grain.
     // Under the controls, as Block B's footage: the viewfinder's corner never covers the
     // pause button.
-    GameObject* footage = PrefabUi::MakeCanvas(scene, "FootageCanvas", PrefabUi::kStandInLayer);
+    GameObject* footage = PrefabUi::MakeCanvas(scene, "FootageCanvas", PrefabUi::kUnderHudLayer);
     ec->CameraImage = Viewfinder(scene, footage, "CameraImage");
     ec->CameraImage->SetActive(false);
     ec->TvGlichGO = PrefabUi::Fill(scene, "TvGlichGO", footage);

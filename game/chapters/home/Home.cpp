@@ -15,6 +15,7 @@
 #include "game/shell/DilNumber.h"
 #include "game/shell/EndsPrefabs.h"
 #include "game/shell/MouseSensivity.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/HomeText.h"
 
 namespace nl {
@@ -55,10 +56,7 @@ void Home::HideActionButtons() {
 
 // ---------------------------------------------------------------- helpers
 
-void Home::Remark(const Msg& msg) {
-    Line(msg);
-    StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
-}
+void Home::Remark(const Msg& msg) { SubtitleLine::Say(*this, Sublitles, dns, msg, 7); }
 
 void Home::Line(const Msg& msg) {
     if (dns) dns->Apply(Sublitles, msg);
@@ -82,11 +80,6 @@ void Home::SetUiGO(bool shown) {
 // body back: the credits are the end of the game.
 void Home::FreezePlayer(bool frozen) {
     if (ccs) ccs->enabled = !frozen && !altEndBegun_;
-}
-
-Routine Home::SublitleFalseIE() {
-    co_await Wait(7);
-    ClearLine();
 }
 
 // ---------------------------------------------------------------- opening

@@ -125,7 +125,6 @@ public:
     Routine PhoneCutScene2IE();
     Routine AltEnd1IE();
     Routine ExitorDoorIE();
-    Routine SublitleFalseIE();
 
     // Seconds from sitting down until the phone is given up for the ending at home.
     static constexpr double kAltEndDelay = 60.0;

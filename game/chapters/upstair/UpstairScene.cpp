@@ -271,7 +271,7 @@ void UpstairScene::Build(Scene& scene) {
     us->Ammo6GO = level.Get("Ammo6");
 
     // ------------------------------------------------------------ cut scenes, sounds, the way out
-    GameObject* bars = PrefabUi::MakeCanvas(scene, "UpstairCutCanvas", PrefabUi::kStandInLayer);
+    GameObject* bars = PrefabUi::MakeCanvas(scene, "UpstairCutCanvas", PrefabUi::kUnderHudLayer);
     us->CutScenePanelaAnim = CutSceneRig::Letterbox(scene, bars, "CutScenePanel");
     us->CutScenePanel = us->CutScenePanelaAnim ? us->CutScenePanelaAnim->gameObject : nullptr;
     // While the bars are up, the read-outs and buttons the cut scenes leave (health, the

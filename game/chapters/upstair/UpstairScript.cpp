@@ -20,6 +20,7 @@
 #include "game/puzzles/dial/MoveRuller.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/MouseSensivity.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/UpstairText.h"
 
 // Weapon buttons. `FireButtons`: 0 the bat's attack, 1 the revolver's fire, 2 the
@@ -47,15 +48,7 @@ Routine UpstairScript::StartIE() {
     Enable(gps, false);
 }
 
-void UpstairScript::Say(const Msg& msg) {
-    if (dns) dns->Apply(SublitleText, msg);
-    StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
-}
-
-Routine UpstairScript::SublitleFalseIE() {
-    co_await Wait(6);
-    if (SublitleText) SublitleText->text.clear();
-}
+void UpstairScript::Say(const Msg& msg) { SubtitleLine::Say(*this, SublitleText, dns, msg, 6); }
 
 void UpstairScript::Play(const AudioClip* clip) {
     if (SesKaynak && clip) SesKaynak->PlayOneShot(clip);

@@ -234,7 +234,6 @@ public:
     Routine GizliDugmeIE();
     Routine StairIE();
     Routine RoofDoorIE();
-    Routine SublitleFalseIE();
 
     bool padlockOpening() const { return padlockOpening_; }
 

@@ -29,6 +29,7 @@
 #include "game/progress/SaveGame.h"
 #include "game/shell/DilNumber.h"
 #include "game/shell/MouseSensivity.h"
+#include "game/shell/SubtitleLine.h"
 #include "game/text/AblockText.h"
 
 namespace nl {
@@ -178,10 +179,7 @@ void Ablock::Caption(Text* label, const Msg& msg) {
     if (dns) dns->Apply(label, msg);
 }
 
-void Ablock::Remark(const Msg& msg) {
-    Caption(SublitleText, msg);
-    StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
-}
+void Ablock::Remark(const Msg& msg) { SubtitleLine::Say(*this, SublitleText, dns, msg, 5); }
 
 // The player's body: the reach of the hands sits in front of it and may already be past a
 // door's line.
@@ -198,11 +196,6 @@ void Ablock::OpenDoor(Animator* door, const char* param) {
 
 void Ablock::Play(const AudioClip* clip) {
     if (sesKaynak && clip) sesKaynak->PlayOneShot(clip);
-}
-
-Routine Ablock::SublitleFalseIE() {
-    co_await Wait(5);
-    if (SublitleText) SublitleText->text.clear();
 }
 
 void Ablock::EnableStores(bool withAblock, bool withPosition, bool withSaves) {
@@ -485,7 +478,7 @@ void Ablock::UpstairKeyPadVoid() {
         StartRoutine(UpstairKeyCardSoundIE(), "UpstairKeyCardSoundIE");
     } else {
         if (SublitleText) SublitleText->text = ".....";
-        StartRoutine(SublitleFalseIE(), "SublitleFalseIE");
+        SubtitleLine::ClearAfter(*this, SublitleText, 5);
     }
 }
 

@@ -192,7 +192,6 @@ public:
     Routine ABlockSublitleCameraPref2IE();
     Routine BlackGhostFalseIE1();
     Routine BlackGhostFalseIE2();
-    Routine SublitleFalseIE();
 
     int phase() const;
     // True once a door routine has begun loading another scene (the seams guard on it).

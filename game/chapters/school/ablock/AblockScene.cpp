@@ -348,7 +348,7 @@ void AblockScene::Build(Scene& scene) {
     cam->effectScript2 = tapeGrain;
     // The recording look, under the controls as in the other footage: the viewfinder, the
     // camera's ring in the middle, the tape's faint glitch.
-    GameObject* footage = PrefabUi::MakeCanvas(scene, "FootageCanvas", PrefabUi::kStandInLayer);
+    GameObject* footage = PrefabUi::MakeCanvas(scene, "FootageCanvas", PrefabUi::kUnderHudLayer);
     cam->CameraImageGO = ViewfinderPrefab::Build(scene, footage, "CameraImageGO");
     GameObject* cross2 = PrefabUi::Element(scene, "CrossHair2GO", footage, 0.5f, 0.5f, 0, 0, 60, 60);
     PrefabUi::AddImage(cross2, glm::vec4(0.9f, 0.9f, 0.9f, 0.8f), "ring", false);

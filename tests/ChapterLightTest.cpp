@@ -1,7 +1,7 @@
-// The stand-in school in the real window: every part a chapter stands in is lit so that a
-// player sees where to walk. One play visits them all and photographs each just after its
-// loading screen; the frame's mean brightness must be well above the near-black (16 to 23
-// of 255) the first stand-in showed. Runs under xvfb-run with the window tests.
+// Every chapter in the real window is lit so that a player sees where to walk. One play
+// visits them all and photographs each just after its loading screen; the frame's mean
+// brightness must be well above near-black (16 to 23 of 255, what an unlit level shows).
+// Runs under xvfb-run with the window tests.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -31,10 +31,10 @@ double MeanBrightness(const fs::path& png) {
     return sum / (w * h);
 }
 
-TEST(WindowSmoke, EveryStandInOfTheSchoolIsLitToWalkBy) {
+TEST(WindowSmoke, EveryChapterIsLitToWalkBy) {
     const char* x = std::getenv("DISPLAY");
     if (!x || !*x) GTEST_SKIP() << "no display: the window.smoke CTest runs this under xvfb-run";
-    fs::path dir = fs::temp_directory_path() / ("nl-standin-light-" + std::to_string(::getpid()));
+    fs::path dir = fs::temp_directory_path() / ("nl-chapter-light-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::vector<std::string> scenes;
