@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ChapterTable.h"
+#include "game/chapters/ChapterExit.h"
 #include "game/combat/AmmoPrefab.h"
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/combat/GunsPrefaps.h"
@@ -404,22 +405,19 @@ void Basement2::QuitDoorVoid() {
     if (leaving_) return;  // a second press would load the basement twice
     if (bpref2s && bpref2s->QuitDoorInt == 1) {
         leaving_ = true;
-        StartRoutine(QuitDoorIE(), "QuitDoorIE");
+        StartRoutine(Leave(*this, {Chapter::Basement1, 0.1, 2.0, OpenDoorSound, [this] {
+                                       for (Behaviour* b : std::initializer_list<Behaviour*>{
+                                                bp2s, bp, bbps, aps, pphs, pss, gps, ms, mss, amps, bs})
+                                           Enable(b, true);
+                                       if (bp) bp->Basement1Position = 1, bp->Basement2Position = 1;
+                                   }},
+                           LoadingPanel, SesKaynak),
+                     "QuitDoorIE");
     } else {
         Say(Basement2Text::kNoElectricity);
     }
 }
 
-Routine Basement2::QuitDoorIE() {
-    co_await Wait(0.1);
-    Show(LoadingPanel, true);
-    for (Behaviour* b : std::initializer_list<Behaviour*>{bp2s, bp, bbps, aps, pphs, pss, gps, ms, mss, amps, bs})
-        Enable(b, true);
-    Play(SesKaynak, OpenDoorSound);
-    if (bp) bp->Basement1Position = 1, bp->Basement2Position = 1;
-    co_await Wait(2);
-    scenes().LoadSceneAsync(ChapterTable::Of(Chapter::Basement1).scene);
-}
 
 // ---------------------------------------------------------------- drawers and the shotgun
 

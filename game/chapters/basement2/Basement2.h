@@ -209,7 +209,6 @@ public:
     Routine VentGhostIe();
     Routine OilCanFillingIE();
     Routine OilGeneratorFillingIE();
-    Routine QuitDoorIE();
     Routine FillingBarIE(double seconds);
 
     bool leaving() const { return leaving_; }

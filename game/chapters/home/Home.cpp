@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/ChapterTable.h"
+#include "game/chapters/ChapterExit.h"
 #include "game/meta/Basarimlar.h"
 #include "game/player/CharacterControl.h"
 #include "game/shell/DilNumber.h"
@@ -349,21 +350,17 @@ void Home::ExitDoorVoid() {
     if (leaving_) return;  // the house is left once; a second press would load twice
     if (exitdoorbool) {
         leaving_ = true;
-        StartRoutine(ExitorDoorIE(), "ExitorDoorIE");
+        StartRoutine(Leave(*this, {Chapter::SchoolExitor, 0.01, 1.0, DoorOpenSound, [this] {
+                                       if (mss) mss->enabled = true;
+                                       if (bs) bs->enabled = true;
+                                   }},
+                           LOadingPanelGO, SesKaynak),
+                     "ExitorDoorIE");
     } else {
         Remark(HomeText::kTooLate);
     }
 }
 
-Routine Home::ExitorDoorIE() {
-    co_await Wait(0.01);
-    if (SesKaynak) SesKaynak->PlayOneShot(DoorOpenSound);
-    if (mss) mss->enabled = true;
-    if (bs) bs->enabled = true;
-    Show(LOadingPanelGO, true);
-    co_await Wait(1);
-    scenes().LoadSceneAsync(ChapterTable::Of(Chapter::SchoolExitor).scene);
-}
 
 void Home::Youtubevoid() { platform().OpenURL(youtubeLink); }
 void Home::Instagramvoid() { platform().OpenURL(InstagramLink); }

@@ -124,7 +124,6 @@ public:
     Routine SitChairCutScene2IE();
     Routine PhoneCutScene2IE();
     Routine AltEnd1IE();
-    Routine ExitorDoorIE();
 
     // Seconds from sitting down until the phone is given up for the ending at home.
     static constexpr double kAltEndDelay = 60.0;

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "game/ChapterTable.h"
+#include "game/chapters/ChapterExit.h"
 #include "game/meta/Basarimlar.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/Medkit.h"
@@ -89,19 +90,15 @@ void VentScript::VentExitVoid() {
     // Once the girl has shown up the way back is closed, and a way out runs only once.
     if (leaving_ || ghostgirlint != 0) return;
     leaving_ = true;
-    StartRoutine(VentExitIE(), "VentExitIE");
-}
-
-Routine VentScript::VentExitIE() {
-    co_await Wait(0.1);
-    Show(VentExitCollider, false);
-    Show(VentExitHand, false);
-    Show(LoadingPanel, true);
-    Enable(ms, true);
-    Enable(mss, true);
-    Enable(bs, true);
-    co_await Wait(1.5);
-    scenes().LoadSceneAsync(ChapterTable::Of(Chapter::Basement1).scene);
+    StartRoutine(Leave(*this, {Chapter::Basement1, 0.1, 1.5, nullptr, [this] {
+                                   Show(VentExitCollider, false);
+                                   Show(VentExitHand, false);
+                                   Enable(ms, true);
+                                   Enable(mss, true);
+                                   Enable(bs, true);
+                               }},
+                       LoadingPanel, nullptr),
+                 "VentExitIE");
 }
 
 // ---------------------------------------------------------------- the fall

@@ -72,7 +72,6 @@ public:
 
     Routine GhostStartSourceIE();
     Routine BlackGhostIE();
-    Routine VentExitIE();
     Routine VentCutSceneIE();
 
     // A way out has been taken: the scene is going, nothing else starts.
