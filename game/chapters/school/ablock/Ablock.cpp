@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Graphic.h"
 #include "game/ChapterTable.h"
+#include "game/chapters/ChapterExit.h"
 #include "game/combat/AmmoPrefab.h"
 #include "game/combat/AmmoPrefapScript.h"
 #include "game/combat/CarlAiAblock.h"
@@ -417,53 +418,37 @@ void Ablock::BBlockDoorVoid() {
     if (abps && abps->BBlockDoorPref == 1) {
         if (leaving_) return;
         leaving_ = true;
-        StartRoutine(BBlockDoorGecisIE(), "BBlockDoorGecisIE");
+        StartRoutine(Leave(*this, {Chapter::BBlock, 0.3, 1.0, SchoolDoorSound, [this] { CommitExit(phase() == 2, 0, 0, 1); }},
+                           LoadingPanelGO, sesKaynak),
+                     "BBlockDoorGecisIE");
     } else {
         Remark(AblockText::kNeedCode);
     }
 }
 
-Routine Ablock::BBlockDoorGecisIE() {
-    co_await Wait(0.3);
-    Play(SchoolDoorSound);
-    Show(LoadingPanelGO, true);
-    EnableStores(phase() == 2, true);
-    if (efdps) efdps->PLayerBackDoorPositionPref = 0;
-    if (abps) {
-        abps->ABlockExitPosition = 0;
-        abps->BBlockExitPosition = 1;
-    }
-    if (sgs) sgs->ABlockSavePoz = 0;
-    co_await Wait(1);
-    scenes().LoadSceneAsync(ChapterTable::Of(Chapter::BBlock).scene);
-}
-
 void Ablock::ExitorDoorVoid() {
     if (leaving_) return;
     leaving_ = true;
-    StartRoutine(ExitorDoorIE(), "ExitorDoorIE");
+    ChapterExit exit{Chapter::SchoolExitor, 0.1, 1.0, SchoolDoorSound, [this] {
+                         CommitExit(true, 1, 1, 0);
+                         if (efdps) efdps->PLayerBasementDoorPositionPref = 0;
+                     }};
+    exit.settle = 1.0;
+    exit.atPanel = [this] {
+        Show(ExitorDoorHand, false);
+        Show(PasswordWorl, false);
+        Show(ExitorDoorColliders, false);
+    };
+    StartRoutine(Leave(*this, std::move(exit), LoadingPanelGO, sesKaynak), "ExitorDoorIE");
 }
 
-Routine Ablock::ExitorDoorIE() {
-    co_await Wait(0.1);
-    Show(ExitorDoorHand, false);
-    Show(PasswordWorl, false);
-    Show(LoadingPanelGO, true);
-    Play(SchoolDoorSound);
-    Show(ExitorDoorColliders, false);
-    co_await Wait(1);
-    EnableStores(true, true);
-    if (efdps) {
-        efdps->PLayerBackDoorPositionPref = 1;
-        efdps->PLayerBasementDoorPositionPref = 0;
-    }
-    if (abps) {
-        abps->ABlockExitPosition = 1;
-        abps->BBlockExitPosition = 0;
-    }
+// What every way out of Block A commits: the stores, where the yard's back door and Block A's
+// arrivals put the player next, and no save point of Block A.
+void Ablock::CommitExit(bool withAblock, int backDoor, int ablockExit, int bblockExit) {
+    EnableStores(withAblock, true);
+    if (efdps) efdps->PLayerBackDoorPositionPref = backDoor;
+    if (abps) abps->ABlockExitPosition = ablockExit, abps->BBlockExitPosition = bblockExit;
     if (sgs) sgs->ABlockSavePoz = 0;
-    co_await Wait(1);
-    scenes().LoadSceneAsync(ChapterTable::Of(Chapter::SchoolExitor).scene);
 }
 
 void Ablock::UpstairKeyPadVoid() {
@@ -500,26 +485,14 @@ void Ablock::UpstairDoorVoid() {
         Remark(AblockText::kUseKeycard);
     } else if (!leaving_) {
         leaving_ = true;
-        StartRoutine(UpstairDoorIE(), "UpstairDoorIE");
+        ChapterExit exit{Chapter::Upstair, 0.01, 1.0, SchoolDoorSound, [this] {
+                             CommitExit(true, 0, 0, 0);
+                             if (abps) abps->UpStairKeyCard = 2;
+                         }};
+        exit.settle = 1.0;
+        exit.atPanel = [this] { Show(UpStairDoorHand, false); };
+        StartRoutine(Leave(*this, std::move(exit), LoadingPanelGO, sesKaynak), "UpstairDoorIE");
     }
-}
-
-Routine Ablock::UpstairDoorIE() {
-    co_await Wait(0.01);
-    Show(UpStairDoorHand, false);
-    Show(LoadingPanelGO, true);
-    Play(SchoolDoorSound);
-    co_await Wait(1);
-    EnableStores(true, true);
-    if (efdps) efdps->PLayerBackDoorPositionPref = 0;
-    if (abps) {
-        abps->ABlockExitPosition = 0;
-        abps->BBlockExitPosition = 0;
-        abps->UpStairKeyCard = 2;
-    }
-    if (sgs) sgs->ABlockSavePoz = 0;
-    co_await Wait(1);
-    scenes().LoadSceneAsync(ChapterTable::Of(Chapter::Upstair).scene);
 }
 
 Routine Ablock::BlackGhostFalseIE1() {

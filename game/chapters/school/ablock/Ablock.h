@@ -185,9 +185,7 @@ public:
     Routine KeyTurnIE();
     Routine KeyTurnIE2();
     Routine TvIE();
-    Routine BBlockDoorGecisIE();
-    Routine ExitorDoorIE();
-    Routine UpstairDoorIE();
+    void CommitExit(bool withAblock, int backDoor, int ablockExit, int bblockExit);
     Routine UpstairKeyCardSoundIE();
     Routine ABlockSublitleCameraPref2IE();
     Routine BlackGhostFalseIE1();
