@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/ChapterTable.h"
+#include "game/chapters/ChapterExit.h"
 #include "game/meta/Basarimlar.h"
 #include "game/player/CharacterControl.h"
 #include "game/progress/BBlockPreff.h"
@@ -293,7 +294,12 @@ void Exitor::BackDoorVoid() {
     if (backdordoorbool) {
         leaving_ = true;
         HideActionButtons();
-        StartRoutine(BackDoorInsideIE(), "BackDoorInsideIE");
+        ChapterExit exit{Chapter::ABlock, 0.01, 1.5, BackDoorSound, [this] {
+                             EnableStores(true);
+                             if (efdp) efdp->PLayerBackDoorPositionPref = 1, efdp->PLayerBasementDoorPositionPref = 0;
+                         }};
+        exit.settle = 0.5;
+        StartRoutine(Leave(*this, std::move(exit), LOadingPanelGO, Seskaynak), "BackDoorInsideIE");
         return;
     }
     backdordoorSoruIsaretibool = true;
@@ -308,19 +314,6 @@ void Exitor::EnableStores(bool withCamera) {
     if (sgs) sgs->ExitorSavePoz = 0;
 }
 
-Routine Exitor::BackDoorInsideIE() {
-    co_await Wait(0.01);
-    Show(LOadingPanelGO, true);
-    Play(BackDoorSound);
-    co_await Wait(0.5);
-    EnableStores(true);
-    if (efdp) {
-        efdp->PLayerBackDoorPositionPref = 1;
-        efdp->PLayerBasementDoorPositionPref = 0;
-    }
-    co_await Wait(1.5);
-    scenes().LoadSceneAsync(ChapterTable::Of(Chapter::ABlock).scene);
-}
 
 void Exitor::BasementDoorVoid() {
     if (leaving_ || keyTurning_) return;
@@ -332,7 +325,13 @@ void Exitor::BasementDoorVoid() {
     if (efdp->BasementDoorPref == 1) {
         leaving_ = true;
         HideActionButtons();
-        StartRoutine(BasementDoorIE(), "BasementDoorIE");
+        // Where he will come up again is set as the stores switch on.
+        ChapterExit exit{Chapter::Basement1, 0.1, 1.5, BasementDoorSound, [this] {
+                             if (efdp) efdp->PLayerBackDoorPositionPref = 0, efdp->PLayerBasementDoorPositionPref = 1;
+                             EnableStores(false);
+                         }};
+        exit.settle = 1.0;
+        StartRoutine(Leave(*this, std::move(exit), LOadingPanelGO, Seskaynak), "BasementDoorIE");
     } else {
         keyTurning_ = true;
         StartRoutine(BasementKeyIE(), "BasementKeyIE");
@@ -356,20 +355,6 @@ Routine Exitor::BasementKeyIE() {
     keyTurning_ = false;
 }
 
-Routine Exitor::BasementDoorIE() {
-    co_await Wait(0.1);
-    Show(LOadingPanelGO, true);
-    Play(BasementDoorSound);
-    co_await Wait(0.5);
-    if (efdp) {
-        efdp->PLayerBackDoorPositionPref = 0;
-        efdp->PLayerBasementDoorPositionPref = 1;
-    }
-    co_await Wait(0.5);
-    EnableStores(false);
-    co_await Wait(1.5);
-    scenes().LoadSceneAsync(ChapterTable::Of(Chapter::Basement1).scene);
-}
 
 // ---------------------------------------------------------------- the give-up ending
 

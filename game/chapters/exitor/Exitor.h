@@ -158,9 +158,7 @@ public:
     void PasswordPanelOffVoid();  // red key
 
     Routine StartsPeref();
-    Routine BackDoorInsideIE();
     Routine BasementKeyIE();
-    Routine BasementDoorIE();
     Routine MilenaWalkIE();
     Routine MilenaSitIE();
     Routine MilenaSit2IE();

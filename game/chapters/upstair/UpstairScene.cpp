@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/chapters/ActionButtons.h"
+#include "game/chapters/CarriedKeyIcon.h"
 #include "game/chapters/ChapterStage.h"
 #include "game/chapters/LevelPickups.h"
 #include "game/chapters/upstair/UpstairScript.h"
@@ -315,15 +316,11 @@ void UpstairScene::Build(Scene& scene) {
     us->MilenaGulmeSound = Clips::Get("giggle");
     us->BipSound = Clips::Get("code_right");
     us->LoadingPanellImage = LoadingPanelPrefab::BuildExit(scene, dns);
-    us->KeyIcon = PrefabUi::Element(scene, "KeyIcon", hud.itemIconPlace, 0.5f, 0.5f, 0, 0, 100, 100);
-    PrefabUi::AddImage(us->KeyIcon, glm::vec4(1.0f), "item_key", false);
     // The key's caption goes with its icon: once the key has turned in its door, neither stays.
-    // Beside the icon on one line, clear of it.
-    Text* keyCaption = PrefabUi::Label(scene, "KeyIconText", us->KeyIcon, {0.5f, 0.5f, 425, 0, 700, 80}, "", 34);
-    keyCaption->alignment = TextAlign::MiddleLeft;
-    us->KeyIcon->SetActive(false);
+    CarriedKeyIcon key = CarriedKeyIcon::Build(scene, hud, "KeyIcon", "KeyIconText");
+    us->KeyIcon = key.icon;
     us->SublitleText = hud.subtitle;
-    us->KeyIconText = keyCaption;
+    us->KeyIconText = key.caption;
     us->ActionText = hud.actionLabel;
     us->gps = shell.gpp, us->ccs = rig.cc, us->dns = dns, us->pphs = shell.php, us->aps = shell.apps;
     us->ms = shell.ms, us->mss = stage.pause.mouseSensivity, us->bs = bs, us->apfs = shell.aps;
