@@ -278,9 +278,14 @@ TEST(HomeRemarks, EachRemarkWhereItBelongsAndClearedSevenSecondsLater) {
     EXPECT_FALSE(g.Shown("ZoneDoor4"));
     EXPECT_TRUE(g.Shown("HandWashSound"));
     EXPECT_EQ(g.home->bs->HijyenInt, 1);
-    g.Run(12.1);
+    g.Run(1);
+    for (const char* control : {"HintButton", "PauseButton", "JoyStick"})
+        EXPECT_FALSE(g.Shown(control)) << control << " over the basin's close-up";
+    g.Run(11.1);
     EXPECT_FALSE(g.Shown("HandWashHandCam"));
     EXPECT_TRUE(g.CameraOn(g.home->PlayerCam));
+    for (const char* control : {"HintButton", "PauseButton", "JoyStick"})
+        EXPECT_TRUE(g.Shown(control)) << control << " after the basin's close-up";
     EXPECT_TRUE(g.Shown("HandWashSound"));
     ASSERT_TRUE(g.Use("Door1", "DoorToiletHand"));  // closes
     ASSERT_TRUE(g.Use("Door1", "DoorToiletHand"));  // opens

@@ -132,11 +132,13 @@ Routine Home::HandWashHandIEEE() {
     Show(HandWashHand, false);
     Show(HandWashHandCollider, false);
     FreezePlayer(true);
+    SetUiGO(false);  // the basin's close-up is a picture of its own, without the HUD's buttons
     Show(HandWashSound, true);
     co_await Wait(12);
     FreezePlayer(false);
     Show(HandWashHandCam, false);
     Enable(PlayerCam, true);
+    SetUiGO(true);
 }
 
 void Home::DoorToiletVoid() {
