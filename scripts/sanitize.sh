@@ -9,7 +9,10 @@ cd "$(dirname "$0")/.."
 JOBS=${JOBS:-$(nproc)}
 FUZZ_SECONDS=${FUZZ_SECONDS:-25}
 B=build-sanitize
-SAN="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# -fno-sanitize=function: clang 14 can't emit that check's prologue for a coroutine that is a
+# free function when coverage instrumentation (NL_FUZZ) is on ("Cannot represent a
+# difference across sections"); the other undefined-behaviour checks stay.
+SAN="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DNL_FUZZ=ON \
   -DNL_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$SAN" -DCMAKE_EXE_LINKER_FLAGS="$SAN" >/dev/null
 cmake --build "$B" -j "$JOBS"
