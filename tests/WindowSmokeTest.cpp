@@ -109,6 +109,26 @@ Png Load(const fs::path& file) {
     return p;
 }
 
+// A window of the given size with the renderer on it, for the tests that read back what
+// it drew.
+struct RenderWindow {
+    std::unique_ptr<SdlWindow> window;
+    Renderer renderer;
+    glm::ivec2 size{0, 0};
+
+    void Open(int width, int height) {
+        SdlWindow::Config cfg;
+        cfg.width = width;
+        cfg.height = height;
+        cfg.vsync = false;
+        std::string error;
+        window = SdlWindow::Open(cfg, &error);
+        ASSERT_TRUE(window) << error;
+        ASSERT_TRUE(renderer.Init(&SdlWindow::GetProcAddress, window->desktopGl(), &error)) << error;
+        size = window->drawableSize();
+    }
+};
+
 TEST(WindowSmoke, DrawsTheRoomAndGlyphsOfBothLabels) {
     if (!HaveDisplay()) GTEST_SKIP() << "no display: the window.smoke CTest runs this under xvfb-run";
     fs::path dir = TempDir("ui");
@@ -202,16 +222,10 @@ TEST(WindowSmoke, EachKindOfLightShinesWhereItReachesAndNowhereElse) {
     };
     const int xs[3] = {80, 160, 280};  // -2 m, 0 and +3 m at 4 m with a 60 degree view and 16:9
     // One window for every case (a virtual display resets between clients).
-    SdlWindow::Config cfg;
-    cfg.width = 320;
-    cfg.height = 180;
-    cfg.vsync = false;
-    std::string error;
-    auto window = SdlWindow::Open(cfg, &error);
-    ASSERT_TRUE(window) << error;
-    Renderer renderer;
-    ASSERT_TRUE(renderer.Init(&SdlWindow::GetProcAddress, window->desktopGl(), &error)) << error;
-    const glm::ivec2 size = window->drawableSize();
+    RenderWindow w;
+    ASSERT_NO_FATAL_FAILURE(w.Open(320, 180));
+    Renderer& renderer = w.renderer;
+    const glm::ivec2 size = w.size;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HeadlessPlatform platform;
@@ -309,16 +323,10 @@ struct Picture {
 
 TEST(WindowSmoke, FixedLampsBakedIntoStillGeometryLightItAsPerPixelLightDoes) {
     if (!HaveDisplay()) GTEST_SKIP() << "no display: the window.smoke CTest runs this under xvfb-run";
-    SdlWindow::Config cfg;
-    cfg.width = 320;
-    cfg.height = 180;
-    cfg.vsync = false;
-    std::string error;
-    auto window = SdlWindow::Open(cfg, &error);
-    ASSERT_TRUE(window) << error;
-    Renderer renderer;
-    ASSERT_TRUE(renderer.Init(&SdlWindow::GetProcAddress, window->desktopGl(), &error)) << error;
-    const glm::ivec2 size = window->drawableSize();
+    RenderWindow w;
+    ASSERT_NO_FATAL_FAILURE(w.Open(320, 180));
+    Renderer& renderer = w.renderer;
+    const glm::ivec2 size = w.size;
     HeadlessPlatform platform;
     Engine engine(platform);
     engine.qualityLevel = 1;
@@ -394,16 +402,10 @@ void BuildCrease(Scene& s, bool occlusion) {
 
 TEST(WindowSmoke, OcclusionDarkensACreaseEvenlyAlongIt) {
     if (!HaveDisplay()) GTEST_SKIP() << "no display: the window.smoke CTest runs this under xvfb-run";
-    SdlWindow::Config cfg;
-    cfg.width = 480;
-    cfg.height = 270;
-    cfg.vsync = false;
-    std::string error;
-    auto window = SdlWindow::Open(cfg, &error);
-    ASSERT_TRUE(window) << error;
-    Renderer renderer;
-    ASSERT_TRUE(renderer.Init(&SdlWindow::GetProcAddress, window->desktopGl(), &error)) << error;
-    const glm::ivec2 size = window->drawableSize();
+    RenderWindow w;
+    ASSERT_NO_FATAL_FAILURE(w.Open(480, 270));
+    Renderer& renderer = w.renderer;
+    const glm::ivec2 size = w.size;
     auto draw = [&](bool occlusion) {
         HeadlessPlatform platform;
         Engine engine(platform);
